@@ -1,0 +1,25 @@
+#pragma once
+// The game's one random source. Seeded once per game (--seed N, or from the clock), so that a
+// scripted playthrough with a fixed seed repeats exactly.
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class random {
+public:
+    explicit random(std::uint64_t seed = 1) : m_engine(seed) {}
+
+    void reseed(std::uint64_t seed) { m_engine.seed(seed); }
+
+    // Uniform integer in [a, b). An empty range (b <= a) yields a.
+    int range(int a, int b);
+    // Uniform real in [a, b], both ends included.
+    float range(float a, float b);
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+}
