@@ -1,0 +1,156 @@
+#include "app/driver.h"
+
+#include "engine/button.h"
+#include "engine/save_store.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+void shown_buttons(engine::game_object& o, std::vector<engine::game_object*>& out)
+{
+    if (!o.shown_self() || o.marked_for_removal())
+        return;
+    if (o.get<engine::button>())
+        out.push_back(&o);
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        shown_buttons(o.child(i), out);
+}
+
+std::string trim(std::string s)
+{
+    auto b = s.find_first_not_of(" \t\r");
+    auto e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
+}
+
+// Taps the object's centre through the normal input path and runs the frame that handles it.
+void tap(game::session& s, engine::game_object& target)
+{
+    auto at = s.scene().world_rect(target).centre;
+    s.scene().pointer_down(at);
+    s.scene().pointer_up(at);
+    s.run_frame();
+}
+
+template <class T>
+bool number(const std::string& text, T& out)
+{
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}
+
+driver_result run_script(game::session& s, std::istream& script, std::ostream& out, std::ostream& err,
+    const screenshot_fn& screenshot)
+{
+    std::string raw;
+    int line_no = 0;
+    auto fail = [&](const std::string& why) {
+        err << "komorebi: script line " << line_no << ": " << why << "\n  " << trim(raw) << "\n";
+        s.scene().store().flush();
+        return driver_result::failed;
+    };
+    while (std::getline(script, raw)) {
+        ++line_no;
+        std::string line = raw;
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.resize(hash);
+        line = trim(line);
+        if (line.empty())
+            continue;
+        auto space = line.find(' ');
+        std::string cmd = line.substr(0, space);
+        std::string arg = space == std::string::npos ? std::string {} : trim(line.substr(space + 1));
+
+        if (cmd == "frames") {
+            long n = 0;
+            if (!number(arg, n) || n < 0)
+                return fail("frames needs a whole number of frames");
+            for (long i = 0; i < n; ++i)
+                s.run_frame();
+        } else if (cmd == "wait") {
+            double seconds = 0;
+            char* end = nullptr;
+            seconds = std::strtod(arg.c_str(), &end);
+            if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 1e6)
+                return fail("wait needs a number of seconds");
+            auto n = static_cast<long>(std::llround(seconds * engine::scene::frames_per_second));
+            for (long i = 0; i < n; ++i)
+                s.run_frame();
+        } else if (cmd == "tap") {
+            std::istringstream words(arg);
+            std::string op;
+            long nth = 1;
+            words >> op;
+            std::string rest;
+            if (words >> rest && (!number(rest, nth) || nth < 1))
+                return fail("tap takes an operation and an optional position from 1");
+            if (op.empty())
+                return fail("tap needs an operation name");
+            std::vector<engine::game_object*> buttons;
+            shown_buttons(s.scene().root(), buttons);
+            long seen = 0;
+            engine::game_object* target = nullptr;
+            for (auto* b : buttons)
+                if (b->get<engine::button>()->operation == op && ++seen == nth) {
+                    target = b;
+                    break;
+                }
+            if (!target)
+                return fail("no shown button bound to " + op + (nth > 1 ? " number " + std::to_string(nth) : ""));
+            tap(s, *target);
+        } else if (cmd == "tap-text") {
+            if (arg.empty())
+                return fail("tap-text needs a label");
+            std::vector<engine::game_object*> buttons;
+            shown_buttons(s.scene().root(), buttons);
+            engine::game_object* target = nullptr;
+            for (auto* b : buttons)
+                if (b->get<engine::button>()->label() == arg) {
+                    target = b;
+                    break;
+                }
+            if (!target)
+                return fail("no shown button labelled " + arg);
+            tap(s, *target);
+        } else if (cmd == "set") {
+            auto gap = arg.find(' ');
+            if (gap == std::string::npos)
+                return fail("set needs a path and a value");
+            std::string path = arg.substr(0, gap);
+            std::string text = trim(arg.substr(gap + 1));
+            nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+            if (value.is_discarded())
+                value = text;   // a bare word is a string
+            if (auto error = s.set(path, value))
+                return fail(*error);
+        } else if (cmd == "dump") {
+            out << s.dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+            out.flush();
+        } else if (cmd == "screenshot") {
+            if (arg.empty())
+                return fail("screenshot needs a file path");
+            if (!screenshot)
+                return fail("screenshots are not available in this build");
+            if (auto error = screenshot(s, arg); !error.empty())
+                return fail(error);
+        } else if (cmd == "quit") {
+            break;
+        } else {
+            return fail("unknown command " + cmd);
+        }
+    }
+    s.scene().store().flush();
+    return driver_result::finished;
+}
+
+}

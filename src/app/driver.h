@@ -1,0 +1,24 @@
+#pragma once
+// The headless driver: runs a session from a script, one command per line between frames
+// ("#" starts a comment):
+//   frames N | wait S | tap OP [N] | tap-text TEXT | set PATH VALUE | dump | screenshot PATH | quit
+// A command that cannot be carried out stops the run with a message naming the line; the run
+// then ends with exit status 3.
+
+#include "scene/session.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+// Writes the current frame as a PNG; returns what was wrong, or "" on success.
+using screenshot_fn = std::function<std::string(game::session&, const std::string& path)>;
+
+enum class driver_result { finished, failed };
+
+driver_result run_script(game::session& session, std::istream& script, std::ostream& out, std::ostream& err,
+    const screenshot_fn& screenshot);
+
+}

@@ -1,0 +1,113 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& s, T& out)
+{
+    if (s.empty())
+        return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parse_window(const std::string& s, std::pair<int, int>& out)
+{
+    auto x = s.find('x');
+    if (x == std::string::npos)
+        return false;
+    int w = 0, h = 0;
+    if (!parse_number(s.substr(0, x), w) || !parse_number(s.substr(x + 1), h))
+        return false;
+    if (w < 90 || h < 160 || w > 16384 || h > 16384)
+        return false;
+    out = { w, h };
+    return true;
+}
+
+}
+
+std::string usage_text()
+{
+    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]\n"
+           "                [--headless --script FILE|-] [--dump-catalogues] [--help] [--version]\n"
+           "\n"
+           "  --save PATH        the save file (default: $XDG_DATA_HOME/komorebi/save.db)\n"
+           "  --seed N           seed of the game's random source (default: from the clock)\n"
+           "  --window WxH       window size in pixels, e.g. 540x960\n"
+           "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
+           "  --headless         run without window or sound, driven by --script\n"
+           "  --script FILE|-    the driver script for --headless; - reads standard input\n"
+           "  --dump-catalogues  print the comedians, routines and audience as JSON and exit\n"
+           "  --help             print this help and exit\n"
+           "  --version          print the version and exit\n";
+}
+
+std::variant<options, usage_error> parse_options(const std::vector<std::string>& args)
+{
+    options o;
+    bool headless = false;
+    bool has_script = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help") {
+            o.mode = run_mode::help;
+            return o;
+        } else if (a == "--version") {
+            o.mode = run_mode::version;
+            return o;
+        } else if (a == "--dump-catalogues") {
+            o.mode = run_mode::dump_catalogues;
+        } else if (a == "--save") {
+            if (!value(v) || v.empty())
+                return usage_error { "--save needs a file path" };
+            o.save_path = v;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !parse_number(v, seed))
+                return usage_error { "--seed needs a whole number from 0 to 18446744073709551615" };
+            o.seed = seed;
+        } else if (a == "--window") {
+            std::pair<int, int> size;
+            if (!value(v) || !parse_window(v, size))
+                return usage_error { "--window needs a size WxH such as 540x960 (at least 90x160)" };
+            o.window = size;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--font") {
+            if (!value(v) || v.empty())
+                return usage_error { "--font needs a font file path" };
+            o.font_path = v;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty())
+                return usage_error { "--script needs a file path or -" };
+            o.script = v;
+            has_script = true;
+        } else {
+            return usage_error { "unknown option: " + a };
+        }
+    }
+    if (headless && !has_script)
+        return usage_error { "--headless needs --script FILE or --script -" };
+    if (has_script && !headless)
+        return usage_error { "--script goes with --headless" };
+    if (o.mode != run_mode::dump_catalogues && headless)
+        o.mode = run_mode::headless;
+    return o;
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the game:
+//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]
+//            [--headless --script FILE|-] [--dump-catalogues] [--help] [--version]
+// Parsing never exits: it returns the options or what was wrong, and main() decides.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+enum class run_mode { windowed, headless, help, version, dump_catalogues };
+
+struct options {
+    run_mode mode = run_mode::windowed;
+    std::optional<std::string> save_path;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::pair<int, int>> window;
+    bool fullscreen = false;
+    std::optional<std::string> font_path;
+    std::string script;   // a file, or "-" for standard input
+};
+
+struct usage_error {
+    std::string message;
+};
+
+std::variant<options, usage_error> parse_options(const std::vector<std::string>& args);
+std::string usage_text();
+
+}

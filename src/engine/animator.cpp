@@ -1,0 +1,96 @@
+#include "engine/animator.h"
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+const animation_state* animation_set::find(std::string_view state) const
+{
+    for (auto& s : states)
+        if (s.name == state)
+            return &s;
+    return nullptr;
+}
+
+animator::animator(const animation_set* set)
+    : m_set(set)
+{
+    if (m_set)
+        m_state = m_set->default_state;
+}
+
+animator::~animator()
+{
+    auto& list = scene().m_animators;
+    std::replace(list.begin(), list.end(), this, static_cast<animator*>(nullptr));
+}
+
+void animator::awake()
+{
+    scene().m_animators.push_back(this);
+}
+
+void animator::set_animation_set(const animation_set* set)
+{
+    m_set = set;
+    m_triggers.clear();
+    play(set ? set->default_state : std::string {});
+}
+
+void animator::play(const std::string& state, float time)
+{
+    m_state = state;
+    m_time = time;
+    m_end_fired = false;
+}
+
+void animator::advance(float dt)
+{
+    if (!m_set)
+        return;
+    for (auto& t : m_set->transitions) {
+        if ((t.from.empty() || t.from == m_state) && t.to != m_state && m_triggers.count(t.trigger)) {
+            m_triggers.erase(t.trigger);
+            play(t.to);
+            break;
+        }
+    }
+    const animation_state* s = m_set->find(m_state);
+    if (!s)
+        return;
+    m_time += dt;
+    if (s->drives_scale) {
+        float t = s->length > 0 ? std::min(1.0f, m_time / s->length) : 1.0f;
+        float eased = 1 - (1 - t) * (1 - t);
+        float v = s->scale_from + (s->scale_to - s->scale_from) * eased;
+        auto& sc = object().scale;
+        sc.x = std::copysign(v, sc.x == 0 ? 1.0f : sc.x);
+        sc.y = v;
+    }
+    if (s->length <= 0 || m_time < s->length)
+        return;
+    if (s->loop) {
+        m_time = std::fmod(m_time, s->length);
+        return;
+    }
+    m_time = s->length;
+    if (m_end_fired)
+        return;
+    m_end_fired = true;
+    // Copy what we need: the event may exchange the set or remove the object.
+    std::string event = s->end_event;
+    std::string next = s->next;
+    if (!next.empty())
+        play(next);
+    if (!event.empty()) {
+        auto& comps = object().components();
+        for (std::size_t i = 0; i < comps.size(); ++i)
+            comps[i]->on_animation_event(event);
+    }
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A button: the operation it is bound to, by name, and the handler a click runs. A button that
+// is not interactable still takes the tap and does nothing.
+
+#include "engine/component.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class button final : public component {
+public:
+    button(std::string operation, std::function<void()> on_click)
+        : operation(std::move(operation)), on_click(std::move(on_click)) { }
+
+    std::string operation;
+    std::function<void()> on_click;
+    bool interactable = true;
+
+    // The label: the string of the first text widget on the button or below it, or "".
+    std::string label() const;
+    void click();
+};
+
+}

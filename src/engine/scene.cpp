@@ -1,0 +1,458 @@
+#include "engine/scene.h"
+
+#include "engine/animator.h"
+#include "engine/audio_player.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/save_store.h"
+#include "engine/slider.h"
+#include "engine/vertical_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct scene::sequence_entry {
+    component* owner;
+    std::string name;
+    sequence::handle handle;
+    bool running = false;     // inside resume(): destroy only once it has suspended
+    bool cancelled = false;
+
+    void destroy()
+    {
+        if (handle) {
+            handle.destroy();
+            handle = {};
+        }
+    }
+};
+
+object_ref::object_ref(game_object* object)
+    : m_scene(object ? &object->scene() : nullptr)
+    , m_id(object ? object->id() : 0)
+{
+}
+
+game_object* object_ref::get() const
+{
+    return m_scene ? m_scene->find(m_id) : nullptr;
+}
+
+scene::scene(save_store& store, engine::services& services, std::uint64_t seed)
+    : m_store(&store)
+    , m_services(&services)
+    , m_random(seed)
+{
+    m_root.reset(new game_object(*this, nullptr, "root", m_next_id++));
+    m_objects.emplace(m_root->id(), m_root.get());
+}
+
+scene::~scene()
+{
+    for (auto& e : m_sequences)
+        e->destroy();
+    m_sequences.clear();
+    m_root.reset();
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+void scene::build(const std::function<void(game_object& root)>& builder)
+{
+    ++m_build_depth;
+    builder(*m_root);
+    --m_build_depth;
+    if (m_build_depth == 0)
+        wake_subtree(*m_root);
+}
+
+game_object& scene::instantiate(const object_template& tmpl, game_object& parent)
+{
+    ++m_build_depth;
+    game_object& made = tmpl(parent);
+    --m_build_depth;
+    if (m_build_depth == 0)
+        wake_subtree(made);
+    return made;
+}
+
+game_object& scene::create_object(game_object* parent, std::string name)
+{
+    auto* o = new game_object(*this, parent, std::move(name), m_next_id++);
+    parent->m_children.emplace_back(o);
+    m_objects.emplace(o->id(), o);
+    return *o;
+}
+
+void scene::register_component(component& c)
+{
+    m_unstarted.push_back(&c);
+    if (m_build_depth == 0)
+        wake(c);
+}
+
+void scene::wake_subtree(game_object& top)
+{
+    // Parents first, components of one object in the order added. A component may build more
+    // objects while it wakes; indices keep the walk valid, and the flags keep it from waking twice.
+    for (std::size_t i = 0; i < top.m_components.size(); ++i)
+        if (!top.m_components[i]->m_awoken)
+            wake(*top.m_components[i]);
+    for (std::size_t i = 0; i < top.m_children.size(); ++i)
+        wake_subtree(*top.m_children[i]);
+}
+
+void scene::wake(component& c)
+{
+    c.m_awoken = true;
+    c.awake();
+    if (c.m_object->shown() && !c.m_object->marked_for_removal())
+        enable(c);
+}
+
+void scene::enable(component& c)
+{
+    if (c.m_enabled)
+        return;
+    c.m_enabled = true;
+    c.on_enable();
+}
+
+void scene::disable(component& c)
+{
+    if (!c.m_enabled)
+        return;
+    c.m_enabled = false;
+    // Hiding a component's object ends all of its running sequences.
+    stop_sequences(c, {}, true);
+    c.on_disable();
+}
+
+void scene::forget_component(component& c)
+{
+    std::replace(m_unstarted.begin(), m_unstarted.end(), &c, static_cast<component*>(nullptr));
+    std::replace(m_starting.begin(), m_starting.end(), &c, static_cast<component*>(nullptr));
+    for (auto& e : m_sequences)
+        if (e->owner == &c) {
+            e->cancelled = true;
+            if (!e->running)
+                e->destroy();
+        }
+}
+
+void scene::forget_object(game_object& o)
+{
+    m_objects.erase(o.id());
+}
+
+void scene::remove(game_object& object)
+{
+    if (object.m_marked || &object == m_root.get())
+        return;
+    object.m_marked = true;
+    m_removals.emplace_back(&object);
+}
+
+game_object* scene::find(object_id id) const
+{
+    auto it = m_objects.find(id);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+// ---- sequences ------------------------------------------------------------------------------
+
+void scene::start_sequence(component& owner, std::string name, sequence body)
+{
+    auto handle = body.release();
+    if (!handle)
+        return;
+    if (!owner.m_enabled || owner.m_object->marked_for_removal()) {
+        handle.destroy();
+        return;
+    }
+    handle.promise().owner = this;
+    auto entry = std::make_unique<sequence_entry>(sequence_entry { &owner, std::move(name), handle });
+    sequence_entry& e = *entry;
+    m_sequences.push_back(std::move(entry));
+    resume(e);
+}
+
+void scene::resume(sequence_entry& e)
+{
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.cancelled || e.handle.done()) {
+        e.cancelled = true;
+        e.destroy();
+    }
+}
+
+void scene::stop_sequences(component& owner, std::string_view name, bool all)
+{
+    for (auto& e : m_sequences) {
+        if (e->owner != &owner || e->cancelled || (!all && e->name != name))
+            continue;
+        e->cancelled = true;
+        if (!e->running)
+            e->destroy();
+    }
+}
+
+bool scene::sequence_running(const component& owner, std::string_view name) const
+{
+    for (auto& e : m_sequences)
+        if (e->owner == &owner && !e->cancelled && e->name == name)
+            return true;
+    return false;
+}
+
+void scene::run_sequences()
+{
+    // Sequences started during this phase are appended and checked too, but a fresh wait is
+    // never over in the frame it began.
+    for (std::size_t i = 0; i < m_sequences.size(); ++i) {
+        sequence_entry& e = *m_sequences[i];
+        if (e.cancelled || e.running || !e.handle)
+            continue;
+        if (e.handle.promise().resume_frame <= m_frame)
+            resume(e);
+    }
+    std::erase_if(m_sequences, [](const auto& e) { return e->cancelled && !e->running; });
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void scene::run_frame()
+{
+    dispatch_input();
+
+    // Start, in creation order. Components created from here on start next frame; those not
+    // shown yet stay waiting in their place.
+    m_starting.swap(m_unstarted);
+    for (std::size_t i = 0; i < m_starting.size(); ++i) {
+        component* c = m_starting[i];
+        if (!c || !c->m_enabled || !c->m_awoken || c->m_object->marked_for_removal())
+            continue;
+        m_starting[i] = nullptr;
+        c->m_started = true;
+        c->start();
+    }
+    std::erase(m_starting, nullptr);
+    m_starting.insert(m_starting.end(), m_unstarted.begin(), m_unstarted.end());
+    m_unstarted.swap(m_starting);
+    m_starting.clear();
+    std::erase(m_unstarted, nullptr);
+
+    update_tree(*m_root);
+    run_sequences();
+    run_animation();
+    run_removals();
+    layout_lists();
+    m_store->commit_frame();
+
+    ++m_frame;
+    ++m_frames_run;
+    m_pressed_this_frame = false;
+}
+
+void scene::update_tree(game_object& o)
+{
+    if (!o.m_shown || o.m_marked)
+        return;
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+        component& c = *o.m_components[i];
+        if (c.m_started && c.m_enabled)
+            c.update();
+        if (!o.m_shown || o.m_marked)
+            return;
+    }
+    for (std::size_t i = 0; i < o.m_children.size(); ++i)
+        update_tree(*o.m_children[i]);
+}
+
+void scene::run_animation()
+{
+    auto dt_f = static_cast<float>(dt);
+    for (std::size_t i = 0; i < m_animators.size(); ++i)
+        if (auto* a = m_animators[i]; a && a->m_enabled)
+            a->advance(dt_f);
+    for (std::size_t i = 0; i < m_players.size(); ++i)
+        if (auto* p = m_players[i]; p && p->m_enabled)
+            p->advance(dt_f);
+    std::erase(m_animators, nullptr);
+    std::erase(m_players, nullptr);
+}
+
+void scene::run_removals()
+{
+    // A component's on_disable may remove more objects: keep going until none is left.
+    while (!m_removals.empty()) {
+        auto batch = std::exchange(m_removals, {});
+        for (auto& ref : batch) {
+            game_object* o = ref.get();
+            if (!o || !o->m_parent)
+                continue;
+            if (o->shown())
+                o->propagate_shown(false);
+            auto& siblings = o->m_parent->m_children;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& c) { return c.get() == o; });
+            if (it == siblings.end())
+                continue;
+            std::unique_ptr<game_object> doomed = std::move(*it);
+            siblings.erase(it);
+            doomed.reset();
+        }
+    }
+}
+
+void scene::layout_lists()
+{
+    for (auto* l : m_lists)
+        if (l && l->m_enabled)
+            l->layout();
+}
+
+// ---- geometry and input ---------------------------------------------------------------------
+
+vec2 scene::world_scale(const game_object& object) const
+{
+    vec2 s { 1, 1 };
+    for (auto* o = &object; o; o = o->m_parent) {
+        s.x *= o->scale.x;
+        s.y *= o->scale.y;
+    }
+    return s;
+}
+
+rect scene::world_rect(const game_object& object) const
+{
+    vec2 at = object.position;
+    for (auto* p = object.m_parent; p; p = p->m_parent) {
+        at.x = p->position.x + p->scale.x * at.x;
+        at.y = p->position.y + p->scale.y * at.y;
+    }
+    vec2 s = world_scale(object);
+    return { at, { std::fabs(object.size.x * s.x), std::fabs(object.size.y * s.y) } };
+}
+
+bool scene::inside_clips(const game_object& object, vec2 p) const
+{
+    for (auto* a = object.m_parent; a; a = a->m_parent)
+        if (a->clip_children && !world_rect(*a).contains(p))
+            return false;
+    return true;
+}
+
+game_object* scene::hit_test(vec2 p) const
+{
+    game_object* hit = nullptr;
+    std::function<void(game_object&)> visit = [&](game_object& o) {
+        if (!o.m_shown || o.m_marked)
+            return;
+        if (auto* img = o.get<image>(); img && img->visible && img->tap_response && img->enabled()
+            && world_rect(o).contains(p) && inside_clips(o, p))
+            hit = &o;
+        for (auto& c : o.m_children)
+            visit(*c);
+    };
+    visit(*m_root);
+    return hit;
+}
+
+namespace {
+
+template <class T>
+game_object* nearest_with(game_object* o)
+{
+    for (; o; o = o->parent())
+        if (o->get<T>())
+            return o;
+    return nullptr;
+}
+
+void slide_to(game_object& o, const scene& s, vec2 p)
+{
+    rect r = s.world_rect(o);
+    if (r.size.x <= 0)
+        return;
+    o.get<slider>()->set_fraction((p.x - r.left()) / r.size.x);
+}
+
+constexpr float drag_threshold = 12;   // canvas pixels before a press becomes a list drag
+constexpr float wheel_step = 60;       // canvas pixels per wheel line
+
+}
+
+void scene::pointer_down(vec2 p) { m_input.push_back({ input_event::kind::down, p }); }
+void scene::pointer_move(vec2 p) { m_input.push_back({ input_event::kind::move, p }); }
+void scene::pointer_up(vec2 p) { m_input.push_back({ input_event::kind::up, p }); }
+void scene::wheel(vec2 p, float lines) { m_input.push_back({ input_event::kind::wheel, p, lines }); }
+
+void scene::dispatch_input()
+{
+    auto events = std::exchange(m_input, {});
+    for (auto& ev : events) {
+        switch (ev.what) {
+        case input_event::kind::down: {
+            m_pressed_this_frame = true;
+            game_object* target = hit_test(ev.at);
+            m_press_at = ev.at;
+            m_drag_last_y = ev.at.y;
+            m_dragging_list = false;
+            m_pressed_button = nearest_with<button>(target);
+            m_held_button = m_pressed_button;
+            m_dragged_slider = nearest_with<slider>(target);
+            m_dragged_list = nearest_with<vertical_list>(target);
+            if (auto* s = m_dragged_slider.get()) {
+                m_pressed_button = {};
+                m_held_button = {};
+                slide_to(*s, *this, ev.at);
+            }
+            break;
+        }
+        case input_event::kind::move: {
+            if (auto* s = m_dragged_slider.get()) {
+                slide_to(*s, *this, ev.at);
+                break;
+            }
+            auto* l = m_dragged_list.get();
+            if (!l)
+                break;
+            if (!m_dragging_list && std::fabs(ev.at.y - m_press_at.y) > drag_threshold) {
+                // A drag scrolls the list and is no click.
+                m_dragging_list = true;
+                m_pressed_button = {};
+                m_held_button = {};
+            }
+            if (m_dragging_list) {
+                l->get<vertical_list>()->scroll_by(ev.at.y - m_drag_last_y);
+                m_drag_last_y = ev.at.y;
+            }
+            break;
+        }
+        case input_event::kind::up: {
+            game_object* pressed = m_pressed_button.get();
+            m_pressed_button = {};
+            m_held_button = {};
+            m_dragged_slider = {};
+            m_dragged_list = {};
+            m_dragging_list = false;
+            if (!pressed)
+                break;
+            game_object* released_on = nearest_with<button>(hit_test(ev.at));
+            if (released_on == pressed && pressed->shown() && !pressed->marked_for_removal())
+                pressed->get<button>()->click();
+            break;
+        }
+        case input_event::kind::wheel:
+            if (auto* l = nearest_with<vertical_list>(hit_test(ev.at)))
+                l->get<vertical_list>()->scroll_by(ev.lines * wheel_step);
+            break;
+        }
+    }
+}
+
+}

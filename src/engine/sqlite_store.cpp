@@ -1,0 +1,415 @@
+#include "engine/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+void sqlite_deleter::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+void sqlite_deleter::operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+
+namespace {
+
+constexpr std::string_view schema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float')), value NOT NULL)";
+
+// Files SQLite keeps beside a database. A stale WAL or journal next to a new file would be
+// replayed into it, so they always move with the database.
+constexpr std::array companions = {"-wal", "-shm", "-journal"};
+
+const char* not_kept = "The game runs without saving: progress will not be kept this session.";
+
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// One prepared statement, or the reason it could not be prepared.
+sqlite_statement prepare_one(sqlite3* db, std::string_view sql, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(db);
+    return sqlite_statement(statement);
+}
+
+// Runs a statement that returns no rows to the end and resets it; the reason when it fails.
+std::string run(sqlite3_stmt* statement)
+{
+    int rc = sqlite3_step(statement);
+    std::string error = rc == SQLITE_DONE || rc == SQLITE_ROW ? "" : sqlite3_errmsg(sqlite3_db_handle(statement));
+    sqlite3_reset(statement);
+    return error;
+}
+
+std::string run(sqlite3* db, std::string_view sql)
+{
+    std::string error;
+    sqlite_statement statement = prepare_one(db, sql, error);
+    return error.empty() ? run(statement.get()) : error;
+}
+
+// What an existing file at the save path turned out to be.
+struct inspection {
+    enum class verdict {
+        ours,      // a save of this game: values holds its rows
+        blank,     // no file, an empty file or a database without tables: start a new save there
+        not_ours,  // anything else SQLite can tell about: move it aside
+        unreadable // cannot be looked at (permissions, not a regular file, I/O error)
+    } result;
+    std::string reason; // for not_ours and unreadable: "it is ...", to follow the path
+    save_values values;
+};
+
+inspection not_ours(std::string reason) { return {inspection::verdict::not_ours, std::move(reason), {}}; }
+inspection unreadable(std::string reason) { return {inspection::verdict::unreadable, std::move(reason), {}}; }
+
+// SQLite's word on a failed read: a damaged or non-database file is not ours; anything else
+// (locks, I/O) says nothing about the file, so it is left where it is.
+inspection failed_read(sqlite3* db)
+{
+    int rc = sqlite3_errcode(db) & 0xff;
+    std::string message = sqlite3_errmsg(db);
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+        return not_ours("it is damaged or not a database (" + message + ")");
+    return unreadable("it could not be read (" + message + ")");
+}
+
+bool has_sqlite_header(const fs::path& path)
+{
+    std::array<char, 16> header{};
+    std::ifstream in(path, std::ios::binary);
+    in.read(header.data(), header.size());
+    return in && std::string_view(header.data(), header.size()) == std::string_view("SQLite format 3\0", 16);
+}
+
+// Rows of a query as text, or the failed read.
+struct rows {
+    std::vector<std::vector<std::string>> values;
+    bool failed = false;
+};
+
+rows query(sqlite3* db, std::string_view sql)
+{
+    rows out;
+    std::string error;
+    sqlite_statement statement = prepare_one(db, sql, error);
+    if (!error.empty()) {
+        out.failed = true;
+        return out;
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        auto& row = out.values.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
+            const unsigned char* text = sqlite3_column_text(statement.get(), c);
+            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    out.failed = rc != SQLITE_DONE;
+    return out;
+}
+
+// Reads the prefs rows, refusing any that this game could not have written.
+inspection load_rows(sqlite3* db)
+{
+    std::string error;
+    sqlite_statement select = prepare_one(db, "SELECT key, kind, value FROM prefs", error);
+    if (!error.empty())
+        return failed_read(db);
+    inspection out{inspection::verdict::ours, {}, {}};
+    sqlite3_stmt* s = select.get();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (sqlite3_column_type(s, 0) != SQLITE_TEXT)
+            return not_ours("it has a key that is not text");
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
+        std::string_view kind = sqlite3_column_type(s, 1) == SQLITE_TEXT
+            ? reinterpret_cast<const char*>(sqlite3_column_text(s, 1)) : "";
+        int type = sqlite3_column_type(s, 2);
+        if (kind == "int" && type == SQLITE_INTEGER) {
+            sqlite3_int64 value = sqlite3_column_int64(s, 2);
+            if (value < INT_MIN || value > INT_MAX)
+                return not_ours("its key \"" + key + "\" holds an integer out of range");
+            out.values.emplace(std::move(key), static_cast<int>(value));
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            // A whole number typed into a float row with an SQLite tool is still that number.
+            out.values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 2)));
+        } else {
+            return not_ours("its key \"" + key + "\" has kind \"" + std::string(kind) + "\" with a value that does not match");
+        }
+    }
+    if (rc != SQLITE_DONE)
+        return failed_read(db);
+    return out;
+}
+
+// Looks at the file without changing a byte of it (read-only connection).
+inspection inspect(const fs::path& path)
+{
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return {inspection::verdict::blank, {}, {}};
+    if (ec)
+        return unreadable("it could not be examined (" + ec.message() + ")");
+    if (status.type() != fs::file_type::regular)
+        return unreadable("it is not a regular file");
+    auto size = fs::file_size(path, ec);
+    if (ec)
+        return unreadable("it could not be examined (" + ec.message() + ")");
+    if (size == 0)
+        return {inspection::verdict::blank, {}, {}};
+    if (!std::ifstream(path, std::ios::binary))
+        return unreadable("it could not be opened for reading");
+    if (!has_sqlite_header(path))
+        return not_ours("it is not an SQLite database");
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite_handle db(raw);
+    if (rc != SQLITE_OK)
+        return unreadable("it could not be opened (" + std::string(raw ? sqlite3_errmsg(raw) : "out of memory") + ")");
+
+    rows check = query(db.get(), "PRAGMA quick_check");
+    if (check.failed)
+        return failed_read(db.get());
+    if (check.values.size() != 1 || check.values[0][0] != "ok")
+        return not_ours("it is damaged (" + (check.values.empty() ? "" : check.values[0][0]) + ")");
+
+    rows marks = query(db.get(), "SELECT application_id, user_version FROM pragma_application_id, pragma_user_version");
+    rows tables = query(db.get(), "SELECT type, name, sql FROM sqlite_schema ORDER BY name");
+    if (marks.failed || tables.failed)
+        return failed_read(db.get());
+    int app = std::atoi(marks.values.at(0).at(0).c_str());
+    int version = std::atoi(marks.values.at(0).at(1).c_str());
+    if (tables.values.empty() && (app == 0 || app == sqlite_store::application_id))
+        return {inspection::verdict::blank, {}, {}};
+    if (app == 0)
+        return not_ours("it is a database that was not written by this game");
+    if (app != sqlite_store::application_id) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%08x", static_cast<unsigned>(app));
+        return not_ours("it is another program's database (application id " + std::string(id) + ")");
+    }
+    if (version != sqlite_store::format_version)
+        return not_ours("it has format version " + std::to_string(version) + ", and this game reads version 1");
+    // Exactly our table and the index SQLite makes for its primary key, nothing else.
+    const std::vector<std::vector<std::string>> expected = {
+        {"table", "prefs", std::string(schema)}, {"index", "sqlite_autoindex_prefs_1", ""}};
+    if (tables.values != expected)
+        return not_ours("its tables are not those of a save of this game");
+    return load_rows(db.get());
+}
+
+// A free name beside path: save.db.broken-20261223-120501, then -2, -3, ... Neither the name
+// nor its companions may exist, so nothing is ever replaced.
+fs::path aside_name(const fs::path& path)
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path.string() + ".broken-" + stamp;
+    for (int n = 1;; ++n) {
+        fs::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = fs::exists(fs::symlink_status(candidate));
+        for (const char* suffix : companions)
+            taken = taken || fs::exists(fs::symlink_status(candidate.string() + suffix));
+        if (!taken)
+            return candidate;
+    }
+}
+
+// Moves path and its companions to aside; the reason when something could not be moved.
+std::string move_aside(const fs::path& path, const fs::path& aside)
+{
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec)
+        return "it could not be moved to " + quoted(aside) + " (" + ec.message() + ")";
+    for (const char* suffix : companions) {
+        fs::path from = path.string() + suffix;
+        if (!fs::exists(fs::symlink_status(from)))
+            continue;
+        fs::rename(from, aside.string() + suffix, ec);
+        if (ec)
+            return "it was moved to " + quoted(aside) + " but " + quoted(from) + " could not follow it (" + ec.message() + ")";
+    }
+    return {};
+}
+
+// Opens path read-write in WAL mode with full syncs; new says to create the file and the table.
+sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& error)
+{
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    sqlite_handle db(raw);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : "out of memory";
+        return nullptr;
+    }
+    // A read-write open of a read-only file quietly gives a read-only connection.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        error = "the file is read-only";
+        return nullptr;
+    }
+    rows mode = query(db.get(), "PRAGMA journal_mode=WAL");
+    if (mode.failed || mode.values.empty() || mode.values[0][0] != "wal") {
+        error = mode.failed ? sqlite3_errmsg(db.get()) : "WAL mode is not available for this file";
+        return nullptr;
+    }
+    error = run(db.get(), "PRAGMA synchronous=FULL");
+    if (error.empty() && create) {
+        // One transaction: a crash here leaves a blank file, which the next start treats as new.
+        for (std::string sql : {std::string("BEGIN"),
+                                "PRAGMA application_id=" + std::to_string(sqlite_store::application_id),
+                                "PRAGMA user_version=" + std::to_string(sqlite_store::format_version),
+                                std::string(schema), std::string("COMMIT")}) {
+            error = run(db.get(), sql);
+            if (!error.empty())
+                break;
+        }
+    }
+    return error.empty() ? std::move(db) : nullptr;
+}
+
+store_open_result unavailable(std::vector<std::string> messages, std::string why, save_values values = {})
+{
+    messages.push_back(why + " " + not_kept);
+    return {std::make_unique<memory_store>(std::move(values)), store_open_result::outcome::unavailable,
+            std::move(messages)};
+}
+
+}
+
+store_open_result open_save_store(const fs::path& path)
+{
+    using outcome = store_open_result::outcome;
+    if (path.empty())
+        return unavailable({}, "No save folder is known: neither XDG_DATA_HOME nor HOME names an absolute folder.");
+
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return unavailable({}, "The save folder " + quoted(path.parent_path()) + " could not be created (" + ec.message() + ").");
+
+    std::vector<std::string> messages;
+    inspection found = inspect(path);
+    outcome result = found.result == inspection::verdict::ours ? outcome::opened : outcome::created;
+    if (found.result == inspection::verdict::unreadable)
+        return unavailable({}, "The save file " + quoted(path) + " cannot be used: " + found.reason + ".");
+    if (found.result == inspection::verdict::not_ours) {
+        fs::path aside = aside_name(path);
+        std::string error = move_aside(path, aside);
+        if (!error.empty())
+            return unavailable({}, "The save file " + quoted(path) + " cannot be used (" + found.reason + "), and " + error + ".");
+        messages.push_back("The save file " + quoted(path) + " could not be used: " + found.reason + ". It was moved to " +
+                           quoted(aside) + " unchanged, and a new save was started at " + quoted(path) + ".");
+        result = outcome::moved_aside;
+    }
+
+    std::string error;
+    sqlite_handle db = open_for_writing(path, result != outcome::opened, error);
+    if (!db)
+        return unavailable(std::move(messages), "The save file " + quoted(path) + " could not be opened for writing (" + error + ").",
+                           std::move(found.values));
+    std::unique_ptr<sqlite_store> store(new sqlite_store(std::move(db), path, std::move(found.values)));
+    error = store->prepare();
+    if (!error.empty())
+        return unavailable(std::move(messages), "The save file " + quoted(path) + " could not be prepared (" + error + ").",
+                           store->m_cache.values());
+    return {std::move(store), result, std::move(messages)};
+}
+
+fs::path default_save_path()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && fs::path(data).is_absolute())
+        return fs::path(data) / "komorebi" / "save.db";
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute())
+        return fs::path(home) / ".local" / "share" / "komorebi" / "save.db";
+    return {};
+}
+
+sqlite_store::sqlite_store(sqlite_handle db, fs::path path, save_values loaded)
+    : m_db(std::move(db)), m_path(std::move(path)), m_cache(std::move(loaded))
+{
+}
+
+std::string sqlite_store::prepare()
+{
+    std::string error;
+    m_begin = prepare_one(m_db.get(), "BEGIN", error);
+    m_upsert = prepare_one(m_db.get(), "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", error);
+    m_commit = prepare_one(m_db.get(), "COMMIT", error);
+    m_rollback = prepare_one(m_db.get(), "ROLLBACK", error);
+    return error;
+}
+
+void sqlite_store::set_int(std::string_view key, int value)
+{
+    m_cache.set_int(key, value);
+    assign(m_pending, key, value);
+}
+
+void sqlite_store::set_float(std::string_view key, float value)
+{
+    m_cache.set_float(key, value);
+    // SQLite turns a NaN into NULL, which the table refuses: written, it would fail every later
+    // commit. So a NaN is kept for this session only and the file keeps the previous value.
+    if (std::isnan(value)) {
+        if (auto it = m_pending.find(key); it != m_pending.end())
+            m_pending.erase(it);
+        return;
+    }
+    assign(m_pending, key, value);
+}
+
+void sqlite_store::commit_pending()
+{
+    if (m_pending.empty())
+        return;
+    std::string error = write_pending();
+    if (error.empty()) {
+        m_pending.clear();
+        m_last_commit = {commit_result::outcome::committed, {}};
+        return;
+    }
+    if (!sqlite3_get_autocommit(m_db.get()))
+        run(m_rollback.get());
+    m_last_commit = {commit_result::outcome::failed,
+                     "The game could not be saved to " + quoted(m_path) + " (" + error +
+                         "); the changes are kept and will be written at the next attempt."};
+}
+
+std::string sqlite_store::write_pending()
+{
+    std::string error = run(m_begin.get());
+    for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it) {
+        sqlite3_stmt* s = m_upsert.get();
+        // The key lives in m_pending until after the reset inside run(), so no copy is needed.
+        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+        if (const int* i = std::get_if<int>(&it->second)) {
+            sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+            sqlite3_bind_int(s, 3, *i);
+        } else {
+            sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+            sqlite3_bind_double(s, 3, std::get<float>(it->second));
+        }
+        error = run(s);
+    }
+    return error.empty() ? run(m_commit.get()) : error;
+}
+
+}

@@ -1,0 +1,110 @@
+#include "scene/session.h"
+
+#include "engine/text.h"
+#include "scene/scene_builder.h"
+
+#include <vector>
+
+namespace game {
+
+session::session(engine::save_store& store, engine::services& services, std::uint64_t seed)
+    : m_scene(store, services, seed)
+{
+    m_scene.set_context(&m_globals);
+    build_scene(m_scene, m_globals);
+}
+
+namespace {
+
+void collect_texts(const engine::game_object& o, std::vector<std::string>& out)
+{
+    if (!o.shown_self() || o.marked_for_removal())
+        return;
+    for (auto& c : o.components())
+        if (auto* t = dynamic_cast<const engine::text*>(c.get()))
+            out.push_back(t->str());
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        collect_texts(o.child(i), out);
+}
+
+// The texts of every shown object of the given name (popups, guide windows), in draw order.
+void collect_named(const engine::game_object& o, std::string_view name, std::vector<std::string>& out)
+{
+    if (!o.shown_self() || o.marked_for_removal())
+        return;
+    if (o.name() == name) {
+        std::vector<std::string> texts;
+        collect_texts(o, texts);
+        std::string joined;
+        for (auto& t : texts)
+            joined += t;
+        out.push_back(joined);
+        return;
+    }
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        collect_named(o.child(i), name, out);
+}
+
+}
+
+nlohmann::json session::dump()
+{
+    nlohmann::json j = to_json(m_globals);
+    j["frame"] = m_scene.frames_run();
+    j["time"] = m_scene.time();
+
+    std::vector<std::string> texts, popups, guide;
+    collect_texts(m_scene.root(), texts);
+    collect_named(m_scene.root(), popup_object_name, popups);
+    collect_named(m_scene.root(), guide_window_name, guide);
+    j["texts"] = texts;
+    j["popups"] = popups;
+    j["guide"] = guide;
+
+    nlohmann::json music = nlohmann::json::array(), effects = nlohmann::json::array();
+    for (auto& e : m_scene.audio().take_for_driver()) {
+        if (e.what == engine::audio_event::kind::play)
+            music.push_back(e.clip);
+        else if (e.what == engine::audio_event::kind::one_shot)
+            effects.push_back(e.clip);
+    }
+    j["played"] = { { "music", music }, { "effects", effects } };
+    return j;
+}
+
+std::optional<std::string> session::set(std::string_view path, const nlohmann::json& value)
+{
+    nlohmann::json all = to_json(m_globals);
+    nlohmann::json* at = &all;
+    std::string walked;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        auto dot = rest.find('.');
+        std::string key(rest.substr(0, dot));
+        rest = dot == std::string_view::npos ? std::string_view {} : rest.substr(dot + 1);
+        walked += walked.empty() ? key : "." + key;
+        if (at->is_object() && at->contains(key)) {
+            at = &(*at)[key];
+        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos
+            && std::stoul(key) < at->size()) {
+            at = &(*at)[std::stoul(key)];
+        } else {
+            return "no game value at " + walked;
+        }
+    }
+    if (at == &all)
+        return std::string("set needs a path");
+    bool same_kind = (at->is_number() && value.is_number()) || (at->is_boolean() && value.is_boolean())
+        || (at->is_string() && value.is_string()) || (at->is_array() && value.is_array())
+        || (at->is_null() && (value.is_string() || value.is_null()));
+    if (!same_kind)
+        return "wrong kind of value for " + std::string(path) + ": it holds " + at->dump();
+    if (at->is_number_integer() && !value.is_number_integer())
+        return std::string(path) + " holds a whole number";
+    *at = value;
+    if (auto error = from_json(all, m_globals))
+        return error;
+    return std::nullopt;
+}
+
+}

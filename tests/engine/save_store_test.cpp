@@ -1,0 +1,485 @@
+#include "engine/save_store.h"
+#include "engine/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::save_value;
+using engine::sqlite_store;
+using engine::store_open_result;
+using outcome = store_open_result::outcome;
+
+const std::string schema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float')), value NOT NULL)";
+const std::string ours = "PRAGMA application_id=" + std::to_string(sqlite_store::application_id) +
+                         "; PRAGMA user_version=1; " + schema + ";";
+
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A connection of our own, as a second process (or a support tool) would have.
+struct raw_db {
+    explicit raw_db(const fs::path& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
+    ~raw_db() { sqlite3_close(db); }
+    void exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << " in " << sql;
+        sqlite3_free(error);
+    }
+    // Every row of a query, columns joined by '|'.
+    std::vector<std::string> rows(const std::string& sql)
+    {
+        std::vector<std::string> out;
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const unsigned char* text = sqlite3_column_text(s, c);
+                row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+    sqlite3* db = nullptr;
+};
+
+class SaveStoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("komorebi-save-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = dir / "save.db";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    store_open_result open() { return engine::open_save_store(path); }
+
+    // Files in dir whose names start with save.db.broken-, companions left out.
+    std::vector<fs::path> asides() const
+    {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("save.db.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+                !name.ends_with("-journal"))
+                out.push_back(entry.path());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path dir, path;
+};
+
+// ---- Round trip, on both stores ------------------------------------------------------------
+
+struct round_trip_case {
+    const char* what;
+    std::vector<std::pair<std::string, save_value>> writes;
+    std::string key;
+    save_value fallback; // its kind says which getter reads
+    save_value expected;
+};
+
+const std::vector<round_trip_case> round_trip_cases = {
+    {"absent int key", {}, "month", 3, 3},
+    {"absent float key", {}, "sbgm", -80.0f, -80.0f},
+    {"int key read as float", {{"yen", 500}}, "yen", -1.0f, -1.0f},
+    {"float key read as int", {{"sse", -20.5f}}, "sse", 7, 7},
+    {"overwrite", {{"month", 3}, {"month", 4}}, "month", 0, 4},
+    {"overwrite an int with a float", {{"rentdata01", 60000}, {"rentdata01", 1.5f}}, "rentdata01", 0, 0},
+    {"the float that replaced an int", {{"rentdata01", 60000}, {"rentdata01", 1.5f}}, "rentdata01", 0.0f, 1.5f},
+    {"negative", {{"yen", -120000}}, "yen", 0, -120000},
+    {"largest money value", {{"yen", 99995000}}, "yen", 0, 99995000},
+    {"int extremes", {{"a", INT_MAX}, {"b", INT_MIN}}, "b", 0, INT_MIN},
+    {"silence volume", {{"sbgm", -80.0f}}, "sbgm", 0.0f, -80.0f},
+    {"float with no short decimal form", {{"sse", 0.1f}}, "sse", 0.0f, 0.1f},
+    {"stored zero is not the fallback", {{"flag", 0}}, "flag", 9, 0},
+    {"key with SQL and Japanese in it", {{"k'); DROP TABLE prefs; --ねた", 13}}, "k'); DROP TABLE prefs; --ねた", 0, 13},
+    {"empty key", {{"", 5}}, "", 0, 5},
+};
+
+save_value read(engine::save_store& store, const round_trip_case& c)
+{
+    if (const int* fallback = std::get_if<int>(&c.fallback))
+        return store.get_int(c.key, *fallback);
+    return store.get_float(c.key, std::get<float>(c.fallback));
+}
+
+void write(engine::save_store& store, const round_trip_case& c)
+{
+    for (const auto& [key, value] : c.writes) {
+        if (const int* i = std::get_if<int>(&value))
+            store.set_int(key, *i);
+        else
+            store.set_float(key, std::get<float>(value));
+    }
+}
+
+TEST(SaveStoreMemory, RoundTrip)
+{
+    for (const auto& c : round_trip_cases) {
+        SCOPED_TRACE(c.what);
+        engine::memory_store store;
+        write(store, c);
+        EXPECT_EQ(read(store, c), c.expected);
+        EXPECT_FALSE(store.persistent());
+    }
+}
+
+TEST_F(SaveStoreFiles, RoundTripBeforeCommitAndAfterReopen)
+{
+    for (std::size_t i = 0; i < round_trip_cases.size(); ++i) {
+        const auto& c = round_trip_cases[i];
+        SCOPED_TRACE(c.what);
+        path = dir / ("case" + std::to_string(i) + ".db");
+        {
+            auto opened = open();
+            ASSERT_EQ(opened.result, outcome::created);
+            write(*opened.store, c);
+            EXPECT_EQ(read(*opened.store, c), c.expected) << "reads see writes before any commit";
+            opened.store->commit_frame();
+        }
+        auto reopened = open();
+        ASSERT_EQ(reopened.result, outcome::opened);
+        EXPECT_TRUE(reopened.store->persistent());
+        EXPECT_EQ(read(*reopened.store, c), c.expected);
+    }
+}
+
+// ---- Transactions ------------------------------------------------------------------------
+
+TEST_F(SaveStoreFiles, FrameWritesLandTogether)
+{
+    auto opened = open();
+    ASSERT_EQ(opened.result, outcome::created);
+    auto& store = *opened.store;
+    store.set_int("yen", 1500000);
+    store.set_int("month", 7);
+    store.set_int("rentdata01", 62000);
+    store.set_float("sbgm", -12.5f);
+
+    // Another connection is what the disk would show if the game died now.
+    raw_db other(path);
+    EXPECT_EQ(other.rows("SELECT count(*) FROM prefs"), std::vector<std::string>{"0"});
+
+    store.commit_frame();
+    EXPECT_EQ(store.last_commit().result, engine::commit_result::outcome::committed);
+    EXPECT_EQ(other.rows("SELECT key, kind, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"month|int|7", "rentdata01|int|62000", "sbgm|float|-12.5", "yen|int|1500000"}));
+
+    // Storing a value again replaces the row.
+    store.set_int("month", 8);
+    store.commit_frame();
+    EXPECT_EQ(other.rows("SELECT value FROM prefs WHERE key = 'month'"), std::vector<std::string>{"8"});
+}
+
+TEST_F(SaveStoreFiles, FlushCommitsAtOnce)
+{
+    auto opened = open();
+    opened.store->set_float("sse", -3.0f);
+    opened.store->flush();
+    raw_db other(path);
+    EXPECT_EQ(other.rows("SELECT kind, value FROM prefs WHERE key = 'sse'"), std::vector<std::string>{"float|-3.0"});
+}
+
+TEST_F(SaveStoreFiles, FailedCommitKeepsWritesUntilItSucceeds)
+{
+    auto opened = open();
+    auto& store = *opened.store;
+    raw_db other(path);
+    other.exec("BEGIN IMMEDIATE"); // holds the write lock, as a stuck disk or another process would
+
+    store.set_int("yen", 300);
+    store.set_int("pop", 12);
+    store.commit_frame();
+    auto failed = store.last_commit();
+    EXPECT_EQ(failed.result, engine::commit_result::outcome::failed);
+    EXPECT_NE(failed.message.find(path.string()), std::string::npos) << failed.message;
+    EXPECT_EQ(store.get_int("yen", 0), 300);
+
+    other.exec("ROLLBACK");
+    store.set_int("flag", 1); // the next frame's writes join the kept ones
+    store.commit_frame();
+    EXPECT_EQ(store.last_commit().result, engine::commit_result::outcome::committed);
+    EXPECT_EQ(other.rows("SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"flag|1", "pop|12", "yen|300"}));
+}
+
+TEST_F(SaveStoreFiles, NanIsKeptForTheSessionWithoutBlockingCommits)
+{
+    auto opened = open();
+    opened.store->set_float("sbgm", -10.0f);
+    opened.store->flush();
+    opened.store->set_float("sbgm", std::nanf(""));
+    opened.store->set_int("yen", 5);
+    opened.store->flush();
+    EXPECT_EQ(opened.store->last_commit().result, engine::commit_result::outcome::committed);
+    EXPECT_TRUE(std::isnan(opened.store->get_float("sbgm", 0.0f)));
+    opened.store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened.store->get_float("sbgm", 0.0f), -10.0f);
+    EXPECT_EQ(reopened.store->get_int("yen", 0), 5);
+}
+
+// A power cut after a commit leaves the data in the WAL; the next start must replay it, not move
+// the file aside. A copy of the files taken while the store is open is such a crash.
+TEST_F(SaveStoreFiles, CommittedFrameSurvivesACrash)
+{
+    fs::path copy = dir / "crashed.db";
+    {
+        auto opened = open();
+        opened.store->set_int("yen", 4200);
+        opened.store->commit_frame();
+        opened.store->set_int("yen", 9999); // never committed
+        ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+        fs::copy_file(path, copy);
+        fs::copy_file(path.string() + "-wal", copy.string() + "-wal");
+    }
+    path = copy;
+    auto reopened = open();
+    EXPECT_EQ(reopened.result, outcome::opened);
+    EXPECT_EQ(reopened.store->get_int("yen", 0), 4200);
+}
+
+TEST_F(SaveStoreFiles, FileHasExactlyTheSaveSchema)
+{
+    { auto opened = open(); }
+    raw_db other(path);
+    EXPECT_EQ(other.rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name"),
+              (std::vector<std::string>{"table|prefs|prefs|" + schema, "index|sqlite_autoindex_prefs_1|prefs|NULL"}));
+    EXPECT_EQ(other.rows("PRAGMA application_id"), std::vector<std::string>{std::to_string(sqlite_store::application_id)});
+    EXPECT_EQ(other.rows("PRAGMA user_version"), std::vector<std::string>{"1"});
+    EXPECT_EQ(other.rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+// ---- Opening and recovery ------------------------------------------------------------------
+
+TEST_F(SaveStoreFiles, MissingFolderIsCreated)
+{
+    path = dir / "deep" / "komorebi" / "save.db";
+    auto opened = open();
+    EXPECT_EQ(opened.result, outcome::created);
+    EXPECT_TRUE(opened.messages.empty());
+    EXPECT_TRUE(fs::is_regular_file(path));
+}
+
+TEST_F(SaveStoreFiles, BlankFilesBecomeANewSave)
+{
+    struct blank_case {
+        const char* what;
+        std::optional<std::string> script; // empty: a 0-byte file
+    };
+    for (const blank_case& c : {blank_case{"0-byte file", std::nullopt},
+                                blank_case{"database without tables", "PRAGMA user_version=3"}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        if (c.script)
+            raw_db(path).exec(*c.script);
+        else
+            write_bytes(path, "");
+        {
+            auto opened = open();
+            EXPECT_EQ(opened.result, outcome::created);
+            EXPECT_TRUE(asides().empty());
+            opened.store->set_int("month", 5);
+            opened.store->flush();
+        }
+        auto reopened = open();
+        EXPECT_EQ(reopened.result, outcome::opened);
+        EXPECT_EQ(reopened.store->get_int("month", 3), 5);
+    }
+}
+
+// Writes what a file at the save path looks like in each case.
+using maker = void (*)(const fs::path&);
+
+void make_saved_game(const fs::path& path, int keys)
+{
+    auto opened = engine::open_save_store(path);
+    for (int i = 0; i < keys; ++i)
+        opened.store->set_int("netadata" + std::to_string(i) + "data000", i);
+    opened.store->flush();
+}
+
+struct recovery_case {
+    const char* what;
+    maker make;
+};
+
+const recovery_case recovery_cases[] = {
+    {"garbage bytes", [](const fs::path& p) { write_bytes(p, std::string("\x7f" "ELF not a save at all\0\1\2", 25)); }},
+    {"text that starts like a database", [](const fs::path& p) { write_bytes(p, std::string("SQLite format 3\0 but short", 26)); }},
+    {"truncated database",
+     [](const fs::path& p) {
+         make_saved_game(p, 2000);
+         std::string bytes = read_bytes(p);
+         write_bytes(p, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"database with a damaged page",
+     [](const fs::path& p) {
+         make_saved_game(p, 2000);
+         std::string bytes = read_bytes(p);
+         for (std::size_t i = 4096 * 3; i < 4096 * 4; ++i)
+             bytes[i] = '\x55';
+         write_bytes(p, bytes);
+     }},
+    {"another program's database", [](const fs::path& p) { raw_db(p).exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'hello')"); }},
+    {"our schema under another application id", [](const fs::path& p) { raw_db(p).exec("PRAGMA application_id=1234; PRAGMA user_version=1; " + schema); }},
+    {"prefs table of another layout",
+     [](const fs::path& p) {
+         raw_db(p).exec("PRAGMA application_id=" + std::to_string(sqlite_store::application_id) +
+                        "; PRAGMA user_version=1; CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
+     }},
+    {"an extra table", [](const fs::path& p) { raw_db(p).exec(ours + "CREATE TABLE extra (x)"); }},
+    {"a newer format version", [](const fs::path& p) { raw_db(p).exec(ours + "PRAGMA user_version=2"); }},
+    {"a row with a bad kind",
+     [](const fs::path& p) { raw_db(p).exec(ours + "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES ('yen', 'money', 5)"); }},
+    {"an int row holding text", [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 'lots')"); }},
+    {"an int row out of range", [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 5000000000)"); }},
+};
+
+TEST_F(SaveStoreFiles, UnusableFileIsMovedAsideUntouched)
+{
+    for (const recovery_case& c : recovery_cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(path);
+        std::string before = read_bytes(path);
+        ASSERT_FALSE(before.empty());
+        {
+            auto opened = open();
+            ASSERT_EQ(opened.result, outcome::moved_aside);
+            auto moved = asides();
+            ASSERT_EQ(moved.size(), 1u);
+            EXPECT_EQ(read_bytes(moved[0]), before);
+            ASSERT_EQ(opened.messages.size(), 1u);
+            EXPECT_NE(opened.messages[0].find(path.string()), std::string::npos) << opened.messages[0];
+            EXPECT_NE(opened.messages[0].find(moved[0].string()), std::string::npos) << opened.messages[0];
+            EXPECT_TRUE(opened.store->persistent());
+            EXPECT_EQ(opened.store->get_int("yen", 0), 0);
+            opened.store->set_int("yen", 77);
+            opened.store->flush();
+        }
+        auto reopened = open();
+        EXPECT_EQ(reopened.result, outcome::opened);
+        EXPECT_EQ(reopened.store->get_int("yen", 0), 77);
+    }
+}
+
+TEST_F(SaveStoreFiles, CompanionFilesMoveWithTheFile)
+{
+    write_bytes(path, "not a database");
+    write_bytes(path.string() + "-wal", "stale wal");
+    write_bytes(path.string() + "-journal", "stale journal");
+    auto opened = open();
+    ASSERT_EQ(opened.result, outcome::moved_aside);
+    auto moved = asides();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(read_bytes(moved[0].string() + "-wal"), "stale wal");
+    EXPECT_EQ(read_bytes(moved[0].string() + "-journal"), "stale journal");
+    EXPECT_FALSE(fs::exists(path.string() + "-journal"));
+    opened.store->set_int("yen", 1);
+    opened.store->flush();
+    EXPECT_NE(read_bytes(path.string() + "-wal"), "stale wal");
+}
+
+TEST_F(SaveStoreFiles, MovingAsideNeverReplacesAnEarlierFile)
+{
+    for (int i = 0; i < 3; ++i) {
+        write_bytes(path, "garbage " + std::to_string(i));
+        ASSERT_EQ(open().result, outcome::moved_aside);
+    }
+    auto moved = asides();
+    ASSERT_EQ(moved.size(), 3u);
+    std::vector<std::string> contents;
+    for (const auto& p : moved)
+        contents.push_back(read_bytes(p));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"garbage 0", "garbage 1", "garbage 2"}));
+}
+
+TEST_F(SaveStoreFiles, UnusablePlaceGivesAWorkingMemoryStore)
+{
+    write_bytes(dir / "plain-file", "x");
+    fs::create_directories(dir / "folder.db");
+    for (const fs::path& place : {dir / "plain-file" / "komorebi" / "save.db", dir / "folder.db", fs::path()}) {
+        SCOPED_TRACE(place.string());
+        path = place;
+        auto opened = open();
+        EXPECT_EQ(opened.result, outcome::unavailable);
+        ASSERT_NE(opened.store, nullptr);
+        EXPECT_FALSE(opened.store->persistent());
+        ASSERT_EQ(opened.messages.size(), 1u);
+        EXPECT_NE(opened.messages[0].find("not be kept"), std::string::npos) << opened.messages[0];
+        if (!place.empty()) {
+            EXPECT_NE(opened.messages[0].find(dir.string()), std::string::npos) << opened.messages[0];
+        }
+        opened.store->set_int("yen", 10);
+        opened.store->commit_frame();
+        EXPECT_EQ(opened.store->get_int("yen", 0), 10);
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.db")) << "an unusable place is left as it was";
+}
+
+// ---- Default place -------------------------------------------------------------------------
+
+TEST(SaveStoreDefaultPath, FollowsXdgDataHome)
+{
+    struct env_case {
+        const char* xdg;  // nullptr: unset
+        const char* home; // nullptr: unset
+        fs::path expected;
+    };
+    const env_case cases[] = {
+        {"/data", "/home/a", "/data/komorebi/save.db"},
+        {"", "/home/a", "/home/a/.local/share/komorebi/save.db"},
+        {"relative/dir", "/home/a", "/home/a/.local/share/komorebi/save.db"},
+        {nullptr, "/home/a", "/home/a/.local/share/komorebi/save.db"},
+        {nullptr, nullptr, ""},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const env_case& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(engine::default_save_path(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
+}
+
+}
