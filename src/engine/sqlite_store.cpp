@@ -31,6 +31,13 @@ const char* not_kept = "The game runs without saving: progress will not be kept 
 
 std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
+// Whether anything, even a dangling link, is at path.
+bool present(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 // One prepared statement, or the reason it could not be prepared.
 sqlite_statement prepare_one(sqlite3* db, std::string_view sql, std::string& error)
 {
@@ -221,9 +228,9 @@ fs::path aside_name(const fs::path& path)
     std::string base = path.string() + ".broken-" + stamp;
     for (int n = 1;; ++n) {
         fs::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = fs::exists(fs::symlink_status(candidate));
+        bool taken = present(candidate);
         for (const char* suffix : companions)
-            taken = taken || fs::exists(fs::symlink_status(candidate.string() + suffix));
+            taken = taken || present(candidate.string() + suffix);
         if (!taken)
             return candidate;
     }
@@ -238,7 +245,7 @@ std::string move_aside(const fs::path& path, const fs::path& aside)
         return "it could not be moved to " + quoted(aside) + " (" + ec.message() + ")";
     for (const char* suffix : companions) {
         fs::path from = path.string() + suffix;
-        if (!fs::exists(fs::symlink_status(from)))
+        if (!present(from))
             continue;
         fs::rename(from, aside.string() + suffix, ec);
         if (ec)
@@ -247,7 +254,7 @@ std::string move_aside(const fs::path& path, const fs::path& aside)
     return {};
 }
 
-// Opens path read-write in WAL mode with full syncs; new says to create the file and the table.
+// Opens path read-write in WAL mode with full syncs; create also makes the file and the table.
 sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& error)
 {
     sqlite3* raw = nullptr;
@@ -299,7 +306,8 @@ store_open_result open_save_store(const fs::path& path)
         return unavailable({}, "No save folder is known: neither XDG_DATA_HOME nor HOME names an absolute folder.");
 
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
+    if (!path.parent_path().empty())
+        fs::create_directories(path.parent_path(), ec);
     if (ec)
         return unavailable({}, "The save folder " + quoted(path.parent_path()) + " could not be created (" + ec.message() + ").");
 
@@ -395,6 +403,11 @@ void sqlite_store::commit_pending()
 
 std::string sqlite_store::write_pending()
 {
+    // A deleted or renamed file still takes writes through the open handle, and they would be
+    // lost at exit without a word: refuse them instead.
+    int moved = 0;
+    if (sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        return "the file was moved or deleted while the game ran";
     std::string error = run(m_begin.get());
     for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it) {
         sqlite3_stmt* s = m_upsert.get();

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace state {
+namespace game {
 
 namespace {
 

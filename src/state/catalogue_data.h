@@ -12,7 +12,7 @@
 #include "state/comsta.h"
 #include "state/gueststa.h"
 
-namespace state {
+namespace game {
 
 // Building. Each list is in number order: roster entry n is comedian n (20 entries, 0 the
 // placeholder), routine n is routine n (43 entries, 0 the empty routine); the audience templates

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace state {
+namespace game {
 
 struct charasta {
     int cno = 0;        // comedian number, equal to the position in the roster

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace state {
+namespace game {
 
 struct comsta {
     int cno = 0;                      // routine number, equal to the position in the catalogue

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace state {
+namespace game {
 
 struct gueststa {
     int gno = 0;          // audience group 1-12

@@ -234,6 +234,19 @@ TEST_F(SaveStoreFiles, FailedCommitKeepsWritesUntilItSucceeds)
               (std::vector<std::string>{"flag|1", "pop|12", "yen|300"}));
 }
 
+// Writes that reach a deleted file would be lost on exit: SQLite refuses them, and so do we.
+TEST_F(SaveStoreFiles, CommitToAVanishedFileFails)
+{
+    auto opened = open();
+    opened.store->set_int("yen", 1);
+    opened.store->flush();
+    fs::remove_all(dir);
+    opened.store->set_int("yen", 2);
+    opened.store->commit_frame();
+    EXPECT_EQ(opened.store->last_commit().result, engine::commit_result::outcome::failed);
+    EXPECT_EQ(opened.store->get_int("yen", 0), 2);
+}
+
 TEST_F(SaveStoreFiles, NanIsKeptForTheSessionWithoutBlockingCommits)
 {
     auto opened = open();

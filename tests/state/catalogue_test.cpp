@@ -12,26 +12,26 @@
 
 namespace {
 
-using state::charasta;
-using state::comsta;
-using state::gueststa;
+using game::charasta;
+using game::comsta;
+using game::gueststa;
 
 // The catalogues are pure data; build them once for the whole file.
 const std::vector<charasta>& roster()
 {
-    static const std::vector<charasta> charas = state::build_roster();
+    static const std::vector<charasta> charas = game::build_roster();
     return charas;
 }
 
 const std::vector<comsta>& routines()
 {
-    static const std::vector<comsta> coms = state::build_routines();
+    static const std::vector<comsta> coms = game::build_routines();
     return coms;
 }
 
 const std::vector<gueststa>& guests()
 {
-    static const std::vector<gueststa> list = state::build_guests();
+    static const std::vector<gueststa> list = game::build_guests();
     return list;
 }
 
@@ -248,9 +248,9 @@ TEST(CatalogueRoutines, TitleJoinsTheFirstLineAndKeepsItsSpace)
 {
     comsta made;
     made.cw = {"一行目\n二行目\n三行目 ", "", ""};
-    EXPECT_EQ(state::routine_title(made), "一行目二行目三行目 ");
-    EXPECT_EQ(state::routine_title(routines()[2]), "なんでやねん！ ");
-    EXPECT_EQ(state::routine_title(routines()[0]), "");
+    EXPECT_EQ(game::routine_title(made), "一行目二行目三行目 ");
+    EXPECT_EQ(game::routine_title(routines()[2]), "なんでやねん！ ");
+    EXPECT_EQ(game::routine_title(routines()[0]), "");
 
     // A catalogue routine whose first line breaks: every break goes, nothing else changes.
     bool found = false;
@@ -258,7 +258,7 @@ TEST(CatalogueRoutines, TitleJoinsTheFirstLineAndKeepsItsSpace)
         if (c.cw[0].find('\n') == std::string::npos)
             continue;
         found = true;
-        std::string title = state::routine_title(c);
+        std::string title = game::routine_title(c);
         EXPECT_EQ(title.find('\n'), std::string::npos);
         EXPECT_EQ(engine::utf16_length(title),
                   engine::utf16_length(c.cw[0]) - static_cast<std::size_t>(std::count(c.cw[0].begin(), c.cw[0].end(), '\n')));
@@ -397,7 +397,7 @@ TEST(CatalogueGuests, DrawStaysInItsGroupAndReachesEveryTemplate)
         std::vector<const gueststa*> group = group_of(g);
         std::set<const gueststa*> seen;
         for (int draw = 0; draw < 2000; ++draw) {
-            const gueststa* picked = state::draw_guest(guests(), g, rng);
+            const gueststa* picked = game::draw_guest(guests(), g, rng);
             ASSERT_NE(picked, nullptr);
             ASSERT_EQ(picked->gno, g);
             seen.insert(picked);
@@ -416,7 +416,7 @@ TEST(CatalogueGuests, DrawTakesTheKthTemplateOfTheGroup)
         int g = 1 + round % 12;
         std::vector<const gueststa*> group = group_of(g);
         int k = mirror.range(0, static_cast<int>(group.size()));
-        EXPECT_EQ(state::draw_guest(guests(), g, drawing), group[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(game::draw_guest(guests(), g, drawing), group[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -425,8 +425,8 @@ TEST(CatalogueGuests, GroupWithoutTemplatesGivesNoGuestAndDrawsNothing)
     engine::random rng(11);
     engine::random untouched(11);
     for (int g : {0, 13, -1})
-        EXPECT_EQ(state::draw_guest(guests(), g, rng), nullptr) << g;
-    EXPECT_EQ(state::draw_guest({}, 1, rng), nullptr);
+        EXPECT_EQ(game::draw_guest(guests(), g, rng), nullptr) << g;
+    EXPECT_EQ(game::draw_guest({}, 1, rng), nullptr);
     EXPECT_EQ(rng.range(0, 1000000), untouched.range(0, 1000000));
 }
 
@@ -434,7 +434,7 @@ TEST(CatalogueGuests, GroupWithoutTemplatesGivesNoGuestAndDrawsNothing)
 
 TEST(CatalogueJson, EveryFieldUnderItsNameAndRoundTrips)
 {
-    nlohmann::json dumped = nlohmann::json::parse(state::catalogues_json(roster(), routines(), guests()).dump());
+    nlohmann::json dumped = nlohmann::json::parse(game::catalogues_json(roster(), routines(), guests()).dump());
     ASSERT_EQ(dumped.size(), 3u);
     ASSERT_EQ(dumped.at("charas").size(), roster().size());
     ASSERT_EQ(dumped.at("coms").size(), routines().size());
@@ -485,7 +485,7 @@ TEST(CatalogueJson, EveryFieldUnderItsNameAndRoundTrips)
 
 TEST(CatalogueJson, TimesDumpAsWritten)
 {
-    std::string text = state::catalogues_json(roster(), routines(), guests()).dump();
+    std::string text = game::catalogues_json(roster(), routines(), guests()).dump();
     EXPECT_NE(text.find("\"ctime\":[2.6,2.5,3.0]"), std::string::npos);
     EXPECT_EQ(text.find("2.5999"), std::string::npos);
 }

@@ -1,0 +1,1436 @@
+#include "frontend/synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+namespace frontend {
+
+double pcm_clip::seconds() const
+{
+    if (sample_rate <= 0 || channels <= 0)
+        return 0.0;
+    return static_cast<double>(samples.size()) / channels / sample_rate;
+}
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr double two_pi = 2.0 * pi;
+
+// ---------------------------------------------------------------------------------------------
+// Building blocks
+
+// The synthesiser's own noise source, so that nothing depends on a global generator or on the
+// standard library's distributions (which differ between implementations).
+class lcg {
+public:
+    explicit lcg(std::uint32_t seed) : m_state(seed) {}
+
+    std::uint32_t next() { return m_state = m_state * 1664525u + 1013904223u; }
+    // White noise in [-1, 1), from the high bits (the low bits of an LCG are weak).
+    float noise() { return static_cast<float>(static_cast<std::int32_t>(next())) * (1.0f / 2147483648.0f); }
+    // Uniform real in [a, b).
+    double uniform(double a, double b) { return a + (b - a) * static_cast<double>(next() >> 8) * (1.0 / 16777216.0); }
+    // Uniform integer in [a, b).
+    int range(int a, int b) { return a + static_cast<int>(uniform(0.0, static_cast<double>(b - a))); }
+
+private:
+    std::uint32_t m_state;
+};
+
+std::uint32_t name_seed(std::string_view name)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+constexpr int sine_size = 4096;
+
+// One cycle of a sine and a guard entry, for interpolated lookup; std::sin per sample would cost
+// most of the time budget.
+const float* sine_table()
+{
+    static const std::array<float, sine_size + 1> table = [] {
+        std::array<float, sine_size + 1> t{};
+        for (int i = 0; i <= sine_size; ++i)
+            t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(two_pi * i / sine_size));
+        return t;
+    }();
+    return table.data();
+}
+
+// sin(2 pi phase) for phase in [0, 1].
+inline float sine(const float* table, double phase)
+{
+    double x = phase * sine_size;
+    int i = static_cast<int>(x);
+    float f = static_cast<float>(x - i);
+    i &= sine_size - 1;
+    return table[i] + f * (table[i + 1] - table[i]);
+}
+
+inline void advance(double& phase, double dt)
+{
+    phase += dt;
+    if (phase >= 1.0)
+        phase -= 1.0;
+}
+
+// Band-limited step correction for a phase t in [0, 1) stepping by dt.
+inline double poly_blep(double t, double dt)
+{
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+inline double blep_saw(double t, double dt)
+{
+    return 2.0 * t - 1.0 - poly_blep(t, dt);
+}
+
+// Pulse of duty `duty` as the difference of two saws; its mean is zero.
+inline double blep_pulse(double t, double dt, double duty)
+{
+    double u = t + duty;
+    if (u >= 1.0)
+        u -= 1.0;
+    return blep_saw(t, dt) - blep_saw(u, dt);
+}
+
+double clamp_hz(double hz, int rate)
+{
+    return std::clamp(hz, 10.0, 0.45 * rate);
+}
+
+class one_pole {
+public:
+    one_pole() = default;
+    one_pole(double hz, int rate) : m_a(static_cast<float>(1.0 - std::exp(-two_pi * clamp_hz(hz, rate) / rate))) {}
+
+    float lowpass(float x) { return m_y += m_a * (x - m_y); }
+    float highpass(float x) { return x - lowpass(x); }
+
+private:
+    float m_a = 1.0f;
+    float m_y = 0.0f;
+};
+
+// Second-order section, transposed direct form II, coefficients after the usual cookbook.
+class biquad {
+public:
+    static biquad bandpass(double hz, double q, int rate)
+    {
+        double w = two_pi * clamp_hz(hz, rate) / rate;
+        double alpha = std::sin(w) / (2.0 * q);
+        return biquad(alpha, 0.0, -alpha, 1.0 + alpha, -2.0 * std::cos(w), 1.0 - alpha);
+    }
+    static biquad highpass(double hz, double q, int rate)
+    {
+        double w = two_pi * clamp_hz(hz, rate) / rate;
+        double alpha = std::sin(w) / (2.0 * q);
+        double c = std::cos(w);
+        return biquad((1.0 + c) / 2.0, -(1.0 + c), (1.0 + c) / 2.0, 1.0 + alpha, -2.0 * c, 1.0 - alpha);
+    }
+
+    float process(float x)
+    {
+        float y = m_b0 * x + m_z1;
+        m_z1 = m_b1 * x - m_a1 * y + m_z2;
+        m_z2 = m_b2 * x - m_a2 * y;
+        return y;
+    }
+
+private:
+    biquad(double b0, double b1, double b2, double a0, double a1, double a2)
+        : m_b0(static_cast<float>(b0 / a0)), m_b1(static_cast<float>(b1 / a0)), m_b2(static_cast<float>(b2 / a0)),
+          m_a1(static_cast<float>(a1 / a0)), m_a2(static_cast<float>(a2 / a0))
+    {
+    }
+
+    float m_b0, m_b1, m_b2, m_a1, m_a2;
+    float m_z1 = 0.0f;
+    float m_z2 = 0.0f;
+};
+
+// Linear attack, exponential decay to the sustain level while the gate is open, exponential
+// release after it. The release is cut at -60 dB, far below anything audible in the mix.
+class adsr {
+public:
+    adsr(double attack, double decay, double sustain, double release, int rate, std::size_t gate)
+        : m_gate(gate), m_attack(std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate))),
+          m_decay_k(std::exp(-1.0 / (decay * rate))), m_release_k(std::exp(-1.0 / (release * rate))),
+          m_release_n(static_cast<std::size_t>(std::ceil(release * rate * std::log(1000.0)))), m_sustain(sustain),
+          m_excess(1.0 - sustain)
+    {
+    }
+
+    std::size_t length() const { return m_gate + m_release_n; }
+
+    float next()
+    {
+        if (m_n < m_gate) {
+            if (m_n < m_attack) {
+                m_level = static_cast<double>(m_n + 1) / static_cast<double>(m_attack);
+            } else {
+                m_excess *= m_decay_k;
+                m_level = m_sustain + m_excess;
+            }
+        } else {
+            m_level *= m_release_k;
+        }
+        ++m_n;
+        return static_cast<float>(m_level);
+    }
+
+private:
+    std::size_t m_gate, m_attack;
+    double m_decay_k, m_release_k;
+    std::size_t m_release_n;
+    double m_sustain, m_excess;
+    double m_level = 0.0;
+    std::size_t m_n = 0;
+};
+
+struct stereo {
+    explicit stereo(std::size_t frames) : left(frames), right(frames) {}
+    std::size_t size() const { return left.size(); }
+
+    std::vector<float> left, right;
+};
+
+// Constant-power pan; pan in [-1, 1].
+std::pair<float, float> pan_gains(float pan)
+{
+    double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * pi / 4.0;
+    return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+}
+
+// Adds src * gain into dst from `start`, wrapping past the end: a looping track's tails land on
+// its beginning, which is what makes the loop seamless.
+void mix_wrapped(std::vector<float>& dst, std::size_t start, const std::vector<float>& src, float gain)
+{
+    std::size_t n = dst.size();
+    if (n == 0 || gain == 0.0f)
+        return;
+    std::size_t pos = start % n;
+    std::size_t i = 0;
+    while (i < src.size()) {
+        std::size_t run = std::min(src.size() - i, n - pos);
+        float* d = dst.data() + pos;
+        const float* s = src.data() + i;
+        for (std::size_t k = 0; k < run; ++k)
+            d[k] += s[k] * gain;
+        i += run;
+        pos = 0;
+    }
+}
+
+// Adds src * gain into dst from `start`, dropping what runs past the end (effects).
+void mix_clipped(std::vector<float>& dst, std::size_t start, const std::vector<float>& src, float gain)
+{
+    if (start >= dst.size())
+        return;
+    std::size_t run = std::min(src.size(), dst.size() - start);
+    for (std::size_t k = 0; k < run; ++k)
+        dst[start + k] += src[k] * gain;
+}
+
+void mix_clipped(stereo& dst, std::size_t start, const std::vector<float>& src, float gain, float pan)
+{
+    auto [gl, gr] = pan_gains(pan);
+    mix_clipped(dst.left, start, src, gain * gl);
+    mix_clipped(dst.right, start, src, gain * gr);
+}
+
+// A ramp to zero over the last `fraction` of a rendered note, so no note ends on a step.
+void fade_tail(std::vector<float>& buf, double fraction)
+{
+    std::size_t n = static_cast<std::size_t>(buf.size() * fraction);
+    if (n == 0)
+        return;
+    std::size_t from = buf.size() - n;
+    for (std::size_t i = 0; i < n; ++i)
+        buf[from + i] *= static_cast<float>(n - i) / static_cast<float>(n);
+}
+
+// A raised-cosine fade to silence over the last `seconds` of an effect, so cutting it off at its
+// declared end is silent.
+void fade_out(stereo& s, double seconds, int rate)
+{
+    std::size_t n = std::min(s.size(), static_cast<std::size_t>(seconds * rate));
+    std::size_t from = s.size() - n;
+    for (std::size_t i = 0; i < n; ++i) {
+        float g = static_cast<float>(0.5 + 0.5 * std::cos(pi * static_cast<double>(i + 1) / static_cast<double>(n)));
+        s.left[from + i] *= g;
+        s.right[from + i] *= g;
+    }
+}
+
+float soft_clip(float x)
+{
+    constexpr float knee = 0.7f;
+    constexpr float ceiling = 0.88f; // just under -1 dBFS (0.891)
+    float a = std::fabs(x);
+    if (a <= knee)
+        return x;
+    float y = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    return x < 0.0f ? -y : y;
+}
+
+// Scales the clip to the RMS level asked for, unless that would push the peak past `peak`, then
+// rounds off whatever still stands above the knee. A peak target above the ceiling lets dense
+// material be compressed a little rather than sound thin.
+void set_level(stereo& s, double rms_target, double peak_target)
+{
+    double sum = 0.0;
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s.left[i]) * s.left[i] + static_cast<double>(s.right[i]) * s.right[i];
+        peak = std::max({peak, std::fabs(s.left[i]), std::fabs(s.right[i])});
+    }
+    if (sum <= 0.0 || peak <= 0.0f)
+        return;
+    double rms = std::sqrt(sum / (2.0 * static_cast<double>(s.size())));
+    float g = static_cast<float>(std::min(rms_target / rms, peak_target / peak));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        s.left[i] = soft_clip(s.left[i] * g);
+        s.right[i] = soft_clip(s.right[i] * g);
+    }
+}
+
+pcm_clip to_pcm(const stereo& s, int rate)
+{
+    pcm_clip clip;
+    clip.sample_rate = rate;
+    clip.channels = 2;
+    clip.samples.resize(2 * s.size());
+    auto convert = [](float x) {
+        long v = std::lround(static_cast<double>(x) * 32767.0);
+        return static_cast<std::int16_t>(std::clamp(v, -32767L, 32767L));
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        clip.samples[2 * i] = convert(s.left[i]);
+        clip.samples[2 * i + 1] = convert(s.right[i]);
+    }
+    return clip;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tuned percussion: sums of exponentially decaying sine partials, each run as a rotating phasor
+// (four multiplies a sample, no table, no drift worth hearing over a few seconds).
+
+struct partial {
+    double ratio; // of the fundamental
+    double amp;
+    double tau; // seconds to fall by 1/e
+};
+
+// `tau_scale` stretches every decay (lower notes ring longer). If `gate` is non-zero the note is
+// damped from the gate on with time constant `release`.
+std::vector<float> render_modal(double hz, const std::vector<partial>& partials, double tau_scale, double attack,
+                                std::size_t gate, double release, int rate)
+{
+    struct phasor {
+        double re, im, wr, wi;
+        double amp;
+    };
+    std::vector<phasor> ph;
+    double longest = 0.0;
+    for (const partial& p : partials) {
+        double f = hz * p.ratio;
+        if (f >= 0.45 * rate)
+            continue;
+        double tau = p.tau * tau_scale;
+        double r = std::exp(-1.0 / (tau * rate));
+        double w = two_pi * f / rate;
+        ph.push_back({1.0, 0.0, r * std::cos(w), r * std::sin(w), p.amp});
+        longest = std::max(longest, tau);
+    }
+    std::size_t natural = static_cast<std::size_t>(longest * rate * std::log(1000.0));
+    std::size_t length = natural;
+    if (gate > 0)
+        length = std::min(natural, gate + static_cast<std::size_t>(release * rate * std::log(1000.0)));
+    std::vector<float> out(length);
+    std::size_t attack_n = std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate));
+    double damp = 1.0;
+    double damp_k = gate > 0 ? std::exp(-1.0 / (release * rate)) : 1.0;
+    for (std::size_t n = 0; n < length; ++n) {
+        double s = 0.0;
+        for (phasor& p : ph) {
+            double re = p.re * p.wr - p.im * p.wi;
+            p.im = p.re * p.wi + p.im * p.wr;
+            p.re = re;
+            s += p.im * p.amp;
+        }
+        if (n < attack_n)
+            s *= static_cast<double>(n + 1) / static_cast<double>(attack_n);
+        if (gate > 0 && n >= gate)
+            damp *= damp_k;
+        out[n] = static_cast<float>(s * damp);
+    }
+    fade_tail(out, 0.05);
+    return out;
+}
+
+// Lower notes of struck instruments ring longer.
+double ring_scale(double hz)
+{
+    return std::clamp(std::sqrt(261.63 / hz), 0.45, 2.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The band: one rendered note of each instrument, at unit level.
+
+enum class voice { lead, stab, bass, round_bass, epiano, marimba, xylophone, flute, kick, snare, hat, shaker, clap, rim };
+
+bool uses_gate(voice v)
+{
+    switch (v) {
+    case voice::lead:
+    case voice::stab:
+    case voice::bass:
+    case voice::round_bass:
+    case voice::epiano:
+    case voice::flute:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double midi_hz(int pitch)
+{
+    return 440.0 * std::pow(2.0, (pitch - 69) / 12.0);
+}
+
+// Pulse lead with a delayed vibrato: the title's tune.
+std::vector<float> render_lead(double hz, std::size_t gate, int rate)
+{
+    const float* table = sine_table();
+    adsr env(0.006, 0.3, 0.6, 0.07, rate, gate);
+    one_pole lp(3800.0, rate);
+    std::vector<float> out(env.length());
+    double phase = 0.0, vib = 0.0;
+    double vib_dt = 5.5 / rate;
+    double delay = 0.15 * rate, ramp = 0.25 * rate;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double depth = n < delay ? 0.0 : std::min(1.0, (static_cast<double>(n) - delay) / ramp) * 0.005;
+        double dt = hz * (1.0 + depth * sine(table, vib)) / rate;
+        advance(vib, vib_dt);
+        double s = blep_pulse(phase, dt, 0.25);
+        advance(phase, dt);
+        out[n] = lp.lowpass(static_cast<float>(0.5 * s)) * env.next();
+    }
+    return out;
+}
+
+// Short square chord stab.
+std::vector<float> render_stab(double hz, std::size_t gate, int rate)
+{
+    adsr env(0.002, 0.12, 0.25, 0.05, rate, gate);
+    one_pole lp(2400.0, rate);
+    std::vector<float> out(env.length());
+    double phase = 0.0, dt = hz / rate;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double s = blep_pulse(phase, dt, 0.5);
+        advance(phase, dt);
+        out[n] = lp.lowpass(static_cast<float>(0.5 * s)) * env.next();
+    }
+    return out;
+}
+
+// Plucked saw bass with a sine under it.
+std::vector<float> render_bass(double hz, std::size_t gate, int rate)
+{
+    const float* table = sine_table();
+    adsr env(0.003, 0.18, 0.45, 0.04, rate, gate);
+    one_pole lp1(900.0, rate), lp2(900.0, rate);
+    std::vector<float> out(env.length());
+    double phase = 0.0, dt = hz / rate;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        float saw = static_cast<float>(0.5 * blep_saw(phase, dt));
+        float sub = 0.6f * sine(table, phase);
+        advance(phase, dt);
+        out[n] = (lp2.lowpass(lp1.lowpass(saw)) + sub) * env.next();
+    }
+    return out;
+}
+
+// Soft, round bass: a sine with a little second and third harmonic.
+std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
+{
+    const float* table = sine_table();
+    adsr env(0.012, 0.5, 0.55, 0.1, rate, gate);
+    std::vector<float> out(env.length());
+    double p1 = 0.0, p2 = 0.0, p3 = 0.0, dt = hz / rate;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        float s = sine(table, p1) + 0.25f * sine(table, p2) + 0.06f * sine(table, p3);
+        advance(p1, dt);
+        advance(p2, 2.0 * dt);
+        advance(p3, 3.0 * dt);
+        out[n] = s * env.next();
+    }
+    return out;
+}
+
+// Electric piano: a warm fundamental, a quickly fading second harmonic and a bell-like tine.
+std::vector<float> render_epiano(double hz, std::size_t gate, int rate)
+{
+    static const std::vector<partial> partials = {
+        {1.0, 1.0, 1.6}, {2.0, 0.3, 0.5}, {3.0, 0.1, 0.25}, {7.0, 0.05, 0.04}};
+    return render_modal(hz, partials, ring_scale(hz), 0.002, gate, 0.1, rate);
+}
+
+std::vector<float> render_marimba(double hz, int rate)
+{
+    static const std::vector<partial> partials = {{1.0, 1.0, 0.45}, {3.93, 0.25, 0.06}, {9.2, 0.06, 0.02}};
+    return render_modal(hz, partials, ring_scale(hz), 0.001, 0, 0.0, rate);
+}
+
+std::vector<float> render_xylophone(double hz, int rate)
+{
+    static const std::vector<partial> partials = {{1.0, 1.0, 0.18}, {3.0, 0.35, 0.05}, {6.0, 0.1, 0.02}};
+    return render_modal(hz, partials, ring_scale(hz), 0.0005, 0, 0.0, rate);
+}
+
+// Breathy flute-like melody voice for the apartment.
+std::vector<float> render_flute(double hz, std::size_t gate, int rate, lcg& rng)
+{
+    const float* table = sine_table();
+    adsr env(0.04, 0.3, 0.8, 0.15, rate, gate);
+    one_pole breath_lp(2500.0, rate);
+    std::vector<float> out(env.length());
+    double p = 0.0, vib = 0.0;
+    double delay = 0.2 * rate, ramp = 0.3 * rate;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double depth = n < delay ? 0.0 : std::min(1.0, (static_cast<double>(n) - delay) / ramp) * 0.004;
+        double dt = hz * (1.0 + depth * sine(table, vib)) / rate;
+        advance(vib, 5.0 / rate);
+        double p2 = p * 2.0, p3 = p * 3.0;
+        p2 -= std::floor(p2);
+        p3 -= std::floor(p3);
+        float s = sine(table, p) + 0.18f * sine(table, p2) + 0.06f * sine(table, p3);
+        advance(p, dt);
+        float breath = 0.05f * breath_lp.lowpass(rng.noise());
+        out[n] = (s + breath) * env.next();
+    }
+    return out;
+}
+
+std::vector<float> render_kick(int rate, lcg& rng)
+{
+    const float* table = sine_table();
+    std::vector<float> out(static_cast<std::size_t>(0.6 * rate));
+    double phase = 0.0;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        double f = 48.0 + 110.0 * std::exp(-t / 0.035);
+        float body = sine(table, phase) * static_cast<float>(std::exp(-t / 0.14));
+        advance(phase, f / rate);
+        float click = 0.25f * rng.noise() * static_cast<float>(std::exp(-t / 0.002));
+        out[n] = body + click;
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+std::vector<float> render_snare(int rate, lcg& rng)
+{
+    const float* table = sine_table();
+    one_pole hp(1200.0, rate);
+    std::vector<float> out(static_cast<std::size_t>(0.3 * rate));
+    double phase = 0.0;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        float tone = 0.5f * sine(table, phase) * static_cast<float>(std::exp(-t / 0.045));
+        advance(phase, 185.0 / rate);
+        float rattle = 0.8f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.07));
+        out[n] = tone + rattle;
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+std::vector<float> render_hat(int rate, lcg& rng)
+{
+    biquad hp = biquad::highpass(7000.0, 0.7, rate);
+    std::vector<float> out(static_cast<std::size_t>(0.12 * rate));
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        out[n] = hp.process(rng.noise()) * static_cast<float>(std::exp(-t / 0.018));
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+std::vector<float> render_shaker(int rate, lcg& rng)
+{
+    biquad hp = biquad::highpass(5000.0, 0.7, rate);
+    std::vector<float> out(static_cast<std::size_t>(0.14 * rate));
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        double env = t < 0.012 ? t / 0.012 : std::exp(-(t - 0.012) / 0.035);
+        out[n] = hp.process(rng.noise()) * static_cast<float>(env);
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+// Hand clap: three quick bursts and a short tail.
+std::vector<float> render_clap(int rate, lcg& rng)
+{
+    biquad bp = biquad::bandpass(1300.0, 1.2, rate);
+    std::vector<float> out(static_cast<std::size_t>(0.25 * rate));
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        double env = 0.0;
+        for (double at : {0.0, 0.009, 0.018})
+            if (t >= at && t < 0.026)
+                env += std::exp(-(t - at) / 0.004);
+        if (t >= 0.018)
+            env += 0.8 * std::exp(-(t - 0.018) / 0.06);
+        out[n] = 1.6f * bp.process(rng.noise()) * static_cast<float>(env);
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+std::vector<float> render_rim(int rate, lcg& rng)
+{
+    const float* table = sine_table();
+    one_pole hp(3000.0, rate);
+    std::vector<float> out(static_cast<std::size_t>(0.08 * rate));
+    double p1 = 0.0, p2 = 0.0;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        double t = static_cast<double>(n) / rate;
+        float tone = (sine(table, p1) + 0.5f * sine(table, p2)) * static_cast<float>(std::exp(-t / 0.012));
+        advance(p1, clamp_hz(1700.0, rate) / rate);
+        advance(p2, 820.0 / rate);
+        float tick = 0.5f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.004));
+        out[n] = 0.6f * tone + tick;
+    }
+    fade_tail(out, 0.3);
+    return out;
+}
+
+std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int variant, int rate)
+{
+    double hz = midi_hz(pitch);
+    // Each drum variant has its own noise, so repeated hits are not machine-identical.
+    lcg rng(0x9E3779B9u * static_cast<std::uint32_t>(static_cast<int>(v) + 1) + static_cast<std::uint32_t>(variant));
+    switch (v) {
+    case voice::lead: return render_lead(hz, gate, rate);
+    case voice::stab: return render_stab(hz, gate, rate);
+    case voice::bass: return render_bass(hz, gate, rate);
+    case voice::round_bass: return render_round_bass(hz, gate, rate);
+    case voice::epiano: return render_epiano(hz, gate, rate);
+    case voice::marimba: return render_marimba(hz, rate);
+    case voice::xylophone: return render_xylophone(hz, rate);
+    case voice::flute: return render_flute(hz, gate, rate, rng);
+    case voice::kick: return render_kick(rate, rng);
+    case voice::snare: return render_snare(rate, rng);
+    case voice::hat: return render_hat(rate, rng);
+    case voice::shaker: return render_shaker(rate, rng);
+    case voice::clap: return render_clap(rate, rng);
+    case voice::rim: return render_rim(rate, rng);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Songs: notes on a grid of steps (eighth notes here); the grid is stretched to the clip length.
+
+struct note {
+    voice v;
+    double step;
+    double steps; // held for this many steps (ignored by struck and drum voices)
+    int pitch;    // MIDI note number; drums ignore it
+    float gain;
+    float pan;
+    float send; // into the echo
+    int variant = 0;
+};
+
+struct song {
+    int steps = 0;
+    double swing = 0.0;       // odd steps are played this fraction of a step late
+    double echo_steps = 3.0;  // ping-pong echo time
+    float feedback = 0.3f;
+    std::vector<note> notes;
+};
+
+struct chord {
+    int root = 0; // pitch class
+    std::vector<int> tones;
+};
+
+int pitch_class(char letter)
+{
+    switch (letter) {
+    case 'c': case 'C': return 0;
+    case 'd': case 'D': return 2;
+    case 'e': case 'E': return 4;
+    case 'f': case 'F': return 5;
+    case 'g': case 'G': return 7;
+    case 'a': case 'A': return 9;
+    case 'b': case 'B': return 11;
+    default: return 0;
+    }
+}
+
+// "C", "Am", "G7", "Bbmaj7", "Dm7", ... separated by spaces; one chord a bar.
+std::vector<chord> parse_chords(std::string_view list)
+{
+    std::vector<chord> out;
+    std::size_t i = 0;
+    while (i < list.size()) {
+        while (i < list.size() && list[i] == ' ')
+            ++i;
+        std::size_t j = i;
+        while (j < list.size() && list[j] != ' ')
+            ++j;
+        if (j == i)
+            break;
+        std::string_view name = list.substr(i, j - i);
+        chord c;
+        c.root = pitch_class(name[0]);
+        std::size_t k = 1;
+        if (k < name.size() && (name[k] == 'b' || name[k] == '#')) {
+            c.root = (c.root + (name[k] == 'b' ? 11 : 1)) % 12;
+            ++k;
+        }
+        std::string_view q = name.substr(k);
+        if (q == "m")
+            c.tones = {0, 3, 7};
+        else if (q == "7")
+            c.tones = {0, 4, 7, 10};
+        else if (q == "m7")
+            c.tones = {0, 3, 7, 10};
+        else if (q == "maj7")
+            c.tones = {0, 4, 7, 11};
+        else
+            c.tones = {0, 4, 7};
+        out.push_back(c);
+        i = j;
+    }
+    return out;
+}
+
+// The chord's tones, each moved into the octave [low, low + 12), from the bottom up.
+std::vector<int> voicing(const chord& c, int low)
+{
+    std::vector<int> out;
+    for (int t : c.tones) {
+        int pc = (c.root + t) % 12;
+        out.push_back(low + ((pc - low) % 12 + 12) % 12);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The bass note of pitch class `pc` in the octave [low, low + 12).
+int bass_pitch(int pc, int low)
+{
+    return low + ((pc - low) % 12 + 12) % 12;
+}
+
+// A melody line: "c5:2 e5 g5:2 r:2 f#5 bb4:3" — note, optional sharp or flat, octave (c4 is middle
+// C), and ':' with its length in steps (1 when left out); "r" rests. Returns the steps written.
+double add_line(song& s, voice v, std::string_view line, double from, int transpose, double legato, float gain,
+                float pan, float send)
+{
+    double at = from;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        if (i >= line.size())
+            break;
+        bool rest = line[i] == 'r';
+        int pitch = 0;
+        if (!rest) {
+            int pc = pitch_class(line[i]);
+            ++i;
+            if (i < line.size() && line[i] == '#') {
+                ++pc;
+                ++i;
+            } else if (i < line.size() && line[i] == 'b') {
+                --pc;
+                ++i;
+            }
+            int octave = 4;
+            if (i < line.size() && line[i] >= '0' && line[i] <= '9')
+                octave = line[i++] - '0';
+            pitch = 12 * (octave + 1) + pc + transpose;
+        } else {
+            ++i;
+        }
+        double length = 1.0;
+        if (i < line.size() && line[i] == ':') {
+            ++i;
+            length = 0.0;
+            while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+                length = length * 10.0 + (line[i++] - '0');
+        }
+        if (!rest)
+            s.notes.push_back({v, at, length * legato, pitch, gain, pan, send});
+        at += length;
+    }
+    return at - from;
+}
+
+void add(song& s, voice v, double step, double steps, int pitch, float gain, float pan, float send = 0.0f,
+         int variant = 0)
+{
+    s.notes.push_back({v, step, steps, pitch, gain, pan, send, variant});
+}
+
+void add_chord(song& s, voice v, double step, double steps, const std::vector<int>& pitches, float gain,
+               float spread, float send)
+{
+    double mid = (static_cast<double>(pitches.size()) - 1.0) / 2.0;
+    for (std::size_t k = 0; k < pitches.size(); ++k) {
+        float pan = mid > 0.0 ? static_cast<float>((static_cast<double>(k) - mid) / mid) * spread : 0.0f;
+        add(s, v, step, steps, pitches[k], gain, pan, send);
+    }
+}
+
+// Ping-pong echo fed by the send bus: left after one delay, right after two, and so on. The
+// buffers are treated as a ring and run twice, so the echoes of the last bars fall on the first
+// ones exactly as they would while looping.
+void ping_pong(stereo& mix, const std::vector<float>& send, std::size_t delay, float feedback, int rate)
+{
+    std::size_t n = send.size();
+    if (n == 0)
+        return;
+    delay %= n;
+    if (delay == 0)
+        return;
+    std::vector<float> left(n), right(n);
+    one_pole tone(3000.0, rate);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t j = i >= delay ? i - delay : i + n - delay;
+            left[i] = tone.lowpass(send[j] + feedback * right[j]);
+            right[i] = left[j];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        mix.left[i] += left[i];
+        mix.right[i] += right[i];
+    }
+}
+
+stereo render_song(const song& s, std::size_t frames, int rate)
+{
+    stereo mix(frames);
+    if (frames == 0 || s.steps <= 0)
+        return mix;
+    std::vector<float> send(frames);
+    double per_step = static_cast<double>(frames) / s.steps;
+    // The same note is usually played many times: render it once.
+    std::map<std::tuple<int, int, std::size_t, int>, std::vector<float>> rendered;
+    for (const note& n : s.notes) {
+        double at = n.step;
+        double whole = std::floor(at);
+        if (s.swing > 0.0 && at == whole && static_cast<long>(whole) % 2 == 1)
+            at += s.swing;
+        std::size_t start = static_cast<std::size_t>(std::llround(at * per_step)) % frames;
+        std::size_t gate = uses_gate(n.v) ? std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(n.steps * per_step))) : 0;
+        int pitch = n.v >= voice::kick ? 0 : n.pitch;
+        auto [it, fresh] = rendered.try_emplace({static_cast<int>(n.v), pitch, gate, n.variant});
+        if (fresh)
+            it->second = render_voice(n.v, pitch, gate, n.variant, rate);
+        auto [gl, gr] = pan_gains(n.pan);
+        mix_wrapped(mix.left, start, it->second, n.gain * gl);
+        mix_wrapped(mix.right, start, it->second, n.gain * gr);
+        mix_wrapped(send, start, it->second, n.gain * n.send);
+    }
+    ping_pong(mix, send, static_cast<std::size_t>(std::llround(s.echo_steps * per_step)), s.feedback, rate);
+    return mix;
+}
+
+// Title: C major, 16 bars at 120 a minute (at 32 s). Octave-hopping bass, off-beat stabs, a pulse
+// lead doubled by a xylophone, kick, snare and hats.
+song title_theme()
+{
+    song s;
+    s.steps = 16 * 8;
+    s.echo_steps = 3.0;
+    s.feedback = 0.3f;
+    const auto chords = parse_chords("C G Am Em F C Dm G F G Em Am Dm G C G7");
+    static constexpr int hop[8] = {0, 12, 0, 12, 7, 12, 0, 12};
+    for (int bar = 0; bar < 16; ++bar) {
+        const chord& c = chords[static_cast<std::size_t>(bar)];
+        double b = bar * 8.0;
+        int root = bass_pitch(c.root, 36);
+        for (int i = 0; i < 8; ++i)
+            add(s, voice::bass, b + i, 0.55, root + hop[i], i % 2 ? 0.5f : 0.7f, 0.0f);
+        auto v = voicing(c, 60);
+        for (int i = 1; i < 8; i += 2)
+            add_chord(s, voice::stab, b + i, 0.45, v, 0.11f, 0.5f, 0.05f);
+        add(s, voice::kick, b + 0, 0, 0, 0.8f, 0.0f);
+        add(s, voice::kick, b + 4, 0, 0, 0.7f, 0.0f);
+        add(s, voice::snare, b + 2, 0, 0, 0.35f, 0.05f, 0.0f, bar % 2);
+        add(s, voice::snare, b + 6, 0, 0, 0.35f, 0.05f, 0.0f, 2 + bar % 2);
+        for (int i = 0; i < 8; ++i)
+            add(s, voice::hat, b + i, 0, 0, i % 2 ? 0.22f : 0.13f, 0.35f, 0.0f, i % 4);
+        if (bar % 8 == 7) {
+            add(s, voice::snare, b + 5, 0, 0, 0.2f, 0.05f, 0.0f, 1);
+            add(s, voice::snare, b + 7, 0, 0, 0.3f, 0.05f, 0.0f, 2);
+        }
+    }
+    constexpr std::string_view melody =
+        "c5 e5 g5:2 e5 g5 c6:2  b5:2 a5 g5 d5:4  a4 c5 e5:2 c5 e5 a5:2  g5:2 f5 e5 b4:4 "
+        "a4 c5 f5:2 a5:2 g5 f5  e5:2 g5 e5 c5:4  d5 e5 f5:2 a5:2 f5 d5  g5:2 d5 g5 b5:4 "
+        "c6:3 a5 f5:2 a5:2  b5:3 g5 d5:2 g5:2  b5:2 g5 b5 e6:2 d6 b5  c6:2 a5:2 e5:4 "
+        "f5 e5 d5 e5 f5:2 a5:2  g5 f5 e5 f5 g5:2 b5:2  c6:2 g5 e5 c5:2 e5:2  d5:2 f5 g5 b5:2 r:2";
+    add_line(s, voice::lead, melody, 0.0, 0, 0.85, 0.42f, 0.0f, 0.22f);
+    add_line(s, voice::xylophone, melody, 0.0, 12, 1.0, 0.12f, -0.2f, 0.1f);
+    return s;
+}
+
+// Apartment: F major, 16 bars at 80 a minute (at 48 s). Electric-piano chords, a marimba
+// arpeggio, round bass, a soft breathy melody, shaker and rim.
+song apartment_theme()
+{
+    song s;
+    s.steps = 16 * 8;
+    s.echo_steps = 3.0;
+    s.feedback = 0.35f;
+    const auto chords = parse_chords("Fmaj7 Am7 Bbmaj7 C7 Fmaj7 Dm7 Gm7 C7 Bbmaj7 C7 Am7 Dm7 Gm7 C7 Fmaj7 C7");
+    for (int bar = 0; bar < 16; ++bar) {
+        const chord& c = chords[static_cast<std::size_t>(bar)];
+        double b = bar * 8.0;
+        int root = bass_pitch(c.root, 40);
+        add(s, voice::round_bass, b + 0, 3.6, root, 0.75f, 0.0f);
+        add(s, voice::round_bass, b + 4, 1.7, root + 7, 0.55f, 0.0f);
+        add(s, voice::round_bass, b + 6, 1.7, root, 0.5f, 0.0f);
+        auto v = voicing(c, 53);
+        add_chord(s, voice::epiano, b + 0, 2.8, v, 0.2f, 0.35f, 0.12f);
+        add_chord(s, voice::epiano, b + 3, 2.8, v, 0.14f, 0.35f, 0.12f);
+        add_chord(s, voice::epiano, b + 6, 1.8, v, 0.12f, 0.35f, 0.12f);
+        auto high = voicing(c, 65);
+        static constexpr int order[4] = {0, 1, 2, 1};
+        float arp = bar < 8 ? 0.13f : 0.19f;
+        for (int i = 0; i < 4; ++i) {
+            int p = high[static_cast<std::size_t>(order[i]) % high.size()];
+            add(s, voice::marimba, b + 1 + 2 * i, 0, p, arp, i % 2 ? 0.45f : -0.45f, 0.25f);
+        }
+        add(s, voice::kick, b + 0, 0, 0, 0.4f, 0.0f);
+        add(s, voice::kick, b + 5, 0, 0, 0.25f, 0.0f);
+        add(s, voice::rim, b + 2, 0, 0, 0.09f, 0.2f, 0.05f, 0);
+        add(s, voice::rim, b + 6, 0, 0, 0.09f, 0.2f, 0.05f, 1);
+        for (int i = 0; i < 8; ++i)
+            add(s, voice::shaker, b + i, 0, 0, i % 2 ? 0.1f : 0.06f, -0.35f, 0.0f, i % 4);
+    }
+    constexpr std::string_view melody =
+        "r:2 a4 c5 e5:4  e5:2 d5 c5 g5:4  f5:3 d5 a4:4  g4:2 a4 bb4 c5:4 "
+        "r:2 a4 c5 f5:4  e5:2 f5 e5 d5:2 a4:2  bb4:2 d5:2 f5:2 e5 d5  e5:6 r:2 "
+        "d5:2 f5 a5 a5:4  g5:3 f5 e5:2 c5:2  e5:2 g5 e5 c5:4  d5:2 f5 a5 c6:4 "
+        "bb5:3 a5 g5:2 f5:2  e5:2 d5 c5 bb4:4  a4:3 c5 f5:4  e5:4 r:4";
+    add_line(s, voice::flute, melody, 0.0, 0, 0.95, 0.3f, 0.1f, 0.3f);
+    return s;
+}
+
+// Preparation: G major with a shuffle, 20 bars at 150 a minute (at 32 s). Oom-pah bass and stabs,
+// clapping on two and four, a staccato lead doubled by a xylophone, snare fills into each phrase.
+song preparation_theme()
+{
+    song s;
+    s.steps = 20 * 8;
+    s.swing = 0.3;
+    s.echo_steps = 2.0;
+    s.feedback = 0.25f;
+    const auto chords = parse_chords("G E7 Am D7 G E7 Am D7 G E7 Am D7 C Cm Bm7 E7 Am7 D7 G D7");
+    for (int bar = 0; bar < 20; ++bar) {
+        const chord& c = chords[static_cast<std::size_t>(bar)];
+        const chord& next = chords[static_cast<std::size_t>((bar + 1) % 20)];
+        double b = bar * 8.0;
+        int root = bass_pitch(c.root, 38);
+        add(s, voice::bass, b + 0, 1.4, root, 0.8f, 0.0f);
+        add(s, voice::bass, b + 4, 1.4, root - 5, 0.7f, 0.0f);
+        add(s, voice::bass, b + 7, 0.8, bass_pitch(next.root, 38) - 1, 0.45f, 0.0f);
+        auto v = voicing(c, 60);
+        add_chord(s, voice::stab, b + 2, 0.7, v, 0.13f, 0.5f, 0.05f);
+        add_chord(s, voice::stab, b + 6, 0.7, v, 0.13f, 0.5f, 0.05f);
+        add(s, voice::kick, b + 0, 0, 0, 0.8f, 0.0f);
+        add(s, voice::kick, b + 4, 0, 0, 0.7f, 0.0f);
+        add(s, voice::clap, b + 2, 0, 0, 0.3f, -0.1f, 0.04f, bar % 3);
+        add(s, voice::clap, b + 6, 0, 0, 0.3f, -0.1f, 0.04f, 3 + bar % 3);
+        for (int i = 0; i < 8; ++i)
+            add(s, voice::hat, b + i, 0, 0, i % 2 ? 0.16f : 0.24f, 0.35f, 0.0f, i % 4);
+        if (bar == 11 || bar == 19) {
+            static constexpr float fill[4] = {0.18f, 0.24f, 0.3f, 0.38f};
+            for (int i = 0; i < 4; ++i)
+                add(s, voice::snare, b + 4 + i, 0, 0, fill[i], 0.05f, 0.0f, i);
+        }
+    }
+    constexpr std::string_view melody =
+        "g5:2 r:6  r:8  r:4 e5 f#5 g5 a5  c6 b5 a5 f#5 d5:2 r:2 "
+        "g5 r b5 d6 r b5 g5:2  g#5 r b5 e6 r d6 b5:2  c6 b5 a5 e5 a5:2 c6:2  b5 a5 f#5 d5 f#5:2 a5:2 "
+        "g5 r b5 d6 r g6 d6:2  e6 d6 b5 g#5 b5:2 e6:2  c6 e6 c6 a5 e5:2 a5:2  f#5 a5 c6 a5 d6:2 r:2 "
+        "e6:3 d6 c6:2 g5:2  eb6:3 d6 c6:2 g5:2  d6:2 b5 a5 f#5:2 d5:2  e5 g#5 b5 d6 e6:2 r:2 "
+        "c6:2 b5 a5 g5 a5 c6:2  b5 a5 f#5 a5 d6:2 c6:2  b5:2 g5 d5 g5:2 r:2  r:4 d5 e5 f#5 a5";
+    add_line(s, voice::lead, melody, 0.0, 0, 0.6, 0.36f, 0.0f, 0.15f);
+    add_line(s, voice::xylophone, melody, 0.0, 0, 1.0, 0.22f, 0.15f, 0.1f);
+    return s;
+}
+
+stereo render_music(const song& s, std::size_t frames, int rate)
+{
+    stereo mix = render_song(s, frames, rate);
+    set_level(mix, 0.22, 1.05);
+    return mix;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Voices: laughter and cheering as glottal pulses and breath through vowel formants.
+
+struct vocal {
+    double start;  // seconds
+    int syllables;
+    double period; // seconds from one syllable to the next
+    double voiced; // part of the period that sounds
+    double f0;     // Hz
+    float amp;
+    float pan;
+    double breath; // loudness of the "h" before each vowel
+    int group;     // formant set
+};
+
+struct formants {
+    double hz[3];
+    double q[3];
+    float gain[3];
+};
+
+// Every voice of a group is summed first and the group filtered once: a filter bank per voice
+// would cost ten times as much and sound no different in a crowd.
+void render_vocals(stereo& out, const std::vector<vocal>& voices, const std::vector<formants>& groups, float bed,
+                   lcg& rng, int rate)
+{
+    std::size_t frames = out.size();
+    std::vector<stereo> src(groups.size(), stereo(frames));
+    for (const vocal& v : voices) {
+        auto [gl, gr] = pan_gains(v.pan);
+        stereo& dst = src[static_cast<std::size_t>(v.group) % groups.size()];
+        one_pole tilt(1800.0, rate);
+        double phase = 0.0;
+        double onset = v.start;
+        for (int k = 0; k < v.syllables; ++k) {
+            double along = v.syllables > 1 ? static_cast<double>(k) / (v.syllables - 1) : 0.0;
+            double pitch = v.f0 * (1.0 - 0.1 * along) * rng.uniform(0.95, 1.06);
+            float amp = v.amp * static_cast<float>((1.0 - 0.55 * along) * rng.uniform(0.75, 1.1));
+            double length = v.period * v.voiced * rng.uniform(0.9, 1.1);
+            std::size_t s0 = static_cast<std::size_t>(std::max(0.0, onset) * rate);
+            std::size_t count = static_cast<std::size_t>(length * rate);
+            for (std::size_t i = 0; i < count && s0 + i < frames; ++i) {
+                double u = static_cast<double>(i) / static_cast<double>(count);
+                double dt = pitch * (1.12 - 0.2 * u) / rate;
+                float buzz = tilt.lowpass(static_cast<float>(blep_saw(phase, dt)));
+                advance(phase, dt);
+                double vowel = 0.0;
+                if (u >= 0.12) {
+                    double w = (u - 0.12) / 0.88;
+                    vowel = w < 0.2 ? w / 0.2 : (1.0 - w) * (1.0 - w) / 0.64;
+                }
+                double h = u < 0.06 ? u / 0.06 : std::max(0.0, 1.0 - (u - 0.06) / 0.2);
+                float x = buzz * static_cast<float>(vowel) + rng.noise() * static_cast<float>(v.breath * h + 0.15 * vowel);
+                x *= amp;
+                dst.left[s0 + i] += x * gl;
+                dst.right[s0 + i] += x * gr;
+            }
+            onset += v.period * rng.uniform(0.92, 1.08);
+        }
+    }
+    // The murmur of the room under the voices.
+    if (bed > 0.0f) {
+        for (stereo& g : src) {
+            for (std::size_t i = 0; i < frames; ++i) {
+                g.left[i] += bed * rng.noise();
+                g.right[i] += bed * rng.noise();
+            }
+        }
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (int ch = 0; ch < 2; ++ch) {
+            const std::vector<float>& in = ch == 0 ? src[g].left : src[g].right;
+            std::vector<float>& dst = ch == 0 ? out.left : out.right;
+            for (int f = 0; f < 3; ++f) {
+                biquad bp = biquad::bandpass(groups[g].hz[f], groups[g].q[f], rate);
+                float gain = groups[g].gain[f];
+                for (std::size_t i = 0; i < frames; ++i)
+                    dst[i] += gain * bp.process(in[i]);
+            }
+        }
+    }
+}
+
+// Overall loudness over the clip: up in `rise` of it, held to `hold`, then down to nothing.
+void swell(stereo& s, double rise, double hold)
+{
+    std::size_t n = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double x = static_cast<double>(i) / static_cast<double>(n);
+        double g;
+        if (x < rise) {
+            double r = x / rise;
+            g = r * r * (3.0 - 2.0 * r);
+        } else if (x < hold) {
+            g = 1.0;
+        } else {
+            double r = 1.0 - (x - hold) / (1.0 - hold);
+            g = r * std::sqrt(r);
+        }
+        s.left[i] *= static_cast<float>(g);
+        s.right[i] *= static_cast<float>(g);
+    }
+}
+
+const formants male_a = {{730, 1090, 2440}, {5, 7, 10}, {1.0f, 0.55f, 0.25f}};
+const formants female_a = {{850, 1220, 2810}, {5, 7, 10}, {1.0f, 0.55f, 0.25f}};
+const formants male_e = {{480, 1750, 2480}, {5, 8, 10}, {1.0f, 0.45f, 0.2f}};
+const formants female_e = {{560, 2050, 2900}, {5, 8, 10}, {1.0f, 0.45f, 0.2f}};
+
+vocal laugher(lcg& rng, double start, double end, double period_lo, double period_hi, double voiced_lo,
+              double voiced_hi, double breath_lo, double breath_hi)
+{
+    vocal v{};
+    v.group = rng.uniform(0.0, 1.0) < 0.55 ? 0 : 1;
+    v.f0 = v.group == 0 ? rng.uniform(105.0, 165.0) : rng.uniform(200.0, 320.0);
+    v.start = start;
+    v.period = rng.uniform(period_lo, period_hi);
+    v.syllables = std::max(2, static_cast<int>((end - start) / v.period));
+    v.voiced = rng.uniform(voiced_lo, voiced_hi);
+    v.amp = static_cast<float>(rng.uniform(0.5, 1.0));
+    v.pan = static_cast<float>(rng.uniform(-0.85, 0.85));
+    v.breath = rng.uniform(breath_lo, breath_hi);
+    return v;
+}
+
+stereo effect_laugh(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    double d = static_cast<double>(frames) / rate;
+    std::vector<vocal> voices;
+    for (int i = 0; i < 26; ++i) {
+        double start = i < 16 ? rng.uniform(0.0, 0.18 * d) : rng.uniform(0.08 * d, 0.45 * d);
+        double end = rng.uniform(0.55 * d, 0.95 * d);
+        voices.push_back(laugher(rng, start, end, 0.15, 0.24, 0.55, 0.75, 0.4, 0.9));
+    }
+    render_vocals(out, voices, {male_a, female_a}, 0.12f, rng, rate);
+    swell(out, 0.1, 0.4);
+    fade_out(out, 0.05, rate);
+    set_level(out, 0.17, 1.1);
+    return out;
+}
+
+stereo effect_laugh_small(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    double d = static_cast<double>(frames) / rate;
+    std::vector<vocal> voices;
+    for (int i = 0; i < 4; ++i) {
+        double start = i == 0 ? rng.uniform(0.0, 0.05 * d) : rng.uniform(0.0, 0.3 * d);
+        double end = rng.uniform(0.5 * d, 0.85 * d);
+        voices.push_back(laugher(rng, start, end, 0.12, 0.17, 0.45, 0.6, 0.7, 1.0));
+    }
+    render_vocals(out, voices, {male_e, female_e}, 0.0f, rng, rate);
+    swell(out, 0.04, 0.45);
+    fade_out(out, 0.05, rate);
+    set_level(out, 0.12, 0.8);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Applause: many clappers, each a train of short noise bursts through its own hand resonance.
+
+struct applause_shape {
+    int clappers;
+    double rate_lo, rate_hi; // claps a second
+    double start_spread;     // clappers join within this part of the clip
+    double end_lo, end_hi;   // and stop within this part
+    float crowd;             // level of the cheering under the claps
+    double rise, hold;       // overall swell
+    double rms;              // loudness
+};
+
+stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const applause_shape& shape)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    double d = static_cast<double>(frames) / rate;
+    static constexpr double bands[4] = {750.0, 1100.0, 1600.0, 2400.0};
+    std::vector<stereo> src(4, stereo(frames));
+    for (int c = 0; c < shape.clappers; ++c) {
+        stereo& dst = src[static_cast<std::size_t>(rng.range(0, 4))];
+        auto [gl, gr] = pan_gains(static_cast<float>(rng.uniform(-0.9, 0.9)));
+        double amp = rng.uniform(0.5, 1.0);
+        double tau = rng.uniform(0.004, 0.009);
+        double per_second = rng.uniform(shape.rate_lo, shape.rate_hi);
+        double start = rng.uniform(0.0, shape.start_spread * d);
+        double end = rng.uniform(shape.end_lo * d, shape.end_hi * d);
+        double k = std::exp(-1.0 / (tau * rate));
+        std::size_t attack = std::max<std::size_t>(1, static_cast<std::size_t>(0.0003 * rate));
+        std::size_t length = static_cast<std::size_t>(tau * 7.0 * rate);
+        for (double t = start + rng.uniform(0.0, 1.0 / per_second); t < end;
+             t += rng.uniform(0.92, 1.08) / per_second) {
+            double x = (t - start) / std::max(1e-6, end - start);
+            double a = amp * (x > 0.7 ? (1.0 - x) / 0.3 : 1.0) * rng.uniform(0.7, 1.1);
+            std::size_t s0 = static_cast<std::size_t>(t * rate);
+            double env = a;
+            for (std::size_t i = 0; i < length && s0 + i < frames; ++i) {
+                double e = i < attack ? a * static_cast<double>(i + 1) / static_cast<double>(attack) : (env *= k);
+                float y = rng.noise() * static_cast<float>(e);
+                dst.left[s0 + i] += y * gl;
+                dst.right[s0 + i] += y * gr;
+            }
+        }
+    }
+    for (std::size_t b = 0; b < 4; ++b) {
+        biquad bl = biquad::bandpass(bands[b], 1.4, rate), br = biquad::bandpass(bands[b], 1.4, rate);
+        one_pole ll(6000.0, rate), lr(6000.0, rate);
+        for (std::size_t i = 0; i < frames; ++i) {
+            out.left[i] += bl.process(src[b].left[i]) + 0.25f * ll.lowpass(src[b].left[i]);
+            out.right[i] += br.process(src[b].right[i]) + 0.25f * lr.lowpass(src[b].right[i]);
+        }
+    }
+    if (shape.crowd > 0.0f) {
+        stereo cheer(frames);
+        std::vector<vocal> voices;
+        for (int i = 0; i < 6; ++i) {
+            vocal v{};
+            v.group = i % 2;
+            v.f0 = v.group == 0 ? rng.uniform(130.0, 190.0) : rng.uniform(260.0, 380.0);
+            v.start = rng.uniform(0.02 * d, 0.3 * d);
+            v.syllables = 1;
+            v.period = rng.uniform(0.5, 0.9);
+            v.voiced = 1.0;
+            v.amp = static_cast<float>(rng.uniform(0.4, 0.8));
+            v.pan = static_cast<float>(rng.uniform(-0.7, 0.7));
+            v.breath = 0.3;
+            voices.push_back(v);
+        }
+        render_vocals(cheer, voices, {male_a, female_a}, 0.2f, rng, rate);
+        for (std::size_t i = 0; i < frames; ++i) {
+            out.left[i] += shape.crowd * cheer.left[i];
+            out.right[i] += shape.crowd * cheer.right[i];
+        }
+    }
+    swell(out, shape.rise, shape.hold);
+    fade_out(out, 0.05, rate);
+    set_level(out, shape.rms, 1.1);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Short effects.
+
+stereo effect_click(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    const float* table = sine_table();
+    one_pole hp(4000.0, rate);
+    double phase = 0.0;
+    for (std::size_t n = 0; n < frames; ++n) {
+        double t = static_cast<double>(n) / rate;
+        double f = clamp_hz(900.0 + 1100.0 * std::exp(-t / 0.004), rate);
+        double amp = (t < 0.0005 ? t / 0.0005 : 1.0) * std::exp(-t / 0.012);
+        float pop = sine(table, phase) * static_cast<float>(amp);
+        advance(phase, f / rate);
+        float tick = 0.15f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.0008));
+        out.left[n] = pop + tick;
+        out.right[n] = pop + tick;
+    }
+    fade_out(out, 0.01, rate);
+    set_level(out, 1.0, 0.5);
+    return out;
+}
+
+// Murmured syllables, one about every tenth of a second, each on its own pitch and vowel.
+stereo effect_talk(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    double d = static_cast<double>(frames) / rate;
+    int count = std::max(1, static_cast<int>(std::lround(d / 0.095)));
+    double slot = d / count;
+    double base = rng.uniform(480.0, 560.0);
+    static constexpr int steps[6] = {-3, 0, 2, 4, 5, 7};
+    std::vector<float> syllable;
+    for (int k = 0; k < count; ++k) {
+        double f0 = base * std::pow(2.0, steps[rng.range(0, 6)] / 12.0);
+        double rise = k == count - 1 && rng.uniform(0.0, 1.0) < 0.5 ? 1.0 : -1.0;
+        std::size_t length = static_cast<std::size_t>(slot * rng.uniform(0.6, 0.78) * rate);
+        std::size_t release = std::min(length, static_cast<std::size_t>(0.012 * rate));
+        std::size_t attack = std::max<std::size_t>(1, static_cast<std::size_t>(0.005 * rate));
+        biquad vowel = biquad::bandpass(rng.uniform(1100.0, 2200.0), 3.0, rate);
+        one_pole warm(1200.0, rate);
+        syllable.assign(length, 0.0f);
+        double phase = 0.0;
+        for (std::size_t i = 0; i < length; ++i) {
+            double u = static_cast<double>(i) / static_cast<double>(length);
+            double dt = f0 * (1.0 + rise * 0.06 * (u - 0.5)) / rate;
+            float s = static_cast<float>(blep_pulse(phase, dt, 0.35));
+            advance(phase, dt);
+            double env = (i < attack ? static_cast<double>(i) / attack : 1.0) * (1.0 - 0.4 * u);
+            if (i + release > length)
+                env *= static_cast<double>(length - i) / static_cast<double>(release);
+            syllable[i] = static_cast<float>(env) * (0.6f * warm.lowpass(s) + 0.8f * vowel.process(s));
+        }
+        mix_clipped(out, static_cast<std::size_t>(k * slot * rate), syllable, 1.0f, 0.0f);
+    }
+    fade_out(out, 0.005, rate);
+    set_level(out, 1.0, 0.5);
+    return out;
+}
+
+// The retort's slap: a bright crack, the smack of the hand and a low thump of the body.
+stereo effect_slap(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    const float* table = sine_table();
+    biquad crack_l = biquad::highpass(2000.0, 0.7, rate), crack_r = biquad::highpass(2000.0, 0.7, rate);
+    biquad smack = biquad::bandpass(900.0, 1.5, rate);
+    double phase = 0.0;
+    for (std::size_t n = 0; n < frames; ++n) {
+        double t = static_cast<double>(n) / rate;
+        float attack = static_cast<float>(t < 0.0004 ? t / 0.0004 : 1.0);
+        float crack = static_cast<float>(std::exp(-t / 0.005)) * attack;
+        float body = 0.9f * smack.process(rng.noise()) * static_cast<float>(std::exp(-t / 0.022)) * attack;
+        float thump = 0.8f * sine(table, phase) * static_cast<float>(std::exp(-t / 0.06));
+        advance(phase, (70.0 + 90.0 * std::exp(-t / 0.02)) / rate);
+        // Separate noise in each ear widens the crack a little.
+        out.left[n] = crack * crack_l.process(rng.noise()) + body + thump;
+        out.right[n] = crack * crack_r.process(rng.noise()) + body + thump;
+    }
+    fade_out(out, 0.03, rate);
+    set_level(out, 1.0, 0.8);
+    return out;
+}
+
+void strike(stereo& out, double at, double hz, const std::vector<partial>& partials, float gain, float pan, int rate)
+{
+    std::vector<float> tone = render_modal(hz, partials, 1.0, 0.0008, 0, 0.0, rate);
+    mix_clipped(out, static_cast<std::size_t>(at * rate), tone, gain, pan);
+}
+
+stereo effect_money(std::size_t frames, int rate, std::uint32_t seed)
+{
+    stereo out(frames);
+    lcg rng(seed);
+    static const std::vector<partial> coin = {{1.0, 1.0, 0.3}, {2.0, 0.35, 0.12}, {3.0, 0.18, 0.07}, {4.17, 0.12, 0.04}};
+    static const std::vector<partial> clink = {{1.0, 1.0, 0.025}, {1.51, 0.6, 0.02}, {2.33, 0.4, 0.012}};
+    strike(out, 0.0, midi_hz(88), coin, 0.8f, -0.25f, rate);
+    strike(out, 0.075, midi_hz(95), coin, 1.0f, 0.25f, rate);
+    for (int i = 0; i < 7; ++i) {
+        double at = rng.uniform(0.09, 0.38);
+        strike(out, at, rng.uniform(3200.0, 6000.0), clink, static_cast<float>(rng.uniform(0.18, 0.3)),
+               static_cast<float>(rng.uniform(-0.7, 0.7)), rate);
+    }
+    fade_out(out, 0.08, rate);
+    set_level(out, 1.0, 0.6);
+    return out;
+}
+
+stereo effect_next_month(std::size_t frames, int rate, std::uint32_t)
+{
+    stereo out(frames);
+    static const std::vector<partial> bell = {
+        {1.0, 1.0, 0.55}, {2.0, 0.4, 0.25}, {3.0, 0.2, 0.12}, {4.0, 0.08, 0.07}, {5.43, 0.05, 0.05}};
+    static constexpr int pitches[4] = {84, 88, 91, 96};
+    static constexpr double times[4] = {0.0, 0.085, 0.17, 0.28};
+    static constexpr float gains[4] = {0.7f, 0.7f, 0.75f, 0.9f};
+    static constexpr float pans[4] = {-0.45f, -0.15f, 0.15f, 0.45f};
+    for (int i = 0; i < 4; ++i)
+        strike(out, times[i], midi_hz(pitches[i]), bell, gains[i], pans[i], rate);
+    strike(out, 0.0, midi_hz(72), bell, 0.3f, 0.0f, rate);
+    fade_out(out, 0.35, rate);
+    set_level(out, 1.0, 0.6);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+enum class clip_kind { op, apart, manzaichoice, zero, click, laugh, laugh_small, money, next_month, talk, slap, uke, yayauke };
+
+std::optional<clip_kind> kind_of(std::string_view name)
+{
+    static const std::pair<std::string_view, clip_kind> names[] = {
+        {"bgm_op", clip_kind::op},
+        {"bgm_apart", clip_kind::apart},
+        {"bgm_manzaichoice", clip_kind::manzaichoice},
+        {"bgm_zero", clip_kind::zero},
+        {"se_click", clip_kind::click},
+        {"se_laugh", clip_kind::laugh},
+        {"se_laughsmall", clip_kind::laugh_small},
+        {"se_money", clip_kind::money},
+        {"se_nextmonth", clip_kind::next_month},
+        {"se_talk1", clip_kind::talk},
+        {"se_talk2", clip_kind::talk},
+        {"se_talk3", clip_kind::talk},
+        {"se_tukkomi", clip_kind::slap},
+        {"se_uke", clip_kind::uke},
+        {"se_yayauke", clip_kind::yayauke},
+    };
+    for (const auto& [n, k] : names)
+        if (n == name)
+            return k;
+    return std::nullopt;
+}
+
+stereo render(clip_kind kind, std::size_t frames, int rate, std::uint32_t seed)
+{
+    switch (kind) {
+    case clip_kind::op: return render_music(title_theme(), frames, rate);
+    case clip_kind::apart: return render_music(apartment_theme(), frames, rate);
+    case clip_kind::manzaichoice: return render_music(preparation_theme(), frames, rate);
+    case clip_kind::zero: return stereo(frames);
+    case clip_kind::click: return effect_click(frames, rate, seed);
+    case clip_kind::laugh: return effect_laugh(frames, rate, seed);
+    case clip_kind::laugh_small: return effect_laugh_small(frames, rate, seed);
+    case clip_kind::money: return effect_money(frames, rate, seed);
+    case clip_kind::next_month: return effect_next_month(frames, rate, seed);
+    case clip_kind::talk: return effect_talk(frames, rate, seed);
+    case clip_kind::slap: return effect_slap(frames, rate, seed);
+    case clip_kind::uke:
+        return render_applause(frames, rate, seed, {36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.08, 0.55, 0.17});
+    case clip_kind::yayauke:
+        return render_applause(frames, rate, seed, {8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.05, 0.4, 0.1});
+    }
+    return stereo(frames);
+}
+
+}
+
+std::optional<pcm_clip> synthesize(std::string_view name, double duration_s, int sample_rate)
+{
+    std::optional<clip_kind> kind = kind_of(name);
+    if (!kind || !std::isfinite(duration_s) || duration_s < 0.0 || duration_s > synth_max_seconds ||
+        sample_rate < synth_min_rate || sample_rate > synth_max_rate)
+        return std::nullopt;
+    auto frames = static_cast<std::size_t>(std::llround(duration_s * sample_rate));
+    return to_pcm(render(*kind, frames, sample_rate, name_seed(name)), sample_rate);
+}
+
+}

@@ -1,0 +1,146 @@
+// The command line and the headless driver, through their functions and through the binary.
+
+#include "app/driver.h"
+#include "app/options.h"
+#include "engine/save_store.h"
+#include "engine/services.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <sstream>
+#include <sys/wait.h>
+
+TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
+{
+    struct case_ {
+        std::vector<std::string> args;
+        bool ok;
+        app::run_mode mode;
+    };
+    std::vector<case_> cases {
+        { {}, true, app::run_mode::windowed },
+        { { "--help" }, true, app::run_mode::help },
+        { { "--version" }, true, app::run_mode::version },
+        { { "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960", "--fullscreen" }, true, app::run_mode::windowed },
+        { { "--headless", "--script", "-" }, true, app::run_mode::headless },
+        { { "--dump-catalogues" }, true, app::run_mode::dump_catalogues },
+        { { "--headless" }, false, {} },
+        { { "--script", "x" }, false, {} },
+        { { "--seed" }, false, {} },
+        { { "--seed", "-1" }, false, {} },
+        { { "--seed", "12abc" }, false, {} },
+        { { "--window", "540" }, false, {} },
+        { { "--window", "0x0" }, false, {} },
+        { { "--save", "" }, false, {} },
+        { { "--frobnicate" }, false, {} },
+    };
+    for (auto& c : cases) {
+        auto r = app::parse_options(c.args);
+        std::string joined;
+        for (auto& a : c.args)
+            joined += a + " ";
+        ASSERT_EQ(std::holds_alternative<app::options>(r), c.ok) << joined;
+        if (c.ok)
+            EXPECT_EQ(std::get<app::options>(r).mode, c.mode) << joined;
+        else
+            EXPECT_FALSE(std::get<app::usage_error>(r).message.empty());
+    }
+    auto full = std::get<app::options>(app::parse_options({ "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960" }));
+    EXPECT_EQ(*full.save_path, "/tmp/x.db");
+    EXPECT_EQ(*full.seed, 7u);
+    EXPECT_EQ(full.window->first, 540);
+}
+
+namespace {
+
+struct run_result {
+    app::driver_result result;
+    std::string out, err;
+};
+
+run_result drive(const std::string& script)
+{
+    engine::memory_store store;
+    engine::fake_services services;
+    game::session session(store, services, 1);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    auto r = app::run_script(session, in, out, err, nullptr);
+    return { r, out.str(), err.str() };
+}
+
+}
+
+TEST(AppDriver, DumpIsOneJsonLineWithFrameAndTime)
+{
+    auto r = drive("# a comment\nframes 3\nwait 0.5\ndump\nquit\nframes 100\n");
+    ASSERT_EQ(r.result, app::driver_result::finished) << r.err;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["frame"], 33);
+    EXPECT_DOUBLE_EQ(j["time"].get<double>(), 33.0 / 60);
+    for (auto key : { "texts", "popups", "guide" })
+        EXPECT_TRUE(j[key].is_array()) << key;
+    EXPECT_TRUE(j["played"]["music"].is_array());
+    EXPECT_TRUE(j["played"]["effects"].is_array());
+}
+
+TEST(AppDriver, CommandsThatCannotBeCarriedOutStopTheRunNamingTheLine)
+{
+    for (std::string bad : { "frames x", "frames -1", "wait", "tap", "tap nosuchbutton", "tap-text 押せない", "set", "set nosuch.value 1", "screenshot /tmp/x.png", "fly" }) {
+        auto r = drive("frames 1\n" + bad + "\ndump\n");
+        EXPECT_EQ(r.result, app::driver_result::failed) << bad;
+        EXPECT_NE(r.err.find("line 2"), std::string::npos) << bad << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << "nothing runs after the failing line";
+    }
+}
+
+namespace {
+
+int run_binary(const std::string& args, std::string& out)
+{
+    std::string cmd = std::string(KOMOREBI_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    out.clear();
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p))
+        out.append(buf, n);
+    int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}
+
+TEST(AppBinary, ExitStatusesOfTheCommandLine)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-cli-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.txt") << "tap nothing\n";
+    auto save = (dir / "save.db").string();
+    struct case_ {
+        std::string args;
+        int status;
+        std::string contains;
+    };
+    std::vector<case_> cases {
+        { "--help", 0, "usage: komorebi" },
+        { "--version", 0, "komorebi " },
+        { "--bogus", 2, "usage: komorebi" },
+        { "--seed abc", 2, "--seed" },
+        { "--headless --save " + save + " --script /nonexistent/script", 2, "script" },
+        { "--headless --save " + save + " --script - < /dev/null", 0, "" },
+        { "--headless --save " + save + " --script " + (dir / "bad.txt").string(), 3, "line 1" },
+    };
+    for (auto& c : cases) {
+        int status = run_binary(c.args, out);
+        EXPECT_EQ(status, c.status) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.contains), std::string::npos) << c.args << "\n" << out;
+    }
+    std::filesystem::remove_all(dir);
+}
