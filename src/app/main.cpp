@@ -7,6 +7,7 @@
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
 #include "scene/session.h"
+#include "state/catalogue_data.h"
 
 #include <chrono>
 #include <cstdio>
@@ -53,7 +54,9 @@ int main(int argc, char** argv)
         std::cout << "komorebi " << engine::build_version() << "\n";
         return 0;
     case app::run_mode::dump_catalogues:
-        std::cout << "{}\n";
+        std::cout << game::catalogues_json(game::build_roster(), game::build_routines(), game::build_guests())
+                         .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << "\n";
         return 0;
     default:
         break;

@@ -20,7 +20,28 @@ struct animation_state {
     bool drives_scale = false;
     float scale_from = 1;
     float scale_to = 1;
+
+    // Fluent set-up: clip("open", 0.2f).then("idle").scaling(0.6f, 1).
+    animation_state then(std::string state) const { auto s = *this; s.next = std::move(state); return s; }
+    animation_state on_end(std::string event) const { auto s = *this; s.end_event = std::move(event); return s; }
+    animation_state looping() const { auto s = *this; s.loop = true; return s; }
+    animation_state scaling(float from, float to) const
+    {
+        auto s = *this;
+        s.drives_scale = true;
+        s.scale_from = from;
+        s.scale_to = to;
+        return s;
+    }
 };
+
+inline animation_state clip(std::string name, float length)
+{
+    animation_state s;
+    s.name = std::move(name);
+    s.length = length;
+    return s;
+}
 
 struct animation_transition {
     std::string from;          // "" for any state

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 
@@ -76,6 +77,29 @@ inline float sine(const float* table, double phase)
     i &= sine_size - 1;
     return table[i] + f * (table[i + 1] - table[i]);
 }
+
+// One cycle of a few summed harmonics, for voices that would otherwise look up the sine table
+// once per harmonic per sample.
+class wavetable {
+public:
+    explicit wavetable(std::initializer_list<float> harmonics)
+    {
+        const float* sine = sine_table();
+        for (int i = 0; i <= sine_size; ++i) {
+            float v = 0.0f;
+            int h = 1;
+            for (float a : harmonics) {
+                v += a * sine[(i * h) & (sine_size - 1)];
+                ++h;
+            }
+            m_table[static_cast<std::size_t>(i)] = v;
+        }
+    }
+    const float* data() const { return m_table.data(); }
+
+private:
+    std::array<float, sine_size + 1> m_table{};
+};
 
 inline void advance(double& phase, double dt)
 {
@@ -167,14 +191,18 @@ private:
     float m_z2 = 0.0f;
 };
 
+// Decaying sounds are cut after this many time constants, at -50 dB: below anything audible in
+// the mix, and every sample of tail costs mixing time.
+constexpr double tail_decays = 5.76;
+
 // Linear attack, exponential decay to the sustain level while the gate is open, exponential
-// release after it. The release is cut at -60 dB, far below anything audible in the mix.
+// release after it.
 class adsr {
 public:
     adsr(double attack, double decay, double sustain, double release, int rate, std::size_t gate)
         : m_gate(gate), m_attack(std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate))),
           m_decay_k(std::exp(-1.0 / (decay * rate))), m_release_k(std::exp(-1.0 / (release * rate))),
-          m_release_n(static_cast<std::size_t>(std::ceil(release * rate * std::log(1000.0)))), m_sustain(sustain),
+          m_release_n(static_cast<std::size_t>(std::ceil(release * rate * tail_decays))), m_sustain(sustain),
           m_excess(1.0 - sustain)
     {
     }
@@ -211,6 +239,7 @@ struct stereo {
     std::size_t size() const { return left.size(); }
 
     std::vector<float> left, right;
+    float gain = 1.0f; // applied, with the soft clip, when converting to PCM (see set_level)
 };
 
 // Constant-power pan; pan in [-1, 1].
@@ -218,6 +247,21 @@ std::pair<float, float> pan_gains(float pan)
 {
     double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * pi / 4.0;
     return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+}
+
+// dst[i] += src[i] * gain for `count` samples, written four at a time so that the compiler turns
+// it into vector code even at -O2; mixing is most of the time spent on music.
+inline void mix_run(float* __restrict dst, const float* __restrict src, std::size_t count, float gain)
+{
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        dst[k] += src[k] * gain;
+        dst[k + 1] += src[k + 1] * gain;
+        dst[k + 2] += src[k + 2] * gain;
+        dst[k + 3] += src[k + 3] * gain;
+    }
+    for (; k < count; ++k)
+        dst[k] += src[k] * gain;
 }
 
 // Adds src * gain into dst from `start`, wrapping past the end: a looping track's tails land on
@@ -231,10 +275,7 @@ void mix_wrapped(std::vector<float>& dst, std::size_t start, const std::vector<f
     std::size_t i = 0;
     while (i < src.size()) {
         std::size_t run = std::min(src.size() - i, n - pos);
-        float* d = dst.data() + pos;
-        const float* s = src.data() + i;
-        for (std::size_t k = 0; k < run; ++k)
-            d[k] += s[k] * gain;
+        mix_run(dst.data() + pos, src.data() + i, run, gain);
         i += run;
         pos = 0;
     }
@@ -245,9 +286,7 @@ void mix_clipped(std::vector<float>& dst, std::size_t start, const std::vector<f
 {
     if (start >= dst.size())
         return;
-    std::size_t run = std::min(src.size(), dst.size() - start);
-    for (std::size_t k = 0; k < run; ++k)
-        dst[start + k] += src[k] * gain;
+    mix_run(dst.data() + start, src.data(), std::min(src.size(), dst.size() - start), gain);
 }
 
 void mix_clipped(stereo& dst, std::size_t start, const std::vector<float>& src, float gain, float pan)
@@ -268,6 +307,15 @@ void fade_tail(std::vector<float>& buf, double fraction)
         buf[from + i] *= static_cast<float>(n - i) / static_cast<float>(n);
 }
 
+// A short ramp up at the start of a drum sound: the hit stays sharp, but it starts from silence,
+// so a hit on the first beat of a track does not make the loop point click.
+void fade_head(std::vector<float>& buf, int rate)
+{
+    std::size_t n = std::min(buf.size(), static_cast<std::size_t>(0.0005 * rate) + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        buf[i] *= static_cast<float>(i) / static_cast<float>(n);
+}
+
 // A raised-cosine fade to silence over the last `seconds` of an effect, so cutting it off at its
 // declared end is silent.
 void fade_out(stereo& s, double seconds, int rate)
@@ -281,7 +329,7 @@ void fade_out(stereo& s, double seconds, int rate)
     }
 }
 
-float soft_clip(float x)
+inline float soft_clip(float x)
 {
     constexpr float knee = 0.7f;
     constexpr float ceiling = 0.88f; // just under -1 dBFS (0.891)
@@ -292,25 +340,23 @@ float soft_clip(float x)
     return x < 0.0f ? -y : y;
 }
 
-// Scales the clip to the RMS level asked for, unless that would push the peak past `peak`, then
-// rounds off whatever still stands above the knee. A peak target above the ceiling lets dense
-// material be compressed a little rather than sound thin.
+// Chooses the gain that brings the clip to the RMS level asked for, unless that would push the
+// peak past `peak_target`; the conversion to PCM applies it and rounds off whatever still stands
+// above the knee. A peak target above the ceiling lets dense material be compressed a little
+// rather than sound thin.
 void set_level(stereo& s, double rms_target, double peak_target)
 {
     double sum = 0.0;
     float peak = 0.0f;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        sum += static_cast<double>(s.left[i]) * s.left[i] + static_cast<double>(s.right[i]) * s.right[i];
-        peak = std::max({peak, std::fabs(s.left[i]), std::fabs(s.right[i])});
+        float l = s.left[i], r = s.right[i];
+        sum += static_cast<double>(l * l + r * r);
+        peak = std::max(peak, std::max(std::fabs(l), std::fabs(r)));
     }
     if (sum <= 0.0 || peak <= 0.0f)
         return;
     double rms = std::sqrt(sum / (2.0 * static_cast<double>(s.size())));
-    float g = static_cast<float>(std::min(rms_target / rms, peak_target / peak));
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        s.left[i] = soft_clip(s.left[i] * g);
-        s.right[i] = soft_clip(s.right[i] * g);
-    }
+    s.gain = static_cast<float>(std::min(rms_target / rms, peak_target / peak));
 }
 
 pcm_clip to_pcm(const stereo& s, int rate)
@@ -319,9 +365,10 @@ pcm_clip to_pcm(const stereo& s, int rate)
     clip.sample_rate = rate;
     clip.channels = 2;
     clip.samples.resize(2 * s.size());
-    auto convert = [](float x) {
-        long v = std::lround(static_cast<double>(x) * 32767.0);
-        return static_cast<std::int16_t>(std::clamp(v, -32767L, 32767L));
+    // Rounded half away from zero; the soft clip keeps |x| below 1, the clamp is a guard.
+    auto convert = [g = s.gain](float x) {
+        float v = std::clamp(soft_clip(x * g), -1.0f, 1.0f) * 32767.0f;
+        return static_cast<std::int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
         clip.samples[2 * i] = convert(s.left[i]);
@@ -361,10 +408,10 @@ std::vector<float> render_modal(double hz, const std::vector<partial>& partials,
         ph.push_back({1.0, 0.0, r * std::cos(w), r * std::sin(w), p.amp});
         longest = std::max(longest, tau);
     }
-    std::size_t natural = static_cast<std::size_t>(longest * rate * std::log(1000.0));
+    std::size_t natural = static_cast<std::size_t>(longest * rate * tail_decays);
     std::size_t length = natural;
     if (gate > 0)
-        length = std::min(natural, gate + static_cast<std::size_t>(release * rate * std::log(1000.0)));
+        length = std::min(natural, gate + static_cast<std::size_t>(release * rate * tail_decays));
     std::vector<float> out(length);
     std::size_t attack_n = std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate));
     double damp = 1.0;
@@ -474,15 +521,14 @@ std::vector<float> render_bass(double hz, std::size_t gate, int rate)
 // Soft, round bass: a sine with a little second and third harmonic.
 std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
 {
-    const float* table = sine_table();
+    static const wavetable wave{1.0f, 0.25f, 0.06f};
+    const float* table = wave.data();
     adsr env(0.012, 0.5, 0.55, 0.1, rate, gate);
     std::vector<float> out(env.length());
-    double p1 = 0.0, p2 = 0.0, p3 = 0.0, dt = hz / rate;
+    double phase = 0.0, dt = hz / rate;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float s = sine(table, p1) + 0.25f * sine(table, p2) + 0.06f * sine(table, p3);
-        advance(p1, dt);
-        advance(p2, 2.0 * dt);
-        advance(p3, 3.0 * dt);
+        float s = sine(table, phase);
+        advance(phase, dt);
         out[n] = s * env.next();
     }
     return out;
@@ -498,7 +544,7 @@ std::vector<float> render_epiano(double hz, std::size_t gate, int rate)
 
 std::vector<float> render_marimba(double hz, int rate)
 {
-    static const std::vector<partial> partials = {{1.0, 1.0, 0.45}, {3.93, 0.25, 0.06}, {9.2, 0.06, 0.02}};
+    static const std::vector<partial> partials = {{1.0, 1.0, 0.32}, {3.93, 0.25, 0.06}, {9.2, 0.06, 0.02}};
     return render_modal(hz, partials, ring_scale(hz), 0.001, 0, 0.0, rate);
 }
 
@@ -511,7 +557,9 @@ std::vector<float> render_xylophone(double hz, int rate)
 // Breathy flute-like melody voice for the apartment.
 std::vector<float> render_flute(double hz, std::size_t gate, int rate, lcg& rng)
 {
+    static const wavetable wave{1.0f, 0.18f, 0.06f};
     const float* table = sine_table();
+    const float* tone = wave.data();
     adsr env(0.04, 0.3, 0.8, 0.15, rate, gate);
     one_pole breath_lp(2500.0, rate);
     std::vector<float> out(env.length());
@@ -521,10 +569,7 @@ std::vector<float> render_flute(double hz, std::size_t gate, int rate, lcg& rng)
         double depth = n < delay ? 0.0 : std::min(1.0, (static_cast<double>(n) - delay) / ramp) * 0.004;
         double dt = hz * (1.0 + depth * sine(table, vib)) / rate;
         advance(vib, 5.0 / rate);
-        double p2 = p * 2.0, p3 = p * 3.0;
-        p2 -= std::floor(p2);
-        p3 -= std::floor(p3);
-        float s = sine(table, p) + 0.18f * sine(table, p2) + 0.06f * sine(table, p3);
+        float s = sine(tone, p);
         advance(p, dt);
         float breath = 0.05f * breath_lp.lowpass(rng.noise());
         out[n] = (s + breath) * env.next();
@@ -628,6 +673,18 @@ std::vector<float> render_rim(int rate, lcg& rng)
     return out;
 }
 
+std::vector<float> render_drum(voice v, int rate, lcg& rng)
+{
+    switch (v) {
+    case voice::kick: return render_kick(rate, rng);
+    case voice::snare: return render_snare(rate, rng);
+    case voice::hat: return render_hat(rate, rng);
+    case voice::shaker: return render_shaker(rate, rng);
+    case voice::clap: return render_clap(rate, rng);
+    default: return render_rim(rate, rng);
+    }
+}
+
 std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int variant, int rate)
 {
     double hz = midi_hz(pitch);
@@ -642,14 +699,12 @@ std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int varian
     case voice::marimba: return render_marimba(hz, rate);
     case voice::xylophone: return render_xylophone(hz, rate);
     case voice::flute: return render_flute(hz, gate, rate, rng);
-    case voice::kick: return render_kick(rate, rng);
-    case voice::snare: return render_snare(rate, rng);
-    case voice::hat: return render_hat(rate, rng);
-    case voice::shaker: return render_shaker(rate, rng);
-    case voice::clap: return render_clap(rate, rng);
-    case voice::rim: return render_rim(rate, rng);
+    default: {
+        std::vector<float> hit = render_drum(v, rate, rng);
+        fade_head(hit, rate);
+        return hit;
     }
-    return {};
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -666,12 +721,25 @@ struct note {
     int variant = 0;
 };
 
+// All the notes of a chord struck together, spread across the stereo field from the lowest
+// (left) to the highest (right). A chord is rendered once as a stereo pair and reused, which
+// mixes far fewer samples than its notes one by one.
+struct chord_hit {
+    voice v;
+    double step;
+    double steps;
+    std::vector<int> pitches;
+    float gain;
+    float spread;
+};
+
 struct song {
     int steps = 0;
     double swing = 0.0;       // odd steps are played this fraction of a step late
     double echo_steps = 3.0;  // ping-pong echo time
     float feedback = 0.3f;
     std::vector<note> notes;
+    std::vector<chord_hit> chords;
 };
 
 struct chord {
@@ -800,40 +868,43 @@ void add(song& s, voice v, double step, double steps, int pitch, float gain, flo
     s.notes.push_back({v, step, steps, pitch, gain, pan, send, variant});
 }
 
-void add_chord(song& s, voice v, double step, double steps, const std::vector<int>& pitches, float gain,
-               float spread, float send)
+void add_chord(song& s, voice v, double step, double steps, const std::vector<int>& pitches, float gain, float spread)
 {
-    double mid = (static_cast<double>(pitches.size()) - 1.0) / 2.0;
-    for (std::size_t k = 0; k < pitches.size(); ++k) {
-        float pan = mid > 0.0 ? static_cast<float>((static_cast<double>(k) - mid) / mid) * spread : 0.0f;
-        add(s, v, step, steps, pitches[k], gain, pan, send);
-    }
+    s.chords.push_back({v, step, steps, pitches, gain, spread});
 }
 
-// Ping-pong echo fed by the send bus: left after one delay, right after two, and so on. The
-// buffers are treated as a ring and run twice, so the echoes of the last bars fall on the first
-// ones exactly as they would while looping.
-void ping_pong(stereo& mix, const std::vector<float>& send, std::size_t delay, float feedback, int rate)
+// Ping-pong echo fed by the send bus: left after one delay, right after two, and so on, each
+// repeat a little darker (a two-tap average). The bus is a ring: a first pass over the last few
+// repeats' worth of it sets up the echoes that the last bars throw onto the first ones, exactly
+// as while looping; what that short pass leaves out is below feedback^8.
+void ping_pong(stereo& mix, const std::vector<float>& send, std::size_t delay, float feedback)
 {
     std::size_t n = send.size();
-    if (n == 0)
+    if (n < 2)
         return;
     delay %= n;
-    if (delay == 0)
+    if (delay < 2)
         return;
     std::vector<float> left(n), right(n);
-    one_pole tone(3000.0, rate);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < n; ++i) {
-            std::size_t j = i >= delay ? i - delay : i + n - delay;
-            left[i] = tone.lowpass(send[j] + feedback * right[j]);
+    auto at = [n, delay](std::size_t i, std::size_t back) { return (i + 2 * n - delay - back) % n; };
+    auto run = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            std::size_t j = at(i, 0), k = at(i, 1);
+            left[i] = 0.5f * (send[j] + send[k] + feedback * (right[j] + right[k]));
             right[i] = left[j];
         }
+    };
+    run(n - std::min(n, 16 * delay), n);
+    // From `delay` on no index wraps, and the loop is plain enough to vectorise.
+    run(0, delay + 1);
+    const float* sj = send.data();
+    for (std::size_t i = delay + 1; i < n; ++i) {
+        std::size_t j = i - delay;
+        left[i] = 0.5f * (sj[j] + sj[j - 1] + feedback * (right[j] + right[j - 1]));
+        right[i] = left[j];
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        mix.left[i] += left[i];
-        mix.right[i] += right[i];
-    }
+    mix_run(mix.left.data(), left.data(), n, 1.0f);
+    mix_run(mix.right.data(), right.data(), n, 1.0f);
 }
 
 stereo render_song(const song& s, std::size_t frames, int rate)
@@ -843,25 +914,57 @@ stereo render_song(const song& s, std::size_t frames, int rate)
         return mix;
     std::vector<float> send(frames);
     double per_step = static_cast<double>(frames) / s.steps;
+    auto start_of = [&](double step) {
+        double whole = std::floor(step);
+        if (s.swing > 0.0 && step == whole && static_cast<long>(whole) % 2 == 1)
+            step += s.swing;
+        return static_cast<std::size_t>(std::llround(step * per_step)) % frames;
+    };
+    auto gate_of = [&](voice v, double steps) {
+        return uses_gate(v) ? std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(steps * per_step))) : 0;
+    };
     // The same note is usually played many times: render it once.
     std::map<std::tuple<int, int, std::size_t, int>, std::vector<float>> rendered;
-    for (const note& n : s.notes) {
-        double at = n.step;
-        double whole = std::floor(at);
-        if (s.swing > 0.0 && at == whole && static_cast<long>(whole) % 2 == 1)
-            at += s.swing;
-        std::size_t start = static_cast<std::size_t>(std::llround(at * per_step)) % frames;
-        std::size_t gate = uses_gate(n.v) ? std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(n.steps * per_step))) : 0;
-        int pitch = n.v >= voice::kick ? 0 : n.pitch;
-        auto [it, fresh] = rendered.try_emplace({static_cast<int>(n.v), pitch, gate, n.variant});
+    auto render_once = [&](voice v, int pitch, std::size_t gate, int variant) -> const std::vector<float>& {
+        if (v >= voice::kick)
+            pitch = 0;
+        auto [it, fresh] = rendered.try_emplace({static_cast<int>(v), pitch, gate, variant});
         if (fresh)
-            it->second = render_voice(n.v, pitch, gate, n.variant, rate);
+            it->second = render_voice(v, pitch, gate, variant, rate);
+        return it->second;
+    };
+    for (const note& n : s.notes) {
+        const std::vector<float>& sound = render_once(n.v, n.pitch, gate_of(n.v, n.steps), n.variant);
+        std::size_t start = start_of(n.step);
         auto [gl, gr] = pan_gains(n.pan);
-        mix_wrapped(mix.left, start, it->second, n.gain * gl);
-        mix_wrapped(mix.right, start, it->second, n.gain * gr);
-        mix_wrapped(send, start, it->second, n.gain * n.send);
+        mix_wrapped(mix.left, start, sound, n.gain * gl);
+        mix_wrapped(mix.right, start, sound, n.gain * gr);
+        mix_wrapped(send, start, sound, n.gain * n.send);
     }
-    ping_pong(mix, send, static_cast<std::size_t>(std::llround(s.echo_steps * per_step)), s.feedback, rate);
+    std::map<std::tuple<int, std::size_t, std::vector<int>, float>, stereo> chords;
+    for (const chord_hit& c : s.chords) {
+        std::size_t gate = gate_of(c.v, c.steps);
+        auto [it, fresh] = chords.try_emplace({static_cast<int>(c.v), gate, c.pitches, c.spread}, 0);
+        stereo& pair = it->second;
+        if (fresh) {
+            double mid = (static_cast<double>(c.pitches.size()) - 1.0) / 2.0;
+            for (std::size_t k = 0; k < c.pitches.size(); ++k) {
+                const std::vector<float>& sound = render_once(c.v, c.pitches[k], gate, 0);
+                if (sound.size() > pair.size()) {
+                    pair.left.resize(sound.size());
+                    pair.right.resize(sound.size());
+                }
+                float pan = mid > 0.0 ? static_cast<float>((static_cast<double>(k) - mid) / mid) * c.spread : 0.0f;
+                auto [gl, gr] = pan_gains(pan);
+                mix_run(pair.left.data(), sound.data(), sound.size(), gl);
+                mix_run(pair.right.data(), sound.data(), sound.size(), gr);
+            }
+        }
+        std::size_t start = start_of(c.step);
+        mix_wrapped(mix.left, start, pair.left, c.gain);
+        mix_wrapped(mix.right, start, pair.right, c.gain);
+    }
+    ping_pong(mix, send, static_cast<std::size_t>(std::llround(s.echo_steps * per_step)), s.feedback);
     return mix;
 }
 
@@ -883,7 +986,7 @@ song title_theme()
             add(s, voice::bass, b + i, 0.55, root + hop[i], i % 2 ? 0.5f : 0.7f, 0.0f);
         auto v = voicing(c, 60);
         for (int i = 1; i < 8; i += 2)
-            add_chord(s, voice::stab, b + i, 0.45, v, 0.11f, 0.5f, 0.05f);
+            add_chord(s, voice::stab, b + i, 0.45, v, 0.11f, 0.5f);
         add(s, voice::kick, b + 0, 0, 0, 0.8f, 0.0f);
         add(s, voice::kick, b + 4, 0, 0, 0.7f, 0.0f);
         add(s, voice::snare, b + 2, 0, 0, 0.35f, 0.05f, 0.0f, bar % 2);
@@ -922,9 +1025,9 @@ song apartment_theme()
         add(s, voice::round_bass, b + 4, 1.7, root + 7, 0.55f, 0.0f);
         add(s, voice::round_bass, b + 6, 1.7, root, 0.5f, 0.0f);
         auto v = voicing(c, 53);
-        add_chord(s, voice::epiano, b + 0, 2.8, v, 0.2f, 0.35f, 0.12f);
-        add_chord(s, voice::epiano, b + 3, 2.8, v, 0.14f, 0.35f, 0.12f);
-        add_chord(s, voice::epiano, b + 6, 1.8, v, 0.12f, 0.35f, 0.12f);
+        add_chord(s, voice::epiano, b + 0, 2.8, v, 0.2f, 0.35f);
+        add_chord(s, voice::epiano, b + 3, 2.8, v, 0.14f, 0.35f);
+        add_chord(s, voice::epiano, b + 6, 1.8, v, 0.12f, 0.35f);
         auto high = voicing(c, 65);
         static constexpr int order[4] = {0, 1, 2, 1};
         float arp = bar < 8 ? 0.13f : 0.19f;
@@ -967,8 +1070,8 @@ song preparation_theme()
         add(s, voice::bass, b + 4, 1.4, root - 5, 0.7f, 0.0f);
         add(s, voice::bass, b + 7, 0.8, bass_pitch(next.root, 38) - 1, 0.45f, 0.0f);
         auto v = voicing(c, 60);
-        add_chord(s, voice::stab, b + 2, 0.7, v, 0.13f, 0.5f, 0.05f);
-        add_chord(s, voice::stab, b + 6, 0.7, v, 0.13f, 0.5f, 0.05f);
+        add_chord(s, voice::stab, b + 2, 0.7, v, 0.13f, 0.5f);
+        add_chord(s, voice::stab, b + 6, 0.7, v, 0.13f, 0.5f);
         add(s, voice::kick, b + 0, 0, 0, 0.8f, 0.0f);
         add(s, voice::kick, b + 4, 0, 0, 0.7f, 0.0f);
         add(s, voice::clap, b + 2, 0, 0, 0.3f, -0.1f, 0.04f, bar % 3);

@@ -18,10 +18,10 @@ const animation_set bubble_set {
     "bubble",
     "open",
     {
-        { .name = "open", .length = 0.25f, .next = "idle", .drives_scale = true, .scale_from = 0, .scale_to = 1 },
-        { .name = "open2", .length = 0.25f, .next = "idle", .drives_scale = true, .scale_from = 0, .scale_to = 1.3f },
-        { .name = "idle", .length = 1, .loop = true },
-        { .name = "close", .length = 0.2f, .end_event = "closewindow", .drives_scale = true, .scale_from = 1, .scale_to = 0 },
+        clip("open", 0.25f).then("idle").scaling(0, 1),
+        clip("open2", 0.25f).then("idle").scaling(0, 1.3f),
+        clip("idle", 1).looping(),
+        clip("close", 0.2f).on_end("closewindow").scaling(1, 0),
     },
     {
         { "open", "open2", "open2" },
