@@ -4,6 +4,8 @@
 #include "state/status_rules.h"
 #include "state/status_store.h"
 
+#include <algorithm>
+
 namespace game {
 
 void status::awake()
@@ -45,18 +47,78 @@ void status::show_info(const std::string& notice)
 
 engine::sequence status::inccheck()
 {
-    g().status.nextmonth = false;
-    co_return;
+    auto& s = g().status;
+    s.nextmonth = false;
+    if (s.flag == 0)
+        s.minc = first_month_income;
+    s.yen += s.minc;
+    show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
+    g().soundman.mse = "se_money";
+    s.minc = 0;
+    co_await engine::wait_seconds(3);
+
+    bool arrears = std::any_of(s.rooms.begin(), s.rooms.end(), [](const roomsta& r) { return r.rnopay != 0; });
+    if (arrears) {
+        show_info("家賃未納の部屋があります");
+        g().soundman.mse = "se_nextmonth";
+        co_await engine::wait_seconds(3);
+    }
+
+    if (s.flag == 0) {
+        auto& charas = g().charadatabase.charas;
+        auto& first_room = s.rooms[0];
+        for (int c = 1; c <= 3; ++c) {
+            first_room.rc[static_cast<std::size_t>(c - 1)] = c;
+            first_room.rcinc[static_cast<std::size_t>(c - 1)] = charas[static_cast<std::size_t>(c)].cinc;
+        }
+        start_sequence("opmember", opmember(1));
+        s.flag = 1;
+    }
+    // Evictions are told at the turnover that made them, even when nobody moved in.
+    if (!s.newmember.empty() || !s.roomdels.empty())
+        start_sequence("addmember", addmember());
+    save_status(scene().store(), s);
 }
 
 engine::sequence status::addmember()
 {
-    co_return;
+    auto& s = g().status;
+    if (!s.roomdels.empty()) {
+        int room = s.roomdels.front();
+        s.roomdels.erase(s.roomdels.begin());
+        show_info(std::to_string(room) + "号室の住人が全員退去しました……");
+        g().soundman.mse = "se_nextmonth";
+        if (s.roomdels.empty())
+            s.roomdel = 0;
+        co_await engine::wait_seconds(3);
+        start_sequence("addmember", addmember());
+        co_return;
+    }
+    if (s.newmember.empty())
+        co_return;
+    int n = s.newmember.front();
+    auto& charas = g().charadatabase.charas;
+    for (auto& r : s.rooms)
+        if (std::find(r.rc.begin(), r.rc.end(), n) != r.rc.end()) {
+            show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno) + "号室に入居しました！！");
+            g().soundman.mse = "se_nextmonth";
+        }
+    co_await engine::wait_seconds(3);
+    if (!s.newmember.empty())
+        s.newmember.erase(s.newmember.begin());
+    if (!s.newmember.empty())
+        start_sequence("addmember", addmember());
 }
 
-engine::sequence status::opmember(int)
+engine::sequence status::opmember(int opn)
 {
-    co_return;
+    auto& s = g().status;
+    show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n" + std::to_string(s.rooms[0].rno)
+        + "号室に入居しました！！");
+    g().soundman.mse = "se_nextmonth";
+    co_await engine::wait_seconds(3);
+    if (opn < 3)
+        start_sequence("opmember", opmember(opn + 1));
 }
 
 }

@@ -24,6 +24,7 @@ struct status_globals {
     int livelv = 1;
     int poplv = 1;                     // derived every frame
     int roomdel = 0;
+    std::vector<int> roomdels;         // every room emptied at the last turnovers, awaiting its notice
     bool nextmonth = false;
     int flag = 0;
     int guestint = 8;                  // derived every frame
@@ -39,7 +40,7 @@ struct status_globals {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(status_globals, rooms, newmember, monthint, pop, minc, yen, apartlv, livelv,
-    poplv, roomdel, nextmonth, flag, guestint, cost, guara, allguara, guesttype, dejunno, netano, livemember,
+    poplv, roomdel, roomdels, nextmonth, flag, guestint, cost, guara, allguara, guesttype, dejunno, netano, livemember,
     liveneta, charasave)
 
 }
