@@ -6,6 +6,7 @@
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
+#include "frontend/screenshot.h"
 #include "scene/session.h"
 #include "state/catalogue_data.h"
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
             }
             script = &file;
         }
-        auto result = app::run_script(session, *script, std::cout, std::cerr, nullptr);
+        auto screenshot = [&o](game::session& s, const std::string& path) { return frontend::take_screenshot(s, path, o.font_path); };
+        auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         return result == app::driver_result::finished ? 0 : 3;
     }
 

@@ -2,11 +2,17 @@
 
 #include "engine/save_store.h"
 #include "engine/services.h"
+#include "frontend/audio_output.h"
+#include "frontend/font_finder.h"
+#include "frontend/input_router.h"
+#include "frontend/tree_renderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <variant>
 
 namespace frontend {
 
@@ -14,45 +20,63 @@ namespace {
 
 constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
 
-struct letterbox {
-    SDL_Rect viewport {};
-    float scale = 1;
-};
-
-letterbox fit(int w, int h)
+window_geometry measure(SDL_Window* window, SDL_Renderer* renderer)
 {
-    letterbox box;
-    box.scale = std::min(w / engine::canvas_size.x, h / engine::canvas_size.y);
-    box.viewport.w = static_cast<int>(engine::canvas_size.x * box.scale);
-    box.viewport.h = static_cast<int>(engine::canvas_size.y * box.scale);
-    box.viewport.x = (w - box.viewport.w) / 2;
-    box.viewport.y = (h - box.viewport.h) / 2;
-    return box;
+    window_geometry g;
+    SDL_GetRendererOutputSize(renderer, &g.pixel_width, &g.pixel_height);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    g.pixels_per_point = ww > 0 ? static_cast<float>(g.pixel_width) / static_cast<float>(ww) : 1;
+    g.box = letterbox(g.pixel_width, g.pixel_height);
+    return g;
 }
 
-engine::vec2 to_canvas(const letterbox& box, float px, float py)
+void toggle_fullscreen(SDL_Window* window)
 {
-    return { (px - box.viewport.x) / box.scale - engine::canvas_size.x / 2,
-        engine::canvas_size.y / 2 - (py - box.viewport.y) / box.scale };
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool is_fullscreen_key(const SDL_KeyboardEvent& k)
+{
+    if (k.repeat)
+        return false;
+    if (k.keysym.sym == SDLK_F11)
+        return true;
+    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
+}
+
+}
+
+std::pair<int, int> default_window_size(int usable_width, int usable_height)
+{
+    // Leave room for the title bar and the desktop's panels.
+    int h = std::max(480, static_cast<int>(usable_height * 0.92));
+    int w = h * 9 / 16;
+    if (usable_width > 0 && w > usable_width * 0.95) {
+        w = std::max(270, static_cast<int>(usable_width * 0.95));
+        h = w * 16 / 9;
+    }
+    return { w, h };
 }
 
 int run_desktop(game::session& session, const desktop_options& options)
 {
+    auto found = font_finder::find(options.font_path);
+    if (auto* missing = std::get_if<font_missing>(&found)) {
+        std::fprintf(stderr, "%s\n", missing->message.c_str());
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_DisplayMode mode;
-    int w = 540, h = 960;
+    auto [w, h] = std::pair { 540, 960 };
     if (options.window) {
         w = options.window->first;
         h = options.window->second;
-    } else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        // Portrait, as tall as fits the screen with room for the panel and the title bar.
-        h = std::max(480, static_cast<int>(mode.h * 0.85));
-        w = h * 9 / 16;
+    } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        std::tie(w, h) = default_window_size(usable.w, usable.h);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -61,76 +85,74 @@ int run_desktop(game::session& session, const desktop_options& options)
         SDL_Quit();
         return 1;
     }
+    SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::fprintf(stderr, "komorebi: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
 
-    auto& scene = session.scene();
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0;
-    bool running = true;
-    while (running && !scene.services().quit_requested()) {
-        int pw = 0, ph = 0;
-        SDL_GetRendererOutputSize(renderer, &pw, &ph);
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        letterbox box = fit(pw, ph);
-        float px_per_point = ww > 0 ? static_cast<float>(pw) / ww : 1;
-
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            switch (ev.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT)
-                    scene.pointer_down(to_canvas(box, ev.button.x * px_per_point, ev.button.y * px_per_point));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT)
-                    scene.pointer_up(to_canvas(box, ev.button.x * px_per_point, ev.button.y * px_per_point));
-                break;
-            case SDL_MOUSEMOTION:
-                scene.pointer_move(to_canvas(box, ev.motion.x * px_per_point, ev.motion.y * px_per_point));
-                break;
-            case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
-                    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    int status = 0;
+    {
+        tree_renderer tree(renderer, std::get<font_face>(found));
+        if (auto error = tree.open(); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            status = 1;
+        } else {
+            auto& scene = session.scene();
+            audio_output audio(scene.clips());
+            input_router input;
+            Uint64 freq = SDL_GetPerformanceFrequency();
+            Uint64 last = SDL_GetPerformanceCounter();
+            double pending = engine::scene::dt;   // the first frame runs at once
+            bool running = true, redraw = true;
+            while (running && !scene.services().quit_requested()) {
+                window_geometry g = measure(window, renderer);
+                SDL_Event ev;
+                while (SDL_PollEvent(&ev)) {
+                    if (ev.type == SDL_QUIT)
+                        running = false;
+                    else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key))
+                        toggle_fullscreen(window);
+                    else if (ev.type == SDL_WINDOWEVENT)
+                        redraw = true;
+                    else
+                        input.handle(ev, scene, g);
                 }
-                break;
-            default:
-                break;
+
+                Uint64 now = SDL_GetPerformanceCounter();
+                pending += static_cast<double>(now - last) / static_cast<double>(freq);
+                last = now;
+                int steps = 0;
+                while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
+                    session.run_frame();
+                    pending -= engine::scene::dt;
+                    ++steps;
+                }
+                if (steps == max_frames_per_draw)
+                    pending = 0;
+                audio.update(scene);
+
+                bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+                if ((steps > 0 || redraw) && !minimised) {
+                    tree.draw(scene, measure(window, renderer).box);
+                    SDL_RenderPresent(renderer);
+                    redraw = false;
+                } else {
+                    SDL_Delay(minimised ? 10 : 1);
+                }
             }
         }
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        pending += static_cast<double>(now - last) / static_cast<double>(freq);
-        last = now;
-        int steps = 0;
-        while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-            session.run_frame();
-            pending -= engine::scene::dt;
-            ++steps;
-        }
-        if (steps == max_frames_per_draw)
-            pending = 0;
-
-        SDL_SetRenderDrawColor(renderer, 40, 30, 24, 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawColor(renderer, 250, 238, 214, 255);
-        SDL_RenderFillRect(renderer, &box.viewport);
-        SDL_RenderPresent(renderer);
-        if (steps == 0)
-            SDL_Delay(1);
     }
     session.scene().store().flush();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }

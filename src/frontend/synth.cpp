@@ -108,33 +108,80 @@ inline void advance(double& phase, double dt)
         phase -= 1.0;
 }
 
-// Band-limited step correction for a phase t in [0, 1) stepping by dt.
-inline double poly_blep(double t, double dt)
+// Oscillator phase as a 32-bit fraction of a cycle: it wraps by itself and steps with one
+// integer add, where a floating-point phase needs a compare and a subtraction on every sample.
+constexpr double phase_unit = 4294967296.0;
+
+inline std::uint32_t phase_step(double hz, int rate)
+{
+    return static_cast<std::uint32_t>(std::clamp(hz / rate, 0.0, 0.49) * phase_unit);
+}
+
+// Table lookup (sine_table() or a wavetable) at a 32-bit phase; the tables have 2^12 entries.
+inline float lookup(const float* table, std::uint32_t phase)
+{
+    std::uint32_t i = phase >> 20;
+    float f = static_cast<float>(phase & 0xFFFFFu) * (1.0f / 1048576.0f);
+    return table[i] + f * (table[i + 1] - table[i]);
+}
+
+// Band-limited step correction for a phase t in [0, 1) stepping by dt (inv_dt = 1 / dt).
+inline double poly_blep(double t, double dt, double inv_dt)
 {
     if (t < dt) {
-        t /= dt;
+        t *= inv_dt;
         return t + t - t * t - 1.0;
     }
     if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
+        t = (t - 1.0) * inv_dt;
         return t * t + t + t + 1.0;
     }
     return 0.0;
 }
 
-inline double blep_saw(double t, double dt)
+inline double blep_saw(std::uint32_t phase, double dt, double inv_dt)
 {
-    return 2.0 * t - 1.0 - poly_blep(t, dt);
+    double t = phase * (1.0 / phase_unit);
+    return 2.0 * t - 1.0 - poly_blep(t, dt, inv_dt);
 }
 
-// Pulse of duty `duty` as the difference of two saws; its mean is zero.
-inline double blep_pulse(double t, double dt, double duty)
+// Pulse of duty `duty` (a phase fraction) as the difference of two saws; its mean is zero.
+inline double blep_pulse(std::uint32_t phase, std::uint32_t duty, double dt, double inv_dt)
 {
-    double u = t + duty;
-    if (u >= 1.0)
-        u -= 1.0;
-    return blep_saw(t, dt) - blep_saw(u, dt);
+    return blep_saw(phase, dt, inv_dt) - blep_saw(phase + duty, dt, inv_dt);
 }
+
+// A pitch wobble that fades in after the note has started, as a player's would. It moves at
+// control rate: next() gives the frequency factor for the next `block` samples.
+class vibrato {
+public:
+    static constexpr std::size_t block = 32;
+
+    vibrato(double hz, double depth, double delay, double ramp, int rate)
+        : m_dt(phase_step(hz, rate) * static_cast<std::uint32_t>(block)), m_depth(depth),
+          m_delay(static_cast<std::size_t>(delay * rate)), m_step(block / std::max(1.0, ramp * rate))
+    {
+    }
+
+    double next(const float* table)
+    {
+        double wobble = m_depth * m_level * lookup(table, m_phase);
+        m_phase += m_dt;
+        m_n += block;
+        if (m_n > m_delay)
+            m_level = std::min(1.0, m_level + m_step);
+        return 1.0 + wobble;
+    }
+
+private:
+    std::uint32_t m_dt;
+    double m_depth;
+    std::size_t m_delay;
+    double m_step;
+    std::uint32_t m_phase = 0;
+    double m_level = 0.0;
+    std::size_t m_n = 0;
+};
 
 double clamp_hz(double hz, int rate)
 {
@@ -194,45 +241,60 @@ private:
 // Decaying sounds are cut after this many time constants, at -50 dB: below anything audible in
 // the mix, and every sample of tail costs mixing time.
 constexpr double tail_decays = 5.76;
+// Struck sounds ring on long after the attack has gone; they are cut at -40 dB with a fade, as
+// their tails sit under the next notes anyway.
+constexpr double ring_decays = 4.6;
 
 // Linear attack, exponential decay to the sustain level while the gate is open, exponential
-// release after it.
-class adsr {
-public:
-    adsr(double attack, double decay, double sustain, double release, int rate, std::size_t gate)
-        : m_gate(gate), m_attack(std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate))),
-          m_decay_k(std::exp(-1.0 / (decay * rate))), m_release_k(std::exp(-1.0 / (release * rate))),
-          m_release_n(static_cast<std::size_t>(std::ceil(release * rate * tail_decays))), m_sustain(sustain),
-          m_excess(1.0 - sustain)
-    {
-    }
-
-    std::size_t length() const { return m_gate + m_release_n; }
-
-    float next()
-    {
-        if (m_n < m_gate) {
-            if (m_n < m_attack) {
-                m_level = static_cast<double>(m_n + 1) / static_cast<double>(m_attack);
-            } else {
-                m_excess *= m_decay_k;
-                m_level = m_sustain + m_excess;
-            }
-        } else {
-            m_level *= m_release_k;
-        }
-        ++m_n;
-        return static_cast<float>(m_level);
-    }
-
-private:
-    std::size_t m_gate, m_attack;
-    double m_decay_k, m_release_k;
-    std::size_t m_release_n;
-    double m_sustain, m_excess;
-    double m_level = 0.0;
-    std::size_t m_n = 0;
+// release after it. Applied to a rendered note in a pass of its own, which keeps the
+// oscillator loops free of branches.
+struct adsr {
+    double attack, decay, sustain, release; // seconds, seconds, level, seconds
 };
+
+std::size_t adsr_length(const adsr& a, std::size_t gate, int rate)
+{
+    return gate + static_cast<std::size_t>(std::ceil(a.release * rate * tail_decays));
+}
+
+// buf[i] *= offset + start * k^i, four lanes at a time: a single running product would make
+// every sample wait for the multiply before it.
+void multiply_decay(float* buf, std::size_t count, float offset, float start, float k)
+{
+    float lane[4] = {start, start * k, start * k * k, start * k * k * k};
+    float k4 = k * k * k * k;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            buf[i + j] *= offset + lane[j];
+            lane[j] *= k4;
+        }
+    }
+    for (std::size_t j = 0; i + j < count; ++j)
+        buf[i + j] *= offset + lane[j];
+}
+
+void apply_adsr(std::vector<float>& buf, const adsr& a, std::size_t gate, int rate)
+{
+    std::size_t attack = std::max<std::size_t>(1, static_cast<std::size_t>(a.attack * rate));
+    std::size_t held = std::min(gate, buf.size());
+    std::size_t ramp = std::min(attack, held);
+    float inv = 1.0f / static_cast<float>(attack);
+    for (std::size_t n = 0; n < ramp; ++n)
+        buf[n] *= static_cast<float>(n + 1) * inv;
+    float level = static_cast<float>(ramp) * inv;
+    if (held > ramp) {
+        double k = std::exp(-1.0 / (a.decay * rate));
+        double excess = (1.0 - a.sustain) * k;
+        multiply_decay(buf.data() + ramp, held - ramp, static_cast<float>(a.sustain), static_cast<float>(excess),
+                       static_cast<float>(k));
+        level = static_cast<float>(a.sustain + excess * std::pow(k, static_cast<double>(held - ramp - 1)));
+    }
+    if (buf.size() > held) {
+        double k = std::exp(-1.0 / (a.release * rate));
+        multiply_decay(buf.data() + held, buf.size() - held, 0.0f, static_cast<float>(level * k), static_cast<float>(k));
+    }
+}
 
 struct stereo {
     explicit stereo(std::size_t frames) : left(frames), right(frames) {}
@@ -264,21 +326,30 @@ inline void mix_run(float* __restrict dst, const float* __restrict src, std::siz
         dst[k] += src[k] * gain;
 }
 
-// Adds src * gain into dst from `start`, wrapping past the end: a looping track's tails land on
-// its beginning, which is what makes the loop seamless.
-void mix_wrapped(std::vector<float>& dst, std::size_t start, const std::vector<float>& src, float gain)
+// The same for one mono source panned into both ears, read once.
+inline void mix_run_pair(float* __restrict left, float* __restrict right, const float* __restrict src,
+                         std::size_t count, float gain_l, float gain_r)
 {
-    std::size_t n = dst.size();
-    if (n == 0 || gain == 0.0f)
-        return;
-    std::size_t pos = start % n;
-    std::size_t i = 0;
-    while (i < src.size()) {
-        std::size_t run = std::min(src.size() - i, n - pos);
-        mix_run(dst.data() + pos, src.data() + i, run, gain);
-        i += run;
-        pos = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        left[k] += src[k] * gain_l;
+        right[k] += src[k] * gain_r;
     }
+}
+
+// dst[i] += src[i] * gain * k^i: a sound let go while it plays. Four lanes, as multiply_decay.
+inline void mix_run_decay(float* __restrict dst, const float* __restrict src, std::size_t count, float gain, float k)
+{
+    float lane[4] = {gain, gain * k, gain * k * k, gain * k * k * k};
+    float k4 = k * k * k * k;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            dst[i + j] += src[i + j] * lane[j];
+            lane[j] *= k4;
+        }
+    }
+    for (std::size_t j = 0; i + j < count; ++j)
+        dst[i + j] += src[i + j] * lane[j];
 }
 
 // Adds src * gain into dst from `start`, dropping what runs past the end (effects).
@@ -329,14 +400,17 @@ void fade_out(stereo& s, double seconds, int rate)
     }
 }
 
+// Output stage: linear up to the knee, then rounded smoothly into the ceiling, which sits just
+// under -1 dBFS (0.891), so no clip can reach full scale however it was mixed.
+constexpr float clip_knee = 0.7f;
+constexpr float clip_ceiling = 0.88f;
+
 inline float soft_clip(float x)
 {
-    constexpr float knee = 0.7f;
-    constexpr float ceiling = 0.88f; // just under -1 dBFS (0.891)
     float a = std::fabs(x);
-    if (a <= knee)
+    if (a <= clip_knee)
         return x;
-    float y = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    float y = clip_knee + (clip_ceiling - clip_knee) * std::tanh((a - clip_knee) / (clip_ceiling - clip_knee));
     return x < 0.0f ? -y : y;
 }
 
@@ -359,21 +433,40 @@ void set_level(stereo& s, double rms_target, double peak_target)
     s.gain = static_cast<float>(std::min(rms_target / rms, peak_target / peak));
 }
 
+// Soft clip, then rounded to nearest; the soft clip keeps |x| below 1.
+inline std::int16_t to_sample(float x)
+{
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(soft_clip(x) * 32767.0f + 32768.5f) - 32768);
+}
+
+// Interleaves a block of left and right into PCM at `gain`. A block that stays below the knee
+// (nearly all of them) takes a branch-free loop that the compiler vectorises; the offset makes
+// every value positive, so truncating rounds to nearest.
+void write_pcm(std::int16_t* out, const float* left, const float* right, std::size_t count, float gain)
+{
+    float high = 0.0f;
+    for (std::size_t i = 0; i < count; ++i)
+        high = std::max(high, std::max(std::fabs(left[i]), std::fabs(right[i])));
+    if (high * gain <= clip_knee) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[2 * i] = static_cast<std::int16_t>(static_cast<std::int32_t>(left[i] * gain * 32767.0f + 32768.5f) - 32768);
+            out[2 * i + 1] =
+                static_cast<std::int16_t>(static_cast<std::int32_t>(right[i] * gain * 32767.0f + 32768.5f) - 32768);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        out[2 * i] = to_sample(left[i] * gain);
+        out[2 * i + 1] = to_sample(right[i] * gain);
+    }
+}
+
 pcm_clip to_pcm(const stereo& s, int rate)
 {
     pcm_clip clip;
     clip.sample_rate = rate;
-    clip.channels = 2;
     clip.samples.resize(2 * s.size());
-    // Rounded half away from zero; the soft clip keeps |x| below 1, the clamp is a guard.
-    auto convert = [g = s.gain](float x) {
-        float v = std::clamp(soft_clip(x * g), -1.0f, 1.0f) * 32767.0f;
-        return static_cast<std::int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        clip.samples[2 * i] = convert(s.left[i]);
-        clip.samples[2 * i + 1] = convert(s.right[i]);
-    }
+    write_pcm(clip.samples.data(), s.left.data(), s.right.data(), s.size(), s.gain);
     return clip;
 }
 
@@ -392,45 +485,51 @@ struct partial {
 std::vector<float> render_modal(double hz, const std::vector<partial>& partials, double tau_scale, double attack,
                                 std::size_t gate, double release, int rate)
 {
-    struct phasor {
-        double re, im, wr, wi;
-        double amp;
-    };
-    std::vector<phasor> ph;
     double longest = 0.0;
+    for (const partial& p : partials)
+        if (hz * p.ratio < 0.45 * rate)
+            longest = std::max(longest, p.tau * tau_scale);
+    std::size_t length = static_cast<std::size_t>(longest * rate * ring_decays);
+    if (gate > 0)
+        length = std::min(length, gate + static_cast<std::size_t>(release * rate * tail_decays));
+    std::vector<float> out(length);
     for (const partial& p : partials) {
         double f = hz * p.ratio;
         if (f >= 0.45 * rate)
             continue;
-        double tau = p.tau * tau_scale;
-        double r = std::exp(-1.0 / (tau * rate));
+        // Four phasors for four neighbouring samples, each stepped by four samples' rotation: the
+        // lanes are independent, so the loop runs as vector code, in float (whose rounding over
+        // a few seconds is far below hearing).
+        double r = std::exp(-1.0 / (p.tau * tau_scale * rate));
         double w = two_pi * f / rate;
-        ph.push_back({1.0, 0.0, r * std::cos(w), r * std::sin(w), p.amp});
-        longest = std::max(longest, tau);
-    }
-    std::size_t natural = static_cast<std::size_t>(longest * rate * tail_decays);
-    std::size_t length = natural;
-    if (gate > 0)
-        length = std::min(natural, gate + static_cast<std::size_t>(release * rate * tail_decays));
-    std::vector<float> out(length);
-    std::size_t attack_n = std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate));
-    double damp = 1.0;
-    double damp_k = gate > 0 ? std::exp(-1.0 / (release * rate)) : 1.0;
-    for (std::size_t n = 0; n < length; ++n) {
-        double s = 0.0;
-        for (phasor& p : ph) {
-            double re = p.re * p.wr - p.im * p.wi;
-            p.im = p.re * p.wi + p.im * p.wr;
-            p.re = re;
-            s += p.im * p.amp;
+        float re[4], im[4];
+        for (int j = 0; j < 4; ++j) {
+            re[j] = static_cast<float>(p.amp * std::pow(r, j) * std::cos(w * j));
+            im[j] = static_cast<float>(p.amp * std::pow(r, j) * std::sin(w * j));
         }
-        if (n < attack_n)
-            s *= static_cast<double>(n + 1) / static_cast<double>(attack_n);
-        if (gate > 0 && n >= gate)
-            damp *= damp_k;
-        out[n] = static_cast<float>(s * damp);
+        const float wr = static_cast<float>(std::pow(r, 4) * std::cos(4 * w));
+        const float wi = static_cast<float>(std::pow(r, 4) * std::sin(4 * w));
+        float* o = out.data();
+        std::size_t n = 0;
+        for (; n + 4 <= length; n += 4) {
+            for (int j = 0; j < 4; ++j) {
+                o[n + j] += im[j];
+                float x = re[j] * wr - im[j] * wi;
+                im[j] = re[j] * wi + im[j] * wr;
+                re[j] = x;
+            }
+        }
+        for (int j = 0; n < length; ++n, ++j)
+            o[n] += im[j];
     }
-    fade_tail(out, 0.05);
+    std::size_t attack_n = std::min(length, std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate)));
+    for (std::size_t n = 0; n < attack_n; ++n)
+        out[n] *= static_cast<float>(n + 1) / static_cast<float>(attack_n);
+    if (gate > 0 && gate < length) {
+        float k = static_cast<float>(std::exp(-1.0 / (release * rate)));
+        multiply_decay(out.data() + gate, length - gate, 0.0f, k, k);
+    }
+    fade_tail(out, 0.2);
     return out;
 }
 
@@ -444,6 +543,30 @@ double ring_scale(double hz)
 // The band: one rendered note of each instrument, at unit level.
 
 enum class voice { lead, stab, bass, round_bass, epiano, marimba, xylophone, flute, kick, snare, hat, shaker, clap, rim };
+
+// The envelopes of the sustained voices. Their releases are also used when a note borrows the
+// start of a longer note's render (see render_song).
+constexpr adsr lead_shape{0.006, 0.3, 0.6, 0.07};
+constexpr adsr stab_shape{0.002, 0.12, 0.25, 0.05};
+constexpr adsr bass_shape{0.003, 0.18, 0.45, 0.04};
+constexpr adsr round_bass_shape{0.012, 0.5, 0.55, 0.1};
+constexpr adsr flute_shape{0.04, 0.3, 0.8, 0.1};
+constexpr double epiano_release = 0.1;
+
+// How long a sustained voice takes to die away once let go; struck voices and drums ignore the
+// length of their notes and answer 0.
+double release_of(voice v)
+{
+    switch (v) {
+    case voice::lead: return lead_shape.release;
+    case voice::stab: return stab_shape.release;
+    case voice::bass: return bass_shape.release;
+    case voice::round_bass: return round_bass_shape.release;
+    case voice::epiano: return epiano_release;
+    case voice::flute: return flute_shape.release;
+    default: return 0.0;
+    }
+}
 
 bool uses_gate(voice v)
 {
@@ -469,35 +592,40 @@ double midi_hz(int pitch)
 std::vector<float> render_lead(double hz, std::size_t gate, int rate)
 {
     const float* table = sine_table();
-    adsr env(0.006, 0.3, 0.6, 0.07, rate, gate);
+    const adsr& shape = lead_shape;
     one_pole lp(3800.0, rate);
-    std::vector<float> out(env.length());
-    double phase = 0.0, vib = 0.0;
-    double vib_dt = 5.5 / rate;
-    double delay = 0.15 * rate, ramp = 0.25 * rate;
-    for (std::size_t n = 0; n < out.size(); ++n) {
-        double depth = n < delay ? 0.0 : std::min(1.0, (static_cast<double>(n) - delay) / ramp) * 0.005;
-        double dt = hz * (1.0 + depth * sine(table, vib)) / rate;
-        advance(vib, vib_dt);
-        double s = blep_pulse(phase, dt, 0.25);
-        advance(phase, dt);
-        out[n] = lp.lowpass(static_cast<float>(0.5 * s)) * env.next();
+    vibrato vib(5.5, 0.005, 0.15, 0.25, rate);
+    std::vector<float> out(adsr_length(shape, gate, rate));
+    // The vibrato moves the pitch by half a percent: the step correction can use the base step.
+    double base = static_cast<double>(phase_step(hz, rate));
+    double dt = base / phase_unit, inv_dt = 1.0 / dt;
+    std::uint32_t phase = 0;
+    for (std::size_t n = 0; n < out.size(); n += vibrato::block) {
+        auto step = static_cast<std::uint32_t>(base * vib.next(table));
+        for (std::size_t i = n; i < std::min(out.size(), n + vibrato::block); ++i) {
+            double s = blep_pulse(phase, 1u << 30, dt, inv_dt);
+            phase += step;
+            out[i] = lp.lowpass(static_cast<float>(0.5 * s));
+        }
     }
+    apply_adsr(out, shape, gate, rate);
     return out;
 }
 
 // Short square chord stab.
 std::vector<float> render_stab(double hz, std::size_t gate, int rate)
 {
-    adsr env(0.002, 0.12, 0.25, 0.05, rate, gate);
+    const adsr& shape = stab_shape;
     one_pole lp(2400.0, rate);
-    std::vector<float> out(env.length());
-    double phase = 0.0, dt = hz / rate;
+    std::vector<float> out(adsr_length(shape, gate, rate));
+    std::uint32_t phase = 0, step = phase_step(hz, rate);
+    double dt = step / phase_unit, inv_dt = 1.0 / dt;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        double s = blep_pulse(phase, dt, 0.5);
-        advance(phase, dt);
-        out[n] = lp.lowpass(static_cast<float>(0.5 * s)) * env.next();
+        double s = blep_pulse(phase, 1u << 31, dt, inv_dt);
+        phase += step;
+        out[n] = lp.lowpass(static_cast<float>(0.5 * s));
     }
+    apply_adsr(out, shape, gate, rate);
     return out;
 }
 
@@ -505,16 +633,18 @@ std::vector<float> render_stab(double hz, std::size_t gate, int rate)
 std::vector<float> render_bass(double hz, std::size_t gate, int rate)
 {
     const float* table = sine_table();
-    adsr env(0.003, 0.18, 0.45, 0.04, rate, gate);
+    const adsr& shape = bass_shape;
     one_pole lp1(900.0, rate), lp2(900.0, rate);
-    std::vector<float> out(env.length());
-    double phase = 0.0, dt = hz / rate;
+    std::vector<float> out(adsr_length(shape, gate, rate));
+    std::uint32_t phase = 0, step = phase_step(hz, rate);
+    double dt = step / phase_unit, inv_dt = 1.0 / dt;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float saw = static_cast<float>(0.5 * blep_saw(phase, dt));
-        float sub = 0.6f * sine(table, phase);
-        advance(phase, dt);
-        out[n] = (lp2.lowpass(lp1.lowpass(saw)) + sub) * env.next();
+        float saw = static_cast<float>(0.5 * blep_saw(phase, dt, inv_dt));
+        float sub = 0.6f * lookup(table, phase);
+        phase += step;
+        out[n] = lp2.lowpass(lp1.lowpass(saw)) + sub;
     }
+    apply_adsr(out, shape, gate, rate);
     return out;
 }
 
@@ -523,14 +653,14 @@ std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
 {
     static const wavetable wave{1.0f, 0.25f, 0.06f};
     const float* table = wave.data();
-    adsr env(0.012, 0.5, 0.55, 0.1, rate, gate);
-    std::vector<float> out(env.length());
-    double phase = 0.0, dt = hz / rate;
+    const adsr& shape = round_bass_shape;
+    std::vector<float> out(adsr_length(shape, gate, rate));
+    std::uint32_t phase = 0, step = phase_step(hz, rate);
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float s = sine(table, phase);
-        advance(phase, dt);
-        out[n] = s * env.next();
+        out[n] = lookup(table, phase);
+        phase += step;
     }
+    apply_adsr(out, shape, gate, rate);
     return out;
 }
 
@@ -539,7 +669,7 @@ std::vector<float> render_epiano(double hz, std::size_t gate, int rate)
 {
     static const std::vector<partial> partials = {
         {1.0, 1.0, 1.6}, {2.0, 0.3, 0.5}, {3.0, 0.1, 0.25}, {7.0, 0.05, 0.04}};
-    return render_modal(hz, partials, ring_scale(hz), 0.002, gate, 0.1, rate);
+    return render_modal(hz, partials, ring_scale(hz), 0.002, gate, epiano_release, rate);
 }
 
 std::vector<float> render_marimba(double hz, int rate)
@@ -554,41 +684,54 @@ std::vector<float> render_xylophone(double hz, int rate)
     return render_modal(hz, partials, ring_scale(hz), 0.0005, 0, 0.0, rate);
 }
 
-// Breathy flute-like melody voice for the apartment.
-std::vector<float> render_flute(double hz, std::size_t gate, int rate, lcg& rng)
+// Soft flute-like melody voice for the apartment.
+std::vector<float> render_flute(double hz, std::size_t gate, int rate)
 {
     static const wavetable wave{1.0f, 0.18f, 0.06f};
     const float* table = sine_table();
     const float* tone = wave.data();
-    adsr env(0.04, 0.3, 0.8, 0.15, rate, gate);
-    one_pole breath_lp(2500.0, rate);
-    std::vector<float> out(env.length());
-    double p = 0.0, vib = 0.0;
-    double delay = 0.2 * rate, ramp = 0.3 * rate;
-    for (std::size_t n = 0; n < out.size(); ++n) {
-        double depth = n < delay ? 0.0 : std::min(1.0, (static_cast<double>(n) - delay) / ramp) * 0.004;
-        double dt = hz * (1.0 + depth * sine(table, vib)) / rate;
-        advance(vib, 5.0 / rate);
-        float s = sine(tone, p);
-        advance(p, dt);
-        float breath = 0.05f * breath_lp.lowpass(rng.noise());
-        out[n] = (s + breath) * env.next();
+    const adsr& shape = flute_shape;
+    vibrato vib(5.0, 0.004, 0.2, 0.3, rate);
+    std::vector<float> out(adsr_length(shape, gate, rate));
+    double base = static_cast<double>(phase_step(hz, rate));
+    std::uint32_t phase = 0;
+    for (std::size_t n = 0; n < out.size(); n += vibrato::block) {
+        auto step = static_cast<std::uint32_t>(base * vib.next(table));
+        for (std::size_t i = n; i < std::min(out.size(), n + vibrato::block); ++i) {
+            out[i] = lookup(tone, phase);
+            phase += step;
+        }
     }
+    apply_adsr(out, shape, gate, rate);
     return out;
 }
+
+// exp(-t / tau) at successive samples, by repeated multiplication.
+class decay {
+public:
+    decay(double tau, int rate) : m_k(std::exp(-1.0 / (tau * rate))) {}
+    double next()
+    {
+        double v = m_v;
+        m_v *= m_k;
+        return v;
+    }
+
+private:
+    double m_k;
+    double m_v = 1.0;
+};
 
 std::vector<float> render_kick(int rate, lcg& rng)
 {
     const float* table = sine_table();
     std::vector<float> out(static_cast<std::size_t>(0.6 * rate));
+    decay sweep(0.035, rate), body(0.14, rate), click(0.002, rate);
     double phase = 0.0;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        double t = static_cast<double>(n) / rate;
-        double f = 48.0 + 110.0 * std::exp(-t / 0.035);
-        float body = sine(table, phase) * static_cast<float>(std::exp(-t / 0.14));
-        advance(phase, f / rate);
-        float click = 0.25f * rng.noise() * static_cast<float>(std::exp(-t / 0.002));
-        out[n] = body + click;
+        float tone = sine(table, phase) * static_cast<float>(body.next());
+        advance(phase, (48.0 + 110.0 * sweep.next()) / rate);
+        out[n] = tone + 0.25f * rng.noise() * static_cast<float>(click.next());
     }
     fade_tail(out, 0.3);
     return out;
@@ -599,13 +742,12 @@ std::vector<float> render_snare(int rate, lcg& rng)
     const float* table = sine_table();
     one_pole hp(1200.0, rate);
     std::vector<float> out(static_cast<std::size_t>(0.3 * rate));
+    decay tone(0.045, rate), rattle(0.07, rate);
     double phase = 0.0;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        double t = static_cast<double>(n) / rate;
-        float tone = 0.5f * sine(table, phase) * static_cast<float>(std::exp(-t / 0.045));
+        float drum = 0.5f * sine(table, phase) * static_cast<float>(tone.next());
         advance(phase, 185.0 / rate);
-        float rattle = 0.8f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.07));
-        out[n] = tone + rattle;
+        out[n] = drum + 0.8f * hp.highpass(rng.noise()) * static_cast<float>(rattle.next());
     }
     fade_tail(out, 0.3);
     return out;
@@ -615,10 +757,9 @@ std::vector<float> render_hat(int rate, lcg& rng)
 {
     biquad hp = biquad::highpass(7000.0, 0.7, rate);
     std::vector<float> out(static_cast<std::size_t>(0.12 * rate));
-    for (std::size_t n = 0; n < out.size(); ++n) {
-        double t = static_cast<double>(n) / rate;
-        out[n] = hp.process(rng.noise()) * static_cast<float>(std::exp(-t / 0.018));
-    }
+    decay env(0.018, rate);
+    for (std::size_t n = 0; n < out.size(); ++n)
+        out[n] = hp.process(rng.noise()) * static_cast<float>(env.next());
     fade_tail(out, 0.3);
     return out;
 }
@@ -660,14 +801,13 @@ std::vector<float> render_rim(int rate, lcg& rng)
     const float* table = sine_table();
     one_pole hp(3000.0, rate);
     std::vector<float> out(static_cast<std::size_t>(0.08 * rate));
-    double p1 = 0.0, p2 = 0.0;
+    decay ring(0.012, rate), tick(0.004, rate);
+    double p1 = 0.0, p2 = 0.0, dt1 = clamp_hz(1700.0, rate) / rate, dt2 = 820.0 / rate;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        double t = static_cast<double>(n) / rate;
-        float tone = (sine(table, p1) + 0.5f * sine(table, p2)) * static_cast<float>(std::exp(-t / 0.012));
-        advance(p1, clamp_hz(1700.0, rate) / rate);
-        advance(p2, 820.0 / rate);
-        float tick = 0.5f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.004));
-        out[n] = 0.6f * tone + tick;
+        float tone = (sine(table, p1) + 0.5f * sine(table, p2)) * static_cast<float>(ring.next());
+        advance(p1, dt1);
+        advance(p2, dt2);
+        out[n] = 0.6f * tone + 0.5f * hp.highpass(rng.noise()) * static_cast<float>(tick.next());
     }
     fade_tail(out, 0.3);
     return out;
@@ -698,7 +838,7 @@ std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int varian
     case voice::epiano: return render_epiano(hz, gate, rate);
     case voice::marimba: return render_marimba(hz, rate);
     case voice::xylophone: return render_xylophone(hz, rate);
-    case voice::flute: return render_flute(hz, gate, rate, rng);
+    case voice::flute: return render_flute(hz, gate, rate);
     default: {
         std::vector<float> hit = render_drum(v, rate, rng);
         fade_head(hit, rate);
@@ -738,6 +878,7 @@ struct song {
     double swing = 0.0;       // odd steps are played this fraction of a step late
     double echo_steps = 3.0;  // ping-pong echo time
     float feedback = 0.3f;
+    float master = 1.0f;      // sets the track near -13 dBFS RMS; the soft clip guards the peaks
     std::vector<note> notes;
     std::vector<chord_hit> chords;
 };
@@ -873,46 +1014,51 @@ void add_chord(song& s, voice v, double step, double steps, const std::vector<in
     s.chords.push_back({v, step, steps, pitches, gain, spread});
 }
 
-// Ping-pong echo fed by the send bus: left after one delay, right after two, and so on, each
-// repeat a little darker (a two-tap average). The bus is a ring: a first pass over the last few
-// repeats' worth of it sets up the echoes that the last bars throw onto the first ones, exactly
-// as while looping; what that short pass leaves out is below feedback^8.
-void ping_pong(stereo& mix, const std::vector<float>& send, std::size_t delay, float feedback)
+// One contiguous stretch of a sound in the track: [pos, pos + length) lies inside the loop (a
+// sound that runs past the end is cut into pieces, the rest starting again at 0). A null source
+// leaves that channel alone (echoes sound in one ear). With decay below 1 the gain falls by that
+// factor every sample: the release of a note that is let go before its render ends.
+struct piece {
+    std::size_t pos;
+    std::size_t length;
+    const float* left;
+    const float* right;
+    float left_gain;
+    float right_gain;
+    float decay;
+};
+
+void add_pieces(std::vector<piece>& out, std::size_t frames, std::size_t start, std::size_t length,
+                const float* left, const float* right, float left_gain, float right_gain, float decay)
 {
-    std::size_t n = send.size();
-    if (n < 2)
-        return;
-    delay %= n;
-    if (delay < 2)
-        return;
-    std::vector<float> left(n), right(n);
-    auto at = [n, delay](std::size_t i, std::size_t back) { return (i + 2 * n - delay - back) % n; };
-    auto run = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            std::size_t j = at(i, 0), k = at(i, 1);
-            left[i] = 0.5f * (send[j] + send[k] + feedback * (right[j] + right[k]));
-            right[i] = left[j];
-        }
-    };
-    run(n - std::min(n, 16 * delay), n);
-    // From `delay` on no index wraps, and the loop is plain enough to vectorise.
-    run(0, delay + 1);
-    const float* sj = send.data();
-    for (std::size_t i = delay + 1; i < n; ++i) {
-        std::size_t j = i - delay;
-        left[i] = 0.5f * (sj[j] + sj[j - 1] + feedback * (right[j] + right[j - 1]));
-        right[i] = left[j];
+    std::size_t pos = start % frames;
+    std::size_t done = 0;
+    while (done < length) {
+        std::size_t run = std::min(length - done, frames - pos);
+        float fall = decay < 1.0f ? static_cast<float>(std::pow(decay, static_cast<double>(done))) : 1.0f;
+        out.push_back({pos, run, left ? left + done : nullptr, right ? right + done : nullptr, left_gain * fall,
+                       right_gain * fall, decay});
+        done += run;
+        pos = 0;
     }
-    mix_run(mix.left.data(), left.data(), n, 1.0f);
-    mix_run(mix.right.data(), right.data(), n, 1.0f);
 }
 
-stereo render_song(const song& s, std::size_t frames, int rate)
+// A rendered note and the gate it was rendered with (0 for voices without one).
+struct take {
+    std::vector<float> samples;
+    std::size_t gate = 0;
+};
+
+// Mixes a song block by block straight into PCM. Nothing of the length of the track is held in
+// floating point: a block and the active pieces stay in cache, and the only large buffer is the
+// clip itself (first-touching tens of megabytes of scratch costs more than the mixing).
+pcm_clip render_song(const song& s, std::size_t frames, int rate)
 {
-    stereo mix(frames);
+    pcm_clip clip;
+    clip.sample_rate = rate;
+    clip.samples.resize(2 * frames);
     if (frames == 0 || s.steps <= 0)
-        return mix;
-    std::vector<float> send(frames);
+        return clip;
     double per_step = static_cast<double>(frames) / s.steps;
     auto start_of = [&](double step) {
         double whole = std::floor(step);
@@ -923,23 +1069,73 @@ stereo render_song(const song& s, std::size_t frames, int rate)
     auto gate_of = [&](voice v, double steps) {
         return uses_gate(v) ? std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(steps * per_step))) : 0;
     };
-    // The same note is usually played many times: render it once.
-    std::map<std::tuple<int, int, std::size_t, int>, std::vector<float>> rendered;
-    auto render_once = [&](voice v, int pitch, std::size_t gate, int variant) -> const std::vector<float>& {
-        if (v >= voice::kick)
-            pitch = 0;
-        auto [it, fresh] = rendered.try_emplace({static_cast<int>(v), pitch, gate, variant});
-        if (fresh)
-            it->second = render_voice(v, pitch, gate, variant, rate);
+    // The same note is played many times: each voice, pitch and variant is rendered once, held as
+    // long as its longest note. A shorter note plays the start of that take and is let go at its
+    // own gate (its release then runs on the take, which by then sits at its sustain level).
+    using key = std::tuple<int, int, int>;
+    auto key_of = [](voice v, int pitch, int variant) {
+        return key{static_cast<int>(v), v >= voice::kick ? 0 : pitch, variant};
+    };
+    std::map<key, std::size_t> longest;
+    for (const note& n : s.notes) {
+        std::size_t& g = longest[key_of(n.v, n.pitch, n.variant)];
+        g = std::max(g, gate_of(n.v, n.steps));
+    }
+    for (const chord_hit& c : s.chords) {
+        for (int p : c.pitches) {
+            std::size_t& g = longest[key_of(c.v, p, 0)];
+            g = std::max(g, gate_of(c.v, c.steps));
+        }
+    }
+    // std::map never moves its elements, so the pieces may point into them.
+    std::map<key, take> takes;
+    auto take_of = [&](voice v, int pitch, int variant) -> const take& {
+        key k = key_of(v, pitch, variant);
+        auto [it, fresh] = takes.try_emplace(k);
+        if (fresh) {
+            it->second.gate = longest[k];
+            it->second.samples = render_voice(v, std::get<1>(k), it->second.gate, variant, rate);
+        }
         return it->second;
     };
+    // Where a note of `gate` samples stops following its take, and how fast it then fades.
+    struct cut {
+        std::size_t held, length;
+        float decay;
+    };
+    auto cut_of = [&](voice v, const take& t, std::size_t gate) {
+        if (gate == 0 || gate >= t.gate || gate >= t.samples.size())
+            return cut{t.samples.size(), t.samples.size(), 1.0f};
+        double release = release_of(v);
+        std::size_t tail = static_cast<std::size_t>(std::ceil(release * rate * tail_decays));
+        return cut{gate, std::min(t.samples.size(), gate + tail), static_cast<float>(std::exp(-1.0 / (release * rate)))};
+    };
+
+    std::vector<piece> pieces;
+    auto place = [&](const take& t, const cut& c, std::size_t start, bool left, bool right, float gl, float gr) {
+        const float* l = left ? t.samples.data() : nullptr;
+        const float* r = right ? t.samples.data() : nullptr;
+        add_pieces(pieces, frames, start, c.held, l, r, gl, gr, 1.0f);
+        if (c.length > c.held)
+            add_pieces(pieces, frames, start + c.held, c.length - c.held, l ? l + c.held : nullptr,
+                       r ? r + c.held : nullptr, gl, gr, c.decay);
+    };
+    std::size_t echo = static_cast<std::size_t>(std::llround(s.echo_steps * per_step));
     for (const note& n : s.notes) {
-        const std::vector<float>& sound = render_once(n.v, n.pitch, gate_of(n.v, n.steps), n.variant);
+        const take& t = take_of(n.v, n.pitch, n.variant);
+        cut c = cut_of(n.v, t, gate_of(n.v, n.steps));
         std::size_t start = start_of(n.step);
         auto [gl, gr] = pan_gains(n.pan);
-        mix_wrapped(mix.left, start, sound, n.gain * gl);
-        mix_wrapped(mix.right, start, sound, n.gain * gr);
-        mix_wrapped(send, start, sound, n.gain * n.send);
+        place(t, c, start, true, true, n.gain * gl, n.gain * gr);
+        // Ping-pong echo: left after one delay, right after two, then again each round trip
+        // quieter by the feedback, until it is lost under the mix.
+        float level = n.gain * n.send;
+        for (int k = 1; echo > 0 && level > 0.03f; ++k) {
+            bool left = k % 2 == 1;
+            place(t, c, start + static_cast<std::size_t>(k) * echo, left, !left, level, level);
+            if (!left)
+                level *= s.feedback;
+        }
     }
     std::map<std::tuple<int, std::size_t, std::vector<int>, float>, stereo> chords;
     for (const chord_hit& c : s.chords) {
@@ -947,25 +1143,68 @@ stereo render_song(const song& s, std::size_t frames, int rate)
         auto [it, fresh] = chords.try_emplace({static_cast<int>(c.v), gate, c.pitches, c.spread}, 0);
         stereo& pair = it->second;
         if (fresh) {
-            double mid = (static_cast<double>(c.pitches.size()) - 1.0) / 2.0;
-            for (std::size_t k = 0; k < c.pitches.size(); ++k) {
-                const std::vector<float>& sound = render_once(c.v, c.pitches[k], gate, 0);
-                if (sound.size() > pair.size()) {
-                    pair.left.resize(sound.size());
-                    pair.right.resize(sound.size());
-                }
+            std::vector<std::pair<const take*, cut>> parts;
+            std::size_t length = 0;
+            for (int p : c.pitches) {
+                const take& t = take_of(c.v, p, 0);
+                parts.emplace_back(&t, cut_of(c.v, t, gate));
+                length = std::max(length, parts.back().second.length);
+            }
+            pair.left.resize(length);
+            pair.right.resize(length);
+            double mid = (static_cast<double>(parts.size()) - 1.0) / 2.0;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
                 float pan = mid > 0.0 ? static_cast<float>((static_cast<double>(k) - mid) / mid) * c.spread : 0.0f;
                 auto [gl, gr] = pan_gains(pan);
-                mix_run(pair.left.data(), sound.data(), sound.size(), gl);
-                mix_run(pair.right.data(), sound.data(), sound.size(), gr);
+                const float* src = parts[k].first->samples.data();
+                const cut& cu = parts[k].second;
+                for (auto [dst, g] : {std::pair{pair.left.data(), gl}, std::pair{pair.right.data(), gr}}) {
+                    mix_run(dst, src, cu.held, g);
+                    mix_run_decay(dst + cu.held, src + cu.held, cu.length - cu.held, g, cu.decay);
+                }
             }
         }
-        std::size_t start = start_of(c.step);
-        mix_wrapped(mix.left, start, pair.left, c.gain);
-        mix_wrapped(mix.right, start, pair.right, c.gain);
+        add_pieces(pieces, frames, start_of(c.step), pair.size(), pair.left.data(), pair.right.data(), c.gain, c.gain,
+                   1.0f);
     }
-    ping_pong(mix, send, static_cast<std::size_t>(std::llround(s.echo_steps * per_step)), s.feedback);
-    return mix;
+    std::sort(pieces.begin(), pieces.end(), [](const piece& a, const piece& b) { return a.pos < b.pos; });
+
+    constexpr std::size_t block = 2048;
+    std::vector<float> left(block), right(block);
+    std::vector<std::size_t> active;
+    std::size_t next = 0;
+    for (std::size_t b0 = 0; b0 < frames; b0 += block) {
+        std::size_t b1 = std::min(frames, b0 + block);
+        std::fill(left.begin(), left.end(), 0.0f);
+        std::fill(right.begin(), right.end(), 0.0f);
+        while (next < pieces.size() && pieces[next].pos < b1)
+            active.push_back(next++);
+        for (std::size_t a : active) {
+            const piece& p = pieces[a];
+            std::size_t from = std::max(p.pos, b0), to = std::min(p.pos + p.length, b1);
+            if (from >= to)
+                continue;
+            std::size_t offset = from - p.pos, count = to - from;
+            if (p.decay < 1.0f) {
+                float fall = static_cast<float>(std::pow(p.decay, static_cast<double>(offset)));
+                if (p.left)
+                    mix_run_decay(left.data() + (from - b0), p.left + offset, count, p.left_gain * fall, p.decay);
+                if (p.right)
+                    mix_run_decay(right.data() + (from - b0), p.right + offset, count, p.right_gain * fall, p.decay);
+            } else if (p.left == p.right) {
+                mix_run_pair(left.data() + (from - b0), right.data() + (from - b0), p.left + offset, count,
+                             p.left_gain, p.right_gain);
+            } else {
+                if (p.left)
+                    mix_run(left.data() + (from - b0), p.left + offset, count, p.left_gain);
+                if (p.right)
+                    mix_run(right.data() + (from - b0), p.right + offset, count, p.right_gain);
+            }
+        }
+        std::erase_if(active, [&](std::size_t a) { return pieces[a].pos + pieces[a].length <= b1; });
+        write_pcm(clip.samples.data() + 2 * b0, left.data(), right.data(), b1 - b0, s.master);
+    }
+    return clip;
 }
 
 // Title: C major, 16 bars at 120 a minute (at 32 s). Octave-hopping bass, off-beat stabs, a pulse
@@ -976,6 +1215,7 @@ song title_theme()
     s.steps = 16 * 8;
     s.echo_steps = 3.0;
     s.feedback = 0.3f;
+    s.master = 1.38f;
     const auto chords = parse_chords("C G Am Em F C Dm G F G Em Am Dm G C G7");
     static constexpr int hop[8] = {0, 12, 0, 12, 7, 12, 0, 12};
     for (int bar = 0; bar < 16; ++bar) {
@@ -1016,6 +1256,7 @@ song apartment_theme()
     s.steps = 16 * 8;
     s.echo_steps = 3.0;
     s.feedback = 0.35f;
+    s.master = 0.72f;
     const auto chords = parse_chords("Fmaj7 Am7 Bbmaj7 C7 Fmaj7 Dm7 Gm7 C7 Bbmaj7 C7 Am7 Dm7 Gm7 C7 Fmaj7 C7");
     for (int bar = 0; bar < 16; ++bar) {
         const chord& c = chords[static_cast<std::size_t>(bar)];
@@ -1033,7 +1274,7 @@ song apartment_theme()
         float arp = bar < 8 ? 0.13f : 0.19f;
         for (int i = 0; i < 4; ++i) {
             int p = high[static_cast<std::size_t>(order[i]) % high.size()];
-            add(s, voice::marimba, b + 1 + 2 * i, 0, p, arp, i % 2 ? 0.45f : -0.45f, 0.25f);
+            add(s, voice::marimba, b + 1 + 2 * i, 0, p, arp, i % 2 ? 0.45f : -0.45f);
         }
         add(s, voice::kick, b + 0, 0, 0, 0.4f, 0.0f);
         add(s, voice::kick, b + 5, 0, 0, 0.25f, 0.0f);
@@ -1047,7 +1288,7 @@ song apartment_theme()
         "r:2 a4 c5 f5:4  e5:2 f5 e5 d5:2 a4:2  bb4:2 d5:2 f5:2 e5 d5  e5:6 r:2 "
         "d5:2 f5 a5 a5:4  g5:3 f5 e5:2 c5:2  e5:2 g5 e5 c5:4  d5:2 f5 a5 c6:4 "
         "bb5:3 a5 g5:2 f5:2  e5:2 d5 c5 bb4:4  a4:3 c5 f5:4  e5:4 r:4";
-    add_line(s, voice::flute, melody, 0.0, 0, 0.95, 0.3f, 0.1f, 0.3f);
+    add_line(s, voice::flute, melody, 0.0, 0, 0.95, 0.3f, 0.1f, 0.25f);
     return s;
 }
 
@@ -1060,6 +1301,7 @@ song preparation_theme()
     s.swing = 0.3;
     s.echo_steps = 2.0;
     s.feedback = 0.25f;
+    s.master = 1.53f;
     const auto chords = parse_chords("G E7 Am D7 G E7 Am D7 G E7 Am D7 C Cm Bm7 E7 Am7 D7 G D7");
     for (int bar = 0; bar < 20; ++bar) {
         const chord& c = chords[static_cast<std::size_t>(bar)];
@@ -1095,13 +1337,6 @@ song preparation_theme()
     return s;
 }
 
-stereo render_music(const song& s, std::size_t frames, int rate)
-{
-    stereo mix = render_song(s, frames, rate);
-    set_level(mix, 0.22, 1.05);
-    return mix;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Voices: laughter and cheering as glottal pulses and breath through vowel formants.
 
@@ -1114,7 +1349,6 @@ struct vocal {
     float amp;
     float pan;
     double breath; // loudness of the "h" before each vowel
-    int group;     // formant set
 };
 
 struct formants {
@@ -1123,18 +1357,20 @@ struct formants {
     float gain[3];
 };
 
-// Every voice of a group is summed first and the group filtered once: a filter bank per voice
+// Every voice is summed first and the sum filtered once: a filter bank per voice
 // would cost ten times as much and sound no different in a crowd.
-void render_vocals(stereo& out, const std::vector<vocal>& voices, const std::vector<formants>& groups, float bed,
+void render_vocals(stereo& out, const std::vector<vocal>& voices, const formants& vowel, float bed,
                    lcg& rng, int rate)
 {
+    // The buzz of the vocal folds: harmonics falling 12 dB an octave, up to the sixteenth.
+    static const wavetable folds{1.0f, 0.25f, 0.111f, 0.0625f, 0.04f, 0.0278f, 0.0204f, 0.0156f,
+                                 0.0123f, 0.01f, 0.0083f, 0.0069f, 0.0059f, 0.0051f, 0.0044f, 0.0039f};
+    const float* glottis = folds.data();
     std::size_t frames = out.size();
-    std::vector<stereo> src(groups.size(), stereo(frames));
+    stereo src(frames);
     for (const vocal& v : voices) {
         auto [gl, gr] = pan_gains(v.pan);
-        stereo& dst = src[static_cast<std::size_t>(v.group) % groups.size()];
-        one_pole tilt(1800.0, rate);
-        double phase = 0.0;
+        std::uint32_t phase = 0;
         double onset = v.start;
         for (int k = 0; k < v.syllables; ++k) {
             double along = v.syllables > 1 ? static_cast<double>(k) / (v.syllables - 1) : 0.0;
@@ -1143,45 +1379,45 @@ void render_vocals(stereo& out, const std::vector<vocal>& voices, const std::vec
             double length = v.period * v.voiced * rng.uniform(0.9, 1.1);
             std::size_t s0 = static_cast<std::size_t>(std::max(0.0, onset) * rate);
             std::size_t count = static_cast<std::size_t>(length * rate);
-            for (std::size_t i = 0; i < count && s0 + i < frames; ++i) {
-                double u = static_cast<double>(i) / static_cast<double>(count);
-                double dt = pitch * (1.12 - 0.2 * u) / rate;
-                float buzz = tilt.lowpass(static_cast<float>(blep_saw(phase, dt)));
-                advance(phase, dt);
-                double vowel = 0.0;
+            std::size_t end = s0 < frames ? std::min(count, frames - s0) : 0;
+            // Each "ha" starts as breath, turns into the vowel and falls in pitch.
+            double base = pitch / rate * phase_unit;
+            double u = 0.0, du = 1.0 / std::max<std::size_t>(1, count);
+            float breath = static_cast<float>(v.breath);
+            for (std::size_t i = 0; i < end; ++i, u += du) {
+                float buzz = lookup(glottis, phase);
+                phase += static_cast<std::uint32_t>(base * (1.12 - 0.2 * u));
+                float vowel = 0.0f;
                 if (u >= 0.12) {
-                    double w = (u - 0.12) / 0.88;
-                    vowel = w < 0.2 ? w / 0.2 : (1.0 - w) * (1.0 - w) / 0.64;
+                    float w = static_cast<float>((u - 0.12) * (1.0 / 0.88));
+                    vowel = w < 0.2f ? w * 5.0f : (1.0f - w) * (1.0f - w) * (1.0f / 0.64f);
                 }
-                double h = u < 0.06 ? u / 0.06 : std::max(0.0, 1.0 - (u - 0.06) / 0.2);
-                float x = buzz * static_cast<float>(vowel) + rng.noise() * static_cast<float>(v.breath * h + 0.15 * vowel);
-                x *= amp;
-                dst.left[s0 + i] += x * gl;
-                dst.right[s0 + i] += x * gr;
+                float h = u < 0.06 ? static_cast<float>(u * (1.0 / 0.06))
+                                   : std::max(0.0f, 1.0f - static_cast<float>((u - 0.06) * 5.0));
+                float x = amp * (buzz * vowel + rng.noise() * (breath * h + 0.15f * vowel));
+                src.left[s0 + i] += x * gl;
+                src.right[s0 + i] += x * gr;
             }
             onset += v.period * rng.uniform(0.92, 1.08);
         }
     }
     // The murmur of the room under the voices.
     if (bed > 0.0f) {
-        for (stereo& g : src) {
-            for (std::size_t i = 0; i < frames; ++i) {
-                g.left[i] += bed * rng.noise();
-                g.right[i] += bed * rng.noise();
-            }
+        for (std::size_t i = 0; i < frames; ++i) {
+            src.left[i] += bed * rng.noise();
+            src.right[i] += bed * rng.noise();
         }
     }
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        for (int ch = 0; ch < 2; ++ch) {
-            const std::vector<float>& in = ch == 0 ? src[g].left : src[g].right;
-            std::vector<float>& dst = ch == 0 ? out.left : out.right;
-            for (int f = 0; f < 3; ++f) {
-                biquad bp = biquad::bandpass(groups[g].hz[f], groups[g].q[f], rate);
-                float gain = groups[g].gain[f];
-                for (std::size_t i = 0; i < frames; ++i)
-                    dst[i] += gain * bp.process(in[i]);
-            }
-        }
+    // All six filters (three formants, two ears) in one loop: each filter is a chain of
+    // dependent operations, and running them side by side lets them overlap.
+    const formants& f = vowel;
+    std::array<biquad, 3> left{biquad::bandpass(f.hz[0], f.q[0], rate), biquad::bandpass(f.hz[1], f.q[1], rate),
+                               biquad::bandpass(f.hz[2], f.q[2], rate)};
+    std::array<biquad, 3> right = left;
+    for (std::size_t i = 0; i < frames; ++i) {
+        float l = src.left[i], r = src.right[i];
+        out.left[i] += f.gain[0] * left[0].process(l) + f.gain[1] * left[1].process(l) + f.gain[2] * left[2].process(l);
+        out.right[i] += f.gain[0] * right[0].process(r) + f.gain[1] * right[1].process(r) + f.gain[2] * right[2].process(r);
     }
 }
 
@@ -1206,17 +1442,16 @@ void swell(stereo& s, double rise, double hold)
     }
 }
 
-const formants male_a = {{730, 1090, 2440}, {5, 7, 10}, {1.0f, 0.55f, 0.25f}};
-const formants female_a = {{850, 1220, 2810}, {5, 7, 10}, {1.0f, 0.55f, 0.25f}};
-const formants male_e = {{480, 1750, 2480}, {5, 8, 10}, {1.0f, 0.45f, 0.2f}};
-const formants female_e = {{560, 2050, 2900}, {5, 8, 10}, {1.0f, 0.45f, 0.2f}};
+// Vowels between a man's and a woman's, wide enough to suit both: "a" for laughing and
+// cheering, "e" for chuckles.
+const formants vowel_a = {{780, 1150, 2600}, {4, 6, 8}, {1.0f, 0.55f, 0.25f}};
+const formants vowel_e = {{520, 1900, 2700}, {4, 7, 8}, {1.0f, 0.45f, 0.2f}};
 
 vocal laugher(lcg& rng, double start, double end, double period_lo, double period_hi, double voiced_lo,
               double voiced_hi, double breath_lo, double breath_hi)
 {
     vocal v{};
-    v.group = rng.uniform(0.0, 1.0) < 0.55 ? 0 : 1;
-    v.f0 = v.group == 0 ? rng.uniform(105.0, 165.0) : rng.uniform(200.0, 320.0);
+    v.f0 = rng.uniform(0.0, 1.0) < 0.55 ? rng.uniform(105.0, 165.0) : rng.uniform(200.0, 320.0);
     v.start = start;
     v.period = rng.uniform(period_lo, period_hi);
     v.syllables = std::max(2, static_cast<int>((end - start) / v.period));
@@ -1238,7 +1473,7 @@ stereo effect_laugh(std::size_t frames, int rate, std::uint32_t seed)
         double end = rng.uniform(0.55 * d, 0.95 * d);
         voices.push_back(laugher(rng, start, end, 0.15, 0.24, 0.55, 0.75, 0.4, 0.9));
     }
-    render_vocals(out, voices, {male_a, female_a}, 0.12f, rng, rate);
+    render_vocals(out, voices, vowel_a, 0.12f, rng, rate);
     swell(out, 0.1, 0.4);
     fade_out(out, 0.05, rate);
     set_level(out, 0.17, 1.1);
@@ -1256,7 +1491,7 @@ stereo effect_laugh_small(std::size_t frames, int rate, std::uint32_t seed)
         double end = rng.uniform(0.5 * d, 0.85 * d);
         voices.push_back(laugher(rng, start, end, 0.12, 0.17, 0.45, 0.6, 0.7, 1.0));
     }
-    render_vocals(out, voices, {male_e, female_e}, 0.0f, rng, rate);
+    render_vocals(out, voices, vowel_e, 0.0f, rng, rate);
     swell(out, 0.04, 0.45);
     fade_out(out, 0.05, rate);
     set_level(out, 0.12, 0.8);
@@ -1282,38 +1517,35 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
     lcg rng(seed);
     double d = static_cast<double>(frames) / rate;
     static constexpr double bands[4] = {750.0, 1100.0, 1600.0, 2400.0};
-    std::vector<stereo> src(4, stereo(frames));
+    std::vector<float> clap;
     for (int c = 0; c < shape.clappers; ++c) {
-        stereo& dst = src[static_cast<std::size_t>(rng.range(0, 4))];
+        // Each pair of hands has its own resonance, place, strength and pace.
+        double band = bands[rng.range(0, 4)];
         auto [gl, gr] = pan_gains(static_cast<float>(rng.uniform(-0.9, 0.9)));
         double amp = rng.uniform(0.5, 1.0);
         double tau = rng.uniform(0.004, 0.009);
         double per_second = rng.uniform(shape.rate_lo, shape.rate_hi);
         double start = rng.uniform(0.0, shape.start_spread * d);
         double end = rng.uniform(shape.end_lo * d, shape.end_hi * d);
-        double k = std::exp(-1.0 / (tau * rate));
+        float k = static_cast<float>(std::exp(-1.0 / (tau * rate)));
         std::size_t attack = std::max<std::size_t>(1, static_cast<std::size_t>(0.0003 * rate));
-        std::size_t length = static_cast<std::size_t>(tau * 7.0 * rate);
+        std::size_t length = static_cast<std::size_t>((tau * 6.0 + 0.002) * rate);
         for (double t = start + rng.uniform(0.0, 1.0 / per_second); t < end;
              t += rng.uniform(0.92, 1.08) / per_second) {
             double x = (t - start) / std::max(1e-6, end - start);
-            double a = amp * (x > 0.7 ? (1.0 - x) / 0.3 : 1.0) * rng.uniform(0.7, 1.1);
-            std::size_t s0 = static_cast<std::size_t>(t * rate);
-            double env = a;
-            for (std::size_t i = 0; i < length && s0 + i < frames; ++i) {
-                double e = i < attack ? a * static_cast<double>(i + 1) / static_cast<double>(attack) : (env *= k);
-                float y = rng.noise() * static_cast<float>(e);
-                dst.left[s0 + i] += y * gl;
-                dst.right[s0 + i] += y * gr;
+            float a = static_cast<float>(amp * (x > 0.7 ? (1.0 - x) / 0.3 : 1.0) * rng.uniform(0.7, 1.1));
+            biquad body = biquad::bandpass(band, 1.4, rate);
+            one_pole crisp(6000.0, rate);
+            clap.assign(length, 0.0f);
+            float env = a;
+            for (std::size_t i = 0; i < length; ++i) {
+                float e = i < attack ? a * static_cast<float>(i + 1) / static_cast<float>(attack) : (env *= k);
+                float y = rng.noise() * e;
+                clap[i] = body.process(y) + 0.25f * crisp.lowpass(y);
             }
-        }
-    }
-    for (std::size_t b = 0; b < 4; ++b) {
-        biquad bl = biquad::bandpass(bands[b], 1.4, rate), br = biquad::bandpass(bands[b], 1.4, rate);
-        one_pole ll(6000.0, rate), lr(6000.0, rate);
-        for (std::size_t i = 0; i < frames; ++i) {
-            out.left[i] += bl.process(src[b].left[i]) + 0.25f * ll.lowpass(src[b].left[i]);
-            out.right[i] += br.process(src[b].right[i]) + 0.25f * lr.lowpass(src[b].right[i]);
+            std::size_t s0 = static_cast<std::size_t>(t * rate);
+            mix_clipped(out.left, s0, clap, gl);
+            mix_clipped(out.right, s0, clap, gr);
         }
     }
     if (shape.crowd > 0.0f) {
@@ -1321,8 +1553,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
         std::vector<vocal> voices;
         for (int i = 0; i < 6; ++i) {
             vocal v{};
-            v.group = i % 2;
-            v.f0 = v.group == 0 ? rng.uniform(130.0, 190.0) : rng.uniform(260.0, 380.0);
+            v.f0 = i % 2 == 0 ? rng.uniform(130.0, 190.0) : rng.uniform(260.0, 380.0);
             v.start = rng.uniform(0.02 * d, 0.3 * d);
             v.syllables = 1;
             v.period = rng.uniform(0.5, 0.9);
@@ -1332,7 +1563,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
             v.breath = 0.3;
             voices.push_back(v);
         }
-        render_vocals(cheer, voices, {male_a, female_a}, 0.2f, rng, rate);
+        render_vocals(cheer, voices, vowel_a, 0.2f, rng, rate);
         for (std::size_t i = 0; i < frames; ++i) {
             out.left[i] += shape.crowd * cheer.left[i];
             out.right[i] += shape.crowd * cheer.right[i];
@@ -1389,12 +1620,12 @@ stereo effect_talk(std::size_t frames, int rate, std::uint32_t seed)
         biquad vowel = biquad::bandpass(rng.uniform(1100.0, 2200.0), 3.0, rate);
         one_pole warm(1200.0, rate);
         syllable.assign(length, 0.0f);
-        double phase = 0.0;
+        std::uint32_t phase = 0;
+        double base = f0 / rate * phase_unit, dt = f0 / rate, inv_dt = 1.0 / dt;
         for (std::size_t i = 0; i < length; ++i) {
             double u = static_cast<double>(i) / static_cast<double>(length);
-            double dt = f0 * (1.0 + rise * 0.06 * (u - 0.5)) / rate;
-            float s = static_cast<float>(blep_pulse(phase, dt, 0.35));
-            advance(phase, dt);
+            float s = static_cast<float>(blep_pulse(phase, static_cast<std::uint32_t>(0.35 * phase_unit), dt, inv_dt));
+            phase += static_cast<std::uint32_t>(base * (1.0 + rise * 0.06 * (u - 0.5)));
             double env = (i < attack ? static_cast<double>(i) / attack : 1.0) * (1.0 - 0.4 * u);
             if (i + release > length)
                 env *= static_cast<double>(length - i) / static_cast<double>(release);
@@ -1460,7 +1691,7 @@ stereo effect_next_month(std::size_t frames, int rate, std::uint32_t)
 {
     stereo out(frames);
     static const std::vector<partial> bell = {
-        {1.0, 1.0, 0.55}, {2.0, 0.4, 0.25}, {3.0, 0.2, 0.12}, {4.0, 0.08, 0.07}, {5.43, 0.05, 0.05}};
+        {1.0, 1.0, 0.55}, {2.0, 0.4, 0.25}, {3.0, 0.2, 0.12}, {5.43, 0.06, 0.05}};
     static constexpr int pitches[4] = {84, 88, 91, 96};
     static constexpr double times[4] = {0.0, 0.085, 0.17, 0.28};
     static constexpr float gains[4] = {0.7f, 0.7f, 0.75f, 0.9f};
@@ -1502,12 +1733,12 @@ std::optional<clip_kind> kind_of(std::string_view name)
     return std::nullopt;
 }
 
-stereo render(clip_kind kind, std::size_t frames, int rate, std::uint32_t seed)
+stereo render_effect(clip_kind kind, std::size_t frames, int rate, std::uint32_t seed)
 {
     switch (kind) {
-    case clip_kind::op: return render_music(title_theme(), frames, rate);
-    case clip_kind::apart: return render_music(apartment_theme(), frames, rate);
-    case clip_kind::manzaichoice: return render_music(preparation_theme(), frames, rate);
+    case clip_kind::op:
+    case clip_kind::apart:
+    case clip_kind::manzaichoice:
     case clip_kind::zero: return stereo(frames);
     case clip_kind::click: return effect_click(frames, rate, seed);
     case clip_kind::laugh: return effect_laugh(frames, rate, seed);
@@ -1533,7 +1764,18 @@ std::optional<pcm_clip> synthesize(std::string_view name, double duration_s, int
         sample_rate < synth_min_rate || sample_rate > synth_max_rate)
         return std::nullopt;
     auto frames = static_cast<std::size_t>(std::llround(duration_s * sample_rate));
-    return to_pcm(render(*kind, frames, sample_rate, name_seed(name)), sample_rate);
+    switch (*kind) {
+    case clip_kind::op: return render_song(title_theme(), frames, sample_rate);
+    case clip_kind::apart: return render_song(apartment_theme(), frames, sample_rate);
+    case clip_kind::manzaichoice: return render_song(preparation_theme(), frames, sample_rate);
+    case clip_kind::zero: {
+        pcm_clip silence;
+        silence.sample_rate = sample_rate;
+        silence.samples.assign(2 * frames, 0);
+        return silence;
+    }
+    default: return to_pcm(render_effect(*kind, frames, sample_rate, name_seed(name)), sample_rate);
+    }
 }
 
 }

@@ -38,9 +38,10 @@ constexpr std::u32string_view no_start = U"、。，．,.:;!?！？：；）］�
 // Characters that never end a line.
 constexpr std::u32string_view no_end = U"（［｛〔〈《「『【〘〖〝‘“([{";
 
+// Runs of printable ASCII ("ver 0.1.0", "OK!") are words, broken at spaces when possible.
 bool latin_word(char32_t c)
 {
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'\'' || c == U'-';
+    return c > U' ' && c < 0x7f;
 }
 
 bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
@@ -58,11 +59,11 @@ void break_paragraph(std::string_view para, int max_width, const text_layout::fi
         std::string_view rest = para.substr(byte_at(start));
         std::size_t remaining = glyphs.size() - start;
         std::size_t n = max_width > 0 ? static_cast<std::size_t>(std::max(0, fit(rest, max_width))) : remaining;
+        n = std::max<std::size_t>(n, 1);   // even a box narrower than a character makes progress
         if (n >= remaining) {
             out.emplace_back(rest);
             break;
         }
-        n = std::max<std::size_t>(n, 1);
         std::size_t end = start + n;   // first glyph of the next line
 
         if (latin_word(glyphs[end].code) && latin_word(glyphs[end - 1].code)) {
@@ -74,6 +75,8 @@ void break_paragraph(std::string_view para, int max_width, const text_layout::fi
                 end = k;
         } else if (contains(hanging, glyphs[end].code)) {
             ++end;   // the comma or full stop stays with its line, past the edge
+            if (end < glyphs.size() && contains(no_start, glyphs[end].code))
+                ++end;   // and so does a closing bracket right after it: "。」"
         } else {
             // Pull characters down until the next line may start with its first one.
             std::size_t k = end;

@@ -1,0 +1,106 @@
+#include "frontend/picture_cache.h"
+
+#include "frontend/picture_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace frontend {
+
+namespace {
+
+std::uint32_t pack_rgb(engine::color c)
+{
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0l, 255l)); };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+}
+
+std::size_t picture_cache::key_hash::operator()(const key& k) const
+{
+    std::size_t h = std::hash<std::string>()(k.name);
+    auto mixin = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mixin(static_cast<std::size_t>(k.width));
+    mixin(static_cast<std::size_t>(k.height));
+    mixin(static_cast<std::size_t>(k.unit_64ths));
+    mixin(k.tint);
+    mixin(static_cast<std::size_t>(k.state));
+    return h;
+}
+
+picture_cache::picture_cache(SDL_Renderer* renderer)
+    : m_renderer(renderer)
+{
+}
+
+picture_cache::~picture_cache()
+{
+    for (auto& [k, e] : m_entries)
+        if (e.made.texture)
+            SDL_DestroyTexture(e.made.texture);
+}
+
+picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state)
+{
+    if (width <= 0 || height <= 0 || !picture_painter::knows(name))
+        return {};
+    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state };
+    auto it = m_entries.find(k);
+    if (it != m_entries.end()) {
+        it->second.last_used = m_frame;
+        return it->second.made;
+    }
+    entry e;
+    e.last_used = m_frame;
+    if (auto painted = picture_painter::paint(name, width, height, unit, tint, state)) {
+        ++m_painted;
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, painted->pixels.data(), width * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            e.made = { t, painted->opaque };
+            e.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            m_bytes += e.bytes;
+        }
+    }
+    return m_entries.emplace(std::move(k), e).first->second.made;
+}
+
+void picture_cache::end_frame()
+{
+    ++m_frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_frame - it->second.last_used > keep_unused_frames) {
+            if (it->second.made.texture)
+                SDL_DestroyTexture(it->second.made.texture);
+            m_bytes -= it->second.bytes;
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_bytes <= budget_bytes)
+        return;
+    // Over budget (a window dragged through many sizes): drop the least recently used, but
+    // never what the frame just drew.
+    std::vector<decltype(m_entries)::iterator> order;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        order.push_back(it);
+    std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->second.last_used < b->second.last_used; });
+    for (auto it : order) {
+        if (m_bytes <= budget_bytes || m_frame - it->second.last_used <= 1)
+            break;
+        if (it->second.made.texture)
+            SDL_DestroyTexture(it->second.made.texture);
+        m_bytes -= it->second.bytes;
+        m_entries.erase(it);
+    }
+}
+
+}

@@ -1,0 +1,148 @@
+#include "frontend/picture_painter.h"
+
+#include "frontend/icon_art.h"
+#include "frontend/scenery_art.h"
+#include "frontend/widget_art.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace frontend {
+
+namespace {
+
+using paint_fn = void (*)(cairo_t*, const art::sheet&);
+
+struct entry {
+    std::string_view name;
+    paint_fn paint;
+    bool covers;
+};
+
+constexpr entry pictures[] = {
+    { "backdrop_title", art::paint_backdrop_title, true },
+    { "backdrop_apartment", art::paint_backdrop_apartment, true },
+    { "house", art::paint_house, false },
+    { "room_built", art::paint_room_built, false },
+    { "room_unbuilt", art::paint_room_unbuilt, false },
+    { "panel", art::paint_panel, false },
+    { "panel_dark", art::paint_panel_dark, false },
+    { "header", art::paint_header, false },
+    { "button", art::paint_button, false },
+    { "button_round", art::paint_button_round, false },
+    { "button_close", art::paint_button_close, false },
+    { "bubble", art::paint_bubble, false },
+    { "msgwindow", art::paint_msgwindow, false },
+    { "popup", art::paint_popup, false },
+    { "blocker", art::paint_blocker, true },
+    { "coin", art::paint_coin, false },
+    { "leaf", art::paint_leaf, false },
+    { "star", art::paint_star, false },
+    { "curtain", art::paint_curtain, false },
+    { "seat", art::paint_seat, false },
+    { "frame", art::paint_frame, false },
+    { picture_painter::slider_track_name, art::paint_slider_track, false },
+    { picture_painter::slider_fill_name, art::paint_slider_fill, false },
+    { picture_painter::slider_knob_name, art::paint_slider_knob, false },
+};
+
+const entry* find(std::string_view name)
+{
+    for (auto& e : pictures)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+std::uint8_t to_byte(double v)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0), 0l, 255l));
+}
+
+}
+
+bool picture_painter::knows(std::string_view name)
+{
+    return find(name) != nullptr;
+}
+
+bool picture_painter::covers_box(std::string_view name)
+{
+    auto* e = find(name);
+    return e && e->covers;
+}
+
+std::optional<painted_picture> picture_painter::paint(std::string_view name, int width, int height, float unit,
+    engine::color tint, picture_state state)
+{
+    const entry* e = find(name);
+    if (!e || width <= 0 || height <= 0 || width > max_side || height > max_side)
+        return std::nullopt;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    e->paint(cr, art::sheet { static_cast<double>(width), static_cast<double>(height), std::max(0.05, static_cast<double>(unit)), state });
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    painted_picture out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+
+    // Tint (a multiply of the colour, as a sprite's tint is) and the button states, then undo
+    // Cairo's premultiplied alpha for SDL's straight-alpha blending.
+    double tr = std::clamp(static_cast<double>(tint.r), 0.0, 1.0);
+    double tg = std::clamp(static_cast<double>(tint.g), 0.0, 1.0);
+    double tb = std::clamp(static_cast<double>(tint.b), 0.0, 1.0);
+    bool disabled = state == picture_state::disabled;
+    bool opaque = true;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint32_t* dst = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            if (a == 0) {
+                dst[x] = 0;
+                opaque = false;
+                continue;
+            }
+            if (a != 255)
+                opaque = false;
+            double inv = 1.0 / a;
+            double r = ((p >> 16) & 255) * inv, g = ((p >> 8) & 255) * inv, b = (p & 255) * inv;
+            r *= tr;
+            g *= tg;
+            b *= tb;
+            double alpha = a / 255.0;
+            if (disabled) {
+                // Greyed out: mostly grey, a little lighter and a little faded.
+                double lum = 0.3 * r + 0.59 * g + 0.11 * b;
+                r = (r * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.93;
+                g = (g * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.91;
+                b = (b * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.88;
+                alpha *= 0.85;
+                opaque = false;
+            }
+            dst[x] = (static_cast<std::uint32_t>(to_byte(alpha)) << 24) | (static_cast<std::uint32_t>(to_byte(r)) << 16)
+                | (static_cast<std::uint32_t>(to_byte(g)) << 8) | to_byte(b);
+        }
+    }
+    cairo_surface_destroy(surface);
+    out.opaque = opaque;
+    return out;
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Paints the game's pictures. The game ships no art: every picture an image widget names is
+// drawn here from vector shapes with Cairo, antialiased, at exactly the pixel size it is shown
+// at, in one warm style (cream paper, warm woods, leafy greens, sunlight through leaves).
+// A picture is tinted by its image colour (multiplied, as a sprite would be) and drawn pressed
+// or greyed out for a held or disabled button. Unknown names paint nothing. No SDL here: the
+// result is plain straight-alpha ARGB pixels that a texture or a PNG can take.
+//
+// The vocabulary: backdrop_title, backdrop_apartment, house, room_built, room_unbuilt, panel,
+// panel_dark, header, button, button_round, button_close, bubble, msgwindow, popup, blocker,
+// coin, leaf, star, curtain, seat, frame; and the slider parts the renderer asks for itself
+// (slider_track_name, slider_fill_name, slider_knob_name).
+
+#include "engine/geometry.h"
+#include "frontend/art_tools.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace frontend {
+
+struct painted_picture {
+    int width = 0;
+    int height = 0;
+    // Row by row, width pixels a row, each 0xAARRGGBB with straight (not premultiplied) alpha.
+    std::vector<std::uint32_t> pixels;
+    bool opaque = false;   // every pixel has full alpha: it may be drawn without blending
+};
+
+class picture_painter {
+public:
+    static constexpr std::string_view slider_track_name = "frontend/slider_track";
+    static constexpr std::string_view slider_fill_name = "frontend/slider_fill";
+    static constexpr std::string_view slider_knob_name = "frontend/slider_knob";
+
+    static bool knows(std::string_view name);
+    // Pictures that cover their whole box (the backdrops).
+    static bool covers_box(std::string_view name);
+
+    // Paints `name` at width x height pixels; `unit` is pixels per canvas unit. The tint's
+    // colour is painted in; its alpha is left to the caller (fades need no new painting).
+    // Nothing for an unknown name or an empty size.
+    static std::optional<painted_picture> paint(std::string_view name, int width, int height, float unit,
+        engine::color tint, picture_state state);
+
+    static constexpr int max_side = 8192;
+};
+
+}

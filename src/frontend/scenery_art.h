@@ -1,0 +1,22 @@
+#pragma once
+// The game's scenery: the two backdrops, the apartment house with its room cells, and the
+// theatre's curtain and seats. Backdrops are composed on the 720 x 1280 canvas and stretched to
+// their box; the rest lay themselves out in fractions of their box.
+//
+// Layout notes for whoever places things on them: the "house" keeps its roof in the top fifth
+// of its box with the theatre sign board centred on it, its upper floor from 22 % to 56 % of the
+// height and its ground floor from 59 % to 94 %; the room cells are meant to sit on those floors.
+
+#include "frontend/art_tools.h"
+
+namespace frontend::art {
+
+void paint_backdrop_title(cairo_t* cr, const sheet& s);
+void paint_backdrop_apartment(cairo_t* cr, const sheet& s);
+void paint_house(cairo_t* cr, const sheet& s);
+void paint_room_built(cairo_t* cr, const sheet& s);
+void paint_room_unbuilt(cairo_t* cr, const sheet& s);
+void paint_curtain(cairo_t* cr, const sheet& s);
+void paint_seat(cairo_t* cr, const sheet& s);
+
+}

@@ -1,0 +1,23 @@
+#include "shell/msgcon.h"
+
+#include "shell/textcon.h"
+
+namespace game {
+
+void msgcon::update()
+{
+    auto& m = g().msgcon;
+    // With the guide off a pending message simply waits; the next post replaces it.
+    if (!m.msgsystem || m.msg.empty() || !msgpre)
+        return;
+    auto& window = scene().instantiate(msgpre, object());
+    msgp = &window;
+    if (auto* bubble = window.get<textcon>()) {
+        bubble->talktext = m.msg;
+        bubble->closetime = m.msgclose;
+    }
+    // msgclose keeps its value: every poster sets both.
+    m.msg.clear();
+}
+
+}

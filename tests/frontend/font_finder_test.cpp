@@ -1,0 +1,81 @@
+#include "frontend/font_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <variant>
+
+namespace {
+
+using frontend::font_face;
+using frontend::font_finder;
+using frontend::font_missing;
+
+TEST(FrontendFontFinder, FindsAJapaneseFaceThroughFontconfig)
+{
+    auto face = font_finder::find_japanese();
+    if (!face)
+        GTEST_SKIP() << "no Japanese font installed (fonts-noto-cjk)";
+    EXPECT_TRUE(std::filesystem::is_regular_file(face->path)) << face->path;
+    EXPECT_GE(face->index, 0);
+    // With Debian's fonts-noto-cjk the preferred family wins over the Serif and the other CJK faces.
+    if (face->path.find("NotoSansCJK") != std::string::npos) {
+        EXPECT_EQ(face->family, font_finder::preferred_family);
+    }
+}
+
+TEST(FrontendFontFinder, AnExplicitCollectionOpensItsJapaneseFace)
+{
+    auto face = font_finder::find_japanese();
+    if (!face)
+        GTEST_SKIP() << "no Japanese font installed (fonts-noto-cjk)";
+    auto chosen = font_finder::find(face->path);
+    ASSERT_TRUE(std::holds_alternative<font_face>(chosen));
+    auto& f = std::get<font_face>(chosen);
+    EXPECT_EQ(f.path, face->path);
+    if (face->path.ends_with(".ttc")) {
+        EXPECT_NE(f.family.find("JP"), std::string::npos) << f.family << " at index " << f.index;
+    }
+}
+
+TEST(FrontendFontFinder, AMissingOrUnreadableExplicitFontIsReported)
+{
+    auto missing = font_finder::find(std::string("/nonexistent/font.ttf"));
+    ASSERT_TRUE(std::holds_alternative<font_missing>(missing));
+    EXPECT_NE(std::get<font_missing>(missing).message.find("/nonexistent/font.ttf"), std::string::npos);
+
+    auto dir = std::filesystem::temp_directory_path() / "komorebi_font_test";
+    std::filesystem::create_directories(dir);
+    auto junk = dir / "junk.ttf";
+    std::ofstream(junk) << "not a font";
+    auto unreadable = font_finder::find(junk.string());
+    ASSERT_TRUE(std::holds_alternative<font_missing>(unreadable));
+    EXPECT_NE(std::get<font_missing>(unreadable).message.find("cannot be read"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// Without any font the windowed game must stop at once with status 1 and name the package;
+// fontconfig is pointed at an empty configuration in a child process.
+TEST(FrontendFontFinder, TheGameWithoutAJapaneseFontNamesThePackageAndExits1)
+{
+    auto dir = std::filesystem::temp_directory_path() / "komorebi_nofont_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << (dir / "cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    std::string cmd = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+        + std::string(KOMOREBI_BINARY) + " --save " + (dir / "save.db").string() + " 2>" + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(dir / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_NE(text.find("fonts-noto-cjk"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
+}

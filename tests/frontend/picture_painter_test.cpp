@@ -1,0 +1,106 @@
+#include "frontend/picture_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using frontend::picture_painter;
+using frontend::picture_state;
+
+const char* const vocabulary[] = { "backdrop_title", "backdrop_apartment", "house", "room_built", "room_unbuilt", "panel",
+    "panel_dark", "header", "button", "button_round", "button_close", "bubble", "msgwindow", "popup", "blocker", "coin",
+    "leaf", "star", "curtain", "seat", "frame" };
+
+double coverage(const frontend::painted_picture& p)
+{
+    std::size_t seen = 0;
+    for (auto px : p.pixels)
+        seen += (px >> 24) > 16;
+    return static_cast<double>(seen) / static_cast<double>(p.pixels.size());
+}
+
+TEST(FrontendPicturePainter, EveryPictureOfTheVocabularyPaintsSomething)
+{
+    for (const char* name : vocabulary) {
+        ASSERT_TRUE(picture_painter::knows(name)) << name;
+        for (auto [w, h] : { std::pair { 240, 160 }, std::pair { 40, 40 }, std::pair { 600, 90 } }) {
+            auto p = picture_painter::paint(name, w, h, 1, {}, picture_state::normal);
+            ASSERT_TRUE(p) << name;
+            EXPECT_EQ(p->width, w);
+            EXPECT_EQ(p->height, h);
+            ASSERT_EQ(p->pixels.size(), static_cast<std::size_t>(w * h));
+            // Icons keep their aspect in a wide box and the frame is a thin outline; still, each
+            // shows a fair share of painted pixels.
+            EXPECT_GT(coverage(*p), 0.04) << name << " " << w << "x" << h;
+        }
+    }
+}
+
+TEST(FrontendPicturePainter, BackdropsCoverTheirBoxAndAreOpaque)
+{
+    for (const char* name : { "backdrop_title", "backdrop_apartment" }) {
+        EXPECT_TRUE(picture_painter::covers_box(name));
+        auto p = picture_painter::paint(name, 180, 320, 0.25f, {}, picture_state::normal);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->opaque) << name;
+    }
+    EXPECT_FALSE(picture_painter::covers_box("panel"));
+}
+
+TEST(FrontendPicturePainter, UnknownNamesAndEmptySizesPaintNothing)
+{
+    EXPECT_FALSE(picture_painter::knows("no_such_picture"));
+    EXPECT_FALSE(picture_painter::paint("no_such_picture", 100, 100, 1, {}, picture_state::normal));
+    EXPECT_FALSE(picture_painter::paint("", 100, 100, 1, {}, picture_state::normal));
+    EXPECT_FALSE(picture_painter::paint("panel", 0, 100, 1, {}, picture_state::normal));
+    EXPECT_FALSE(picture_painter::paint("panel", 100, -5, 1, {}, picture_state::normal));
+    EXPECT_FALSE(picture_painter::paint("panel", picture_painter::max_side + 1, 10, 1, {}, picture_state::normal));
+}
+
+TEST(FrontendPicturePainter, TheTintMultipliesTheColours)
+{
+    auto plain = picture_painter::paint("panel", 200, 150, 1, {}, picture_state::normal);
+    auto tinted = picture_painter::paint("panel", 200, 150, 1, { 1, 0.5f, 0.25f, 0.3f }, picture_state::normal);
+    ASSERT_TRUE(plain && tinted);
+    int checked = 0;
+    for (std::size_t i = 0; i < plain->pixels.size(); ++i) {
+        std::uint32_t a = plain->pixels[i], b = tinted->pixels[i];
+        if ((a >> 24) < 128)
+            continue;   // straight alpha is coarse where coverage is low
+        ++checked;
+        ASSERT_EQ(a >> 24, b >> 24) << "alpha is left to the renderer";
+        EXPECT_NEAR(static_cast<int>((b >> 16) & 255), static_cast<int>((a >> 16) & 255), 1);
+        EXPECT_NEAR(static_cast<int>((b >> 8) & 255), ((a >> 8) & 255) * 0.5, 1.5);
+        EXPECT_NEAR(static_cast<int>(b & 255), (a & 255) * 0.25, 1.5);
+    }
+    EXPECT_GT(checked, 10000);
+}
+
+double mean_saturation(const frontend::painted_picture& p)
+{
+    double sum = 0;
+    int n = 0;
+    for (auto px : p.pixels) {
+        if ((px >> 24) < 128)
+            continue;
+        int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+        sum += std::max({ r, g, b }) - std::min({ r, g, b });
+        ++n;
+    }
+    return n ? sum / n : 0;
+}
+
+TEST(FrontendPicturePainter, ButtonsShowTheirState)
+{
+    auto normal = picture_painter::paint("button", 300, 90, 1, {}, picture_state::normal);
+    auto held = picture_painter::paint("button", 300, 90, 1, {}, picture_state::held);
+    auto disabled = picture_painter::paint("button", 300, 90, 1, {}, picture_state::disabled);
+    ASSERT_TRUE(normal && held && disabled);
+    EXPECT_NE(normal->pixels, held->pixels);
+    EXPECT_LT(mean_saturation(*disabled), mean_saturation(*normal) * 0.4) << "greyed out";
+}
+
+}

@@ -1,0 +1,244 @@
+#include "frontend/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using frontend::pcm_clip;
+using frontend::synthesize;
+
+enum class kind { music, silence, effect };
+
+struct clip_case {
+    const char* name;
+    double seconds;
+    kind type;
+};
+
+// Every clip the scene names, at the length it declares for it.
+const clip_case all_clips[] = {
+    {"bgm_op", 32.0, kind::music},         {"bgm_apart", 48.0, kind::music},
+    {"bgm_manzaichoice", 32.0, kind::music}, {"bgm_zero", 4.0, kind::silence},
+    {"se_click", 0.08, kind::effect},      {"se_laugh", 2.5, kind::effect},
+    {"se_laughsmall", 1.2, kind::effect},  {"se_money", 0.6, kind::effect},
+    {"se_nextmonth", 1.2, kind::effect},   {"se_talk1", 0.15, kind::effect},
+    {"se_talk2", 0.3, kind::effect},       {"se_talk3", 0.5, kind::effect},
+    {"se_tukkomi", 0.25, kind::effect},    {"se_uke", 3.0, kind::effect},
+    {"se_yayauke", 2.0, kind::effect},
+};
+
+std::string case_name(const testing::TestParamInfo<clip_case>& info)
+{
+    return info.param.name;
+}
+
+constexpr int minus_1_dbfs = 29204; // 32768 * 10^(-1/20)
+
+double dbfs(double level)
+{
+    return 20.0 * std::log10(std::max(level, 1e-12) / 32768.0);
+}
+
+double rms(const pcm_clip& clip)
+{
+    double sum = 0.0;
+    for (std::int16_t s : clip.samples)
+        sum += static_cast<double>(s) * s;
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, clip.samples.size())));
+}
+
+int peak(const pcm_clip& clip)
+{
+    int p = 0;
+    for (std::int16_t s : clip.samples)
+        p = std::max(p, std::abs(static_cast<int>(s)));
+    return p;
+}
+
+// Mean absolute step between neighbouring frames of one channel.
+double mean_step(const pcm_clip& clip, int channel)
+{
+    std::size_t frames = clip.samples.size() / 2;
+    double sum = 0.0;
+    for (std::size_t i = 1; i < frames; ++i)
+        sum += std::abs(clip.samples[2 * i + channel] - clip.samples[2 * (i - 1) + channel]);
+    return sum / static_cast<double>(frames - 1);
+}
+
+// The clips are rendered once for the whole suite: under the sanitizers a render is slow.
+const pcm_clip& rendered(const clip_case& c)
+{
+    static std::map<std::string, pcm_clip> cache;
+    auto it = cache.find(c.name);
+    if (it == cache.end()) {
+        std::optional<pcm_clip> clip = synthesize(c.name, c.seconds);
+        EXPECT_TRUE(clip.has_value()) << c.name;
+        it = cache.emplace(c.name, clip.value_or(pcm_clip{})).first;
+    }
+    return it->second;
+}
+
+class SynthClip : public testing::TestWithParam<clip_case> {};
+
+TEST_P(SynthClip, HasTheDeclaredLengthInStereo)
+{
+    const clip_case& c = GetParam();
+    const pcm_clip& clip = rendered(c);
+    EXPECT_EQ(clip.sample_rate, 44100);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.samples.size(), 2 * static_cast<std::size_t>(std::llround(c.seconds * 44100)));
+    EXPECT_NEAR(clip.seconds(), c.seconds, 0.5 / 44100);
+}
+
+TEST_P(SynthClip, RendersTheSameBytesEveryTime)
+{
+    const clip_case& c = GetParam();
+    std::optional<pcm_clip> again = synthesize(c.name, c.seconds);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(again->samples == rendered(c).samples);
+}
+
+TEST_P(SynthClip, IsAudibleWithoutClipping)
+{
+    const clip_case& c = GetParam();
+    const pcm_clip& clip = rendered(c);
+    if (c.type == kind::silence) {
+        EXPECT_TRUE(std::all_of(clip.samples.begin(), clip.samples.end(), [](std::int16_t s) { return s == 0; }));
+        return;
+    }
+    EXPECT_LE(peak(clip), minus_1_dbfs) << "peak " << dbfs(peak(clip)) << " dBFS";
+    double level = dbfs(rms(clip));
+    if (c.type == kind::music) {
+        // Music sits under the effects, around -13 dBFS.
+        EXPECT_GT(level, -16.0);
+        EXPECT_LT(level, -10.0);
+    } else {
+        EXPECT_GT(level, -32.0);
+        EXPECT_LT(level, -8.0);
+    }
+    // Stereo, not the same signal twice.
+    bool differs = false;
+    for (std::size_t i = 0; i + 1 < clip.samples.size() && !differs; i += 2)
+        differs = clip.samples[i] != clip.samples[i + 1];
+    if (c.type == kind::music)
+        EXPECT_TRUE(differs);
+}
+
+TEST_P(SynthClip, EffectsEndInSilence)
+{
+    const clip_case& c = GetParam();
+    if (c.type != kind::effect)
+        GTEST_SKIP() << "music loops";
+    const pcm_clip& clip = rendered(c);
+    // The effect player cuts a clip at its length: the last frames must already be quiet, or the
+    // cut would click.
+    ASSERT_GE(clip.samples.size(), 2u);
+    EXPECT_LE(std::abs(clip.samples[clip.samples.size() - 2]), 64);
+    EXPECT_LE(std::abs(clip.samples[clip.samples.size() - 1]), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthClip, testing::ValuesIn(all_clips), case_name);
+
+struct loop_case {
+    const char* name;
+    double seconds;
+    int rate;
+};
+
+class SynthLoop : public testing::TestWithParam<loop_case> {};
+
+// The jump from the last frame back to the first is no larger than the signal's ordinary steps.
+// Also at other lengths and rates: the tempo follows the length, so the loop must still close.
+TEST_P(SynthLoop, ClosesWithoutAClick)
+{
+    const loop_case& c = GetParam();
+    std::optional<pcm_clip> clip = synthesize(c.name, c.seconds, c.rate);
+    ASSERT_TRUE(clip.has_value());
+    ASSERT_EQ(clip->samples.size(), 2 * static_cast<std::size_t>(std::llround(c.seconds * c.rate)));
+    const std::vector<std::int16_t>& s = clip->samples;
+    for (int ch = 0; ch < 2; ++ch) {
+        int seam = std::abs(s[static_cast<std::size_t>(ch)] - s[s.size() - 2 + static_cast<std::size_t>(ch)]);
+        double typical = mean_step(*clip, ch);
+        EXPECT_GT(typical, 0.0);
+        EXPECT_LE(seam, 4.0 * typical + 8.0) << "channel " << ch << ": seam " << seam << ", typical step " << typical;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, SynthLoop,
+                         testing::Values(loop_case{"bgm_op", 32.0, 44100}, loop_case{"bgm_apart", 48.0, 44100},
+                                         loop_case{"bgm_manzaichoice", 32.0, 44100},
+                                         loop_case{"bgm_op", 20.0, 22050}, loop_case{"bgm_apart", 30.5, 48000},
+                                         loop_case{"bgm_manzaichoice", 7.3, 8000}),
+                         [](const testing::TestParamInfo<loop_case>& info) {
+                             return std::string(info.param.name) + "_" + std::to_string(info.index);
+                         });
+
+TEST(SynthArguments, UnknownNamesGiveNothing)
+{
+    for (const char* name : {"", "bgm", "BGM_OP", "se_talk4", "se_click ", "bgm_op\n"})
+        EXPECT_FALSE(synthesize(name, 1.0).has_value()) << '"' << name << '"';
+}
+
+TEST(SynthArguments, RefusesLengthsAndRatesOutOfRange)
+{
+    EXPECT_FALSE(synthesize("se_click", -0.01).has_value());
+    EXPECT_FALSE(synthesize("se_click", std::numeric_limits<double>::quiet_NaN()).has_value());
+    EXPECT_FALSE(synthesize("se_click", std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FALSE(synthesize("bgm_op", frontend::synth_max_seconds + 1.0).has_value());
+    EXPECT_FALSE(synthesize("se_click", 0.08, 0).has_value());
+    EXPECT_FALSE(synthesize("se_click", 0.08, -44100).has_value());
+    EXPECT_FALSE(synthesize("se_click", 0.08, frontend::synth_min_rate - 1).has_value());
+    EXPECT_FALSE(synthesize("se_click", 0.08, frontend::synth_max_rate + 1).has_value());
+}
+
+// A zero length is a valid, empty clip; so is a length too short for a single frame. Nothing
+// must read outside the (empty) buffers, which the sanitizers check.
+TEST(SynthArguments, ZeroAndTinyLengthsGiveEmptyOrMinimalClips)
+{
+    for (const clip_case& c : all_clips) {
+        std::optional<pcm_clip> empty = synthesize(c.name, 0.0);
+        ASSERT_TRUE(empty.has_value()) << c.name;
+        EXPECT_TRUE(empty->samples.empty()) << c.name;
+        EXPECT_EQ(empty->seconds(), 0.0);
+        std::optional<pcm_clip> one = synthesize(c.name, 1.0 / 44100);
+        ASSERT_TRUE(one.has_value()) << c.name;
+        EXPECT_EQ(one->samples.size(), 2u) << c.name;
+    }
+}
+
+// The clips are written in seconds, not in samples: at another rate each effect still sounds, at
+// the same level, and keeps its length.
+TEST(SynthArguments, OtherSampleRatesGiveTheSameSounds)
+{
+    for (const clip_case& c : all_clips) {
+        if (c.type != kind::effect)
+            continue;
+        for (int rate : {frontend::synth_min_rate, 22050, 48000}) {
+            std::optional<pcm_clip> clip = synthesize(c.name, c.seconds, rate);
+            ASSERT_TRUE(clip.has_value());
+            EXPECT_EQ(clip->sample_rate, rate);
+            EXPECT_EQ(clip->samples.size(), 2 * static_cast<std::size_t>(std::llround(c.seconds * rate)));
+            EXPECT_LE(peak(*clip), minus_1_dbfs) << c.name << " at " << rate;
+            EXPECT_NEAR(dbfs(rms(*clip)), dbfs(rms(rendered(c))), 4.0) << c.name << " at " << rate;
+        }
+    }
+}
+
+// The three talk blips differ in more than their length: each name has its own murmur.
+TEST(SynthArguments, TalkBlipsDifferInMoreThanLength)
+{
+    std::optional<pcm_clip> talk1 = synthesize("se_talk1", 0.15);
+    std::optional<pcm_clip> talk3 = synthesize("se_talk3", 0.15);
+    ASSERT_TRUE(talk1 && talk3);
+    EXPECT_FALSE(talk1->samples == talk3->samples);
+}
+
+}

@@ -1,0 +1,104 @@
+#include "frontend_fixture.h"
+
+#include "engine/game_object.h"
+#include "engine/text.h"
+
+namespace {
+
+using frontend_test::scene_holder;
+using frontend_test::software_target;
+
+engine::text& add_text(engine::game_object& root, const std::string& value, float x, float y)
+{
+    auto& o = root.add_child("t");
+    o.position = { x, y };
+    o.size = { 300, 80 };
+    return o.add<engine::text>(value, 28);
+}
+
+TEST(FrontendTextCache, RasterisesATextOnlyWhenWhatItShowsChanges)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::text *a = nullptr, *b = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        a = &add_text(root, "こんにちは", 0, 200);
+        b = &add_text(root, "家賃 60,000円", 0, 0);
+        add_text(root, "", 0, -200);
+    });
+    software_target target(face);
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().texts_rasterised, 2u) << "the empty text has nothing to rasterise";
+    EXPECT_EQ(target.stats().texts, 2);
+
+    struct step {
+        const char* what;
+        std::function<void()> change;
+        std::uint64_t rasterised;
+    };
+    const step steps[] = {
+        { "nothing changed", [] {}, 0 },
+        { "the same string set again", [&] { a->set("こんにちは"); }, 0 },
+        { "a new string", [&] { a->set("こんばんは"); }, 1 },
+        { "a colour change is applied when drawing", [&] { b->set_colour({ 1, 0, 0, 0.5f }); }, 0 },
+        { "alignment", [&] { b->set_align(engine::text_align::left); }, 1 },
+        { "font size", [&] { a->set_font_size(40); }, 1 },
+        { "a wider box wraps differently", [&] { b->object().size.x = 500; }, 1 },
+        { "hidden", [&] { a->object().set_shown(false); }, 0 },
+        { "shown again, still cached", [&] { a->object().set_shown(true); }, 0 },
+    };
+    for (auto& s : steps) {
+        s.change();
+        target.draw(h.scene);
+        EXPECT_EQ(target.stats().texts_rasterised, s.rasterised) << s.what;
+    }
+    // A window of another size rasterises every text again at its own pixel size, once.
+    target.draw(h.scene, frontend::letterbox(360, 640));
+    EXPECT_EQ(target.stats().texts_rasterised, 2u);
+    target.draw(h.scene, frontend::letterbox(360, 640));
+    EXPECT_EQ(target.stats().texts_rasterised, 0u);
+}
+
+TEST(FrontendTextCache, AnotherWidgetUnderTheSameKeyIsRasterisedAfresh)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    software_target target(face);
+    frontend::text_cache cache(target.renderer, face);
+    ASSERT_EQ(cache.open(), "");
+    scene_holder h;
+    engine::text *one = nullptr, *two = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        one = &add_text(root, "いち", 0, 0);
+        two = &add_text(root, "に", 0, 0);
+    });
+    auto& first = cache.get(1, *one, 28, 300);
+    EXPECT_NE(first.texture, nullptr);
+    EXPECT_GT(first.width, 0);
+    cache.get(1, *one, 28, 300);
+    EXPECT_EQ(cache.rasterised(), 1u);
+    cache.get(1, *two, 28, 300);
+    EXPECT_EQ(cache.rasterised(), 2u);
+}
+
+TEST(FrontendTextCache, WrappedLinesStackInsideTheBox)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    software_target target(face);
+    frontend::text_cache cache(target.renderer, face);
+    ASSERT_EQ(cache.open(), "");
+    scene_holder h;
+    engine::text *one = nullptr, *three = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        one = &add_text(root, "あいうえお", 0, 0);
+        three = &add_text(root, "あいうえお\nかきくけこ\nさしすせそ", 0, 0);
+    });
+    auto single = cache.get(1, *one, 30, 400);
+    auto triple = cache.get(2, *three, 30, 400);
+    EXPECT_GT(triple.height, single.height * 2);
+    // Narrower than the line: it wraps, so it is taller and no wider than the box.
+    auto wrapped = cache.get(3, *one, 30, 70);
+    EXPECT_LE(wrapped.width, 70 + 30);
+    EXPECT_GT(wrapped.height, single.height);
+}
+
+}

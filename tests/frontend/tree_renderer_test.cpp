@@ -1,0 +1,175 @@
+#include "frontend_fixture.h"
+
+#include "engine/button.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/slider.h"
+#include "engine/text.h"
+
+#include <vector>
+
+namespace {
+
+using frontend_test::scene_holder;
+using frontend_test::software_target;
+
+constexpr std::uint32_t canvas_colour = 0xFBF3E0;
+
+engine::game_object& add(engine::game_object& parent, const std::string& picture, float x, float y, float w, float h,
+    engine::color tint = {})
+{
+    auto& o = parent.add_child(picture);
+    o.position = { x, y };
+    o.size = { w, h };
+    if (!picture.empty())
+        o.add<engine::image>(picture, tint);
+    return o;
+}
+
+TEST(FrontendTreeRenderer, OddTreesDrawWithoutCrashing)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    h.scene.build([](engine::game_object& root) {
+        add(root, "no_such_picture", 0, 0, 200, 200);
+        add(root, "", 0, 0, 100, 100).add<engine::text>("");
+        add(root, "panel", 0, 0, 0, 0).add<engine::text>("箱なし", 20);
+        add(root, "button", 0, 0, 100, 40).add<engine::text>("小さすぎる", 0);
+        auto& flat = add(root, "panel", 0, 0, 100, 100);
+        flat.scale = { 0, 1 };
+        add(flat, "coin", 0, 0, 50, 50);
+        auto& huge = add(root, "panel", 0, 0, 100000, 100000);
+        add(huge, "leaf", 5000, 5000, 10, 10);
+        auto& nested = add(root, "", 0, 0, 10, 10);
+        engine::game_object* at = &nested;
+        for (int i = 0; i < 50; ++i)
+            at = &add(*at, "star", 1, 1, 10, 10);
+    });
+    software_target target(face);
+    target.draw(h.scene);
+    target.draw(h.scene);
+    EXPECT_GT(target.stats().objects, 50);
+}
+
+TEST(FrontendTreeRenderer, DrawOrderHiddenObjectsAndClipping)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::game_object *clipper = nullptr, *hidden = nullptr;
+    engine::image* invisible = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        // Later siblings on top: red under green.
+        add(root, "blocker", -200, 400, 100, 100, { 1, 0, 0, 1 });
+        add(root, "blocker", -200, 400, 50, 50, { 0, 1, 0, 1 });
+        // A clipping parent keeps its child's overhang from showing.
+        clipper = &add(root, "", 0, 0, 200, 200);
+        clipper->clip_children = true;
+        add(*clipper, "blocker", 0, 0, 400, 400, { 0, 0, 1, 1 });
+        // A sibling after the clipped subtree draws unclipped again.
+        add(root, "blocker", 150, 0, 40, 40, { 0, 1, 0, 1 });
+        hidden = &add(root, "", 200, -400, 100, 100);
+        add(*hidden, "blocker", 0, 0, 100, 100);
+        auto& inv = add(root, "blocker", -200, -400, 100, 100);
+        invisible = inv.get<engine::image>();
+        invisible->visible = false;
+        add(root, "blocker", 0, -400, 100, 100, { 1, 1, 1, 0 });   // no alpha: nothing
+    });
+    hidden->set_shown(false);
+    software_target target(face);
+    target.draw(h.scene);
+    auto red = target.canvas_pixel(-240, 400), green = target.canvas_pixel(-200, 400);
+    EXPECT_EQ(red & 0x00ff00, 0u);
+    EXPECT_GT(red >> 16, 0u);
+    EXPECT_EQ(green & 0xff0000, 0u);
+    EXPECT_GT(green & 0x00ff00, 0u);
+    EXPECT_NE(target.canvas_pixel(50, 50), canvas_colour) << "inside the clip";
+    EXPECT_EQ(target.canvas_pixel(120, 120), canvas_colour) << "outside the clip";
+    EXPECT_EQ(target.canvas_pixel(0, 150), canvas_colour) << "outside the clip";
+    EXPECT_GT(target.canvas_pixel(160, 0) & 0x00ff00, 0u) << "the sibling after the clipped subtree";
+    EXPECT_EQ(target.canvas_pixel(200, -400), canvas_colour) << "hidden parent";
+    EXPECT_EQ(target.canvas_pixel(-200, -400), canvas_colour) << "invisible image";
+    EXPECT_EQ(target.canvas_pixel(0, -400), canvas_colour) << "zero alpha";
+
+    clipper->clip_children = false;
+    target.draw(h.scene);
+    EXPECT_NE(target.canvas_pixel(120, 120), canvas_colour);
+}
+
+// The pixels of a square block of the surface, row by row.
+std::vector<std::uint32_t> block(const software_target& t, int x0, int y0, int n)
+{
+    std::vector<std::uint32_t> out;
+    for (int y = y0; y < y0 + n; ++y)
+        for (int x = x0; x < x0 + n; ++x)
+            out.push_back(t.pixel(x, y));
+    return out;
+}
+
+TEST(FrontendTreeRenderer, ANegativeXScaleMirrorsThePicture)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::game_object* leaf = nullptr;
+    h.scene.build([&](engine::game_object& root) { leaf = &add(root, "leaf", 0, 0, 100, 100); });
+    software_target target(face);
+    target.draw(h.scene);
+    auto plain = block(target, 310, 590, 100);
+    leaf->scale = { -1, 1 };
+    target.draw(h.scene);
+    auto mirrored = block(target, 310, 590, 100);
+    int same = 0, differs_from_plain = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            same += mirrored[static_cast<std::size_t>(y * 100 + x)] == plain[static_cast<std::size_t>(y * 100 + 99 - x)];
+            differs_from_plain += mirrored[static_cast<std::size_t>(y * 100 + x)] != plain[static_cast<std::size_t>(y * 100 + x)];
+        }
+    EXPECT_GT(same, 9900);
+    EXPECT_GT(differs_from_plain, 500) << "the leaf is not symmetric, so mirroring shows";
+}
+
+TEST(FrontendTreeRenderer, AHeldButtonSinksWithItsLabel)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::game_object* b = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        b = &add(root, "blocker", 0, 0, 200, 100);
+        b->get<engine::image>()->tap_response = true;
+        b->add<engine::button>("startb", [] {});
+    });
+    software_target target(face);
+    target.draw(h.scene);
+    // Top edge at canvas y 50 is pixel row 590; the bottom edge is row 690.
+    EXPECT_NE(target.pixel(360, 590), canvas_colour);
+    EXPECT_EQ(target.pixel(360, 690), canvas_colour);
+    h.scene.pointer_down({ 0, 0 });
+    h.scene.run_frame();
+    ASSERT_EQ(h.scene.held_button(), b);
+    target.draw(h.scene);
+    EXPECT_EQ(target.pixel(360, 591), canvas_colour) << "two pixels lower";
+    EXPECT_NE(target.pixel(360, 592), canvas_colour);
+    EXPECT_NE(target.pixel(360, 691), canvas_colour);
+    h.scene.pointer_up({ 0, 0 });
+    h.scene.run_frame();
+    target.draw(h.scene);
+    EXPECT_NE(target.pixel(360, 590), canvas_colour);
+}
+
+TEST(FrontendTreeRenderer, ASliderDrawsTrackFillAndKnob)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::slider* s = nullptr;
+    h.scene.build([&](engine::game_object& root) { s = &add(root, "", 0, 0, 300, 40).add<engine::slider>(0.0f, 10.0f, 5.0f); });
+    software_target target(face);
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures, 3);
+    auto filled = target.canvas_pixel(-100, 0);
+    s->set_value(0);
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures, 2) << "nothing filled at the minimum";
+    EXPECT_NE(target.canvas_pixel(-100, 0), filled);
+    EXPECT_EQ(target.stats().pictures_painted, 0u) << "moving the value needs no new painting";
+}
+
+}

@@ -1,0 +1,114 @@
+// The title screen played through the headless driver: its texts and version, the start button,
+// the credits closed by a tap anywhere, and the privacy dialog's three buttons.
+
+#include "app/driver.h"
+#include "engine/save_store.h"
+#include "engine/services.h"
+#include "scene/shell_scene.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+struct scenario {
+    engine::memory_store store;
+    engine::fake_services services;
+    game::session session { store, services, 1 };
+    std::vector<nlohmann::json> dumps;
+
+    // Runs a script and keeps every dump it prints.
+    void run(const std::string& script)
+    {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        auto result = app::run_script(session, in, out, err, nullptr);
+        ASSERT_EQ(result, app::driver_result::finished) << err.str();
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(nlohmann::json::parse(line));
+    }
+};
+
+bool has_text(const nlohmann::json& dump, const std::string& text)
+{
+    auto texts = dump["texts"].get<strings>();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+strings effects(const nlohmann::json& dump)
+{
+    return dump["played"]["effects"].get<strings>();
+}
+
+}
+
+TEST(ScenarioTitle, TheTitleShowsTheHouseAndVersionAndStartOpensTheMainScreens)
+{
+    scenario s;
+    s.services.version_string = "1.2.3";
+    s.run("wait 1\ndump\ntap startb\ndump\nframes 1\ndump\n");
+    ASSERT_EQ(s.dumps.size(), 3u);
+    auto& title = s.dumps[0];
+    EXPECT_TRUE(has_text(title, "こもれび館"));
+    EXPECT_TRUE(has_text(title, "ver 1.2.3"));
+    EXPECT_TRUE(has_text(title, "はじめる"));
+    EXPECT_EQ(title["played"]["music"], nlohmann::json::array({ "bgm_op" }));
+    EXPECT_EQ(title["soundman"]["mbgm"], "bgm_op");
+
+    auto& started = s.dumps[1];
+    EXPECT_EQ(started["soundman"]["mbgm"], "bgm_apart");
+    EXPECT_EQ(effects(started), strings { "se_click" });
+    EXPECT_EQ(started["played"]["music"], nlohmann::json::array({ "bgm_apart" }));
+    EXPECT_FALSE(has_text(started, "こもれび館")) << "the title is hidden";
+    auto& root = s.session.scene().root();
+    EXPECT_TRUE(root.find_child("hub")->shown());
+    EXPECT_TRUE(root.find_child("opening")->shown());
+    EXPECT_FALSE(root.find_child("title")->shown());
+    EXPECT_TRUE(effects(s.dumps[2]).empty());
+}
+
+TEST(ScenarioTitle, TheCreditsCloseAtTheNextTapAnywhereWhichReachesNothingBeneath)
+{
+    scenario s;
+    s.run("wait 1\ntap credit\nframes 1\ndump\nframes 30\ndump\ntap startb\nframes 1\ndump\nframes 5\ndump\n");
+    ASSERT_EQ(s.dumps.size(), 4u);
+    EXPECT_EQ(effects(s.dumps[0]), strings { "se_click" });
+    EXPECT_TRUE(has_text(s.dumps[0], "クレジット"));
+    EXPECT_TRUE(has_text(s.dumps[0], "画面のどこかをタップすると閉じます")) << "open after the tap that opened it";
+    EXPECT_TRUE(has_text(s.dumps[1], "画面のどこかをタップすると閉じます")) << "stays open without a tap";
+
+    // The start button lies under the credits' veil: the tap closes the credits and clicks once
+    // (the click is served in the next frame: the title's step runs after the sound manager's).
+    auto& closed = s.dumps[2];
+    EXPECT_FALSE(has_text(closed, "画面のどこかをタップすると閉じます"));
+    EXPECT_EQ(effects(closed), strings { "se_click" });
+    EXPECT_EQ(closed["soundman"]["mbgm"], "bgm_op") << "the start button did not run";
+    EXPECT_TRUE(has_text(closed, "こもれび館"));
+    EXPECT_TRUE(effects(s.dumps[3]).empty());
+}
+
+TEST(ScenarioTitle, ThePrivacyDialogsButtons)
+{
+    struct case_ {
+        std::string button;
+        bool opens;
+        bool stays;
+    };
+    const case_ cases[] = { { "no", false, false }, { "yes", true, false }, { "urllink", true, true } };
+    for (auto& c : cases) {
+        scenario s;
+        s.run("wait 1\ntap privacyb\ndump\ntap " + c.button + "\nframes 7\ndump\nframes 1\ndump\n");
+        ASSERT_EQ(s.dumps.size(), 3u) << c.button;
+        EXPECT_TRUE(has_text(s.dumps[0], "プライバシーについて")) << c.button;
+        EXPECT_EQ(effects(s.dumps[0]), strings { "se_click" }) << c.button;
+        EXPECT_TRUE(has_text(s.dumps[1], "プライバシーについて")) << c.button << ": still shrinking in frame 8";
+        EXPECT_EQ(has_text(s.dumps[2], "プライバシーについて"), c.stays) << c.button << ": frame 9";
+        EXPECT_EQ(s.services.opened, c.opens ? strings { game::privacy_page_address() } : strings {}) << c.button;
+    }
+}
