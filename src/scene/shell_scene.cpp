@@ -134,9 +134,9 @@ engine::slider& volume_slider(engine::game_object& panel, std::string name, std:
     return o.add<engine::slider>(volume_min, volume_max, volume_min);
 }
 
-volume_sliders build_settings(engine::game_object& hub, volumecon& volume)
+volume_sliders build_settings(engine::game_object& parent, volumecon& volume)
 {
-    auto& config = picture(hub, "config", "panel", { 0, 40 }, { 620, 700 }, white, true);
+    auto& config = picture(parent, "config", "panel", { 0, 40 }, { 620, 700 }, white, true);
     config.set_shown(false);
     header(config, "せってい", 300);
     // Until the hub's own settings button lands, its close button closes the panel itself.
@@ -152,13 +152,15 @@ volume_sliders build_settings(engine::game_object& hub, volumecon& volume)
     return sliders;
 }
 
-void build_volume(engine::game_object& root, engine::game_object& hub)
+void build_volume(engine::game_object& root)
 {
     // Shown from start-up, unlike the panel that holds the sliders, so that the stored volumes
     // reach the mixer in the first frame.
     auto& holder = root.add_child("volume");
     auto& v = holder.add<volumecon>();
-    auto sliders = build_settings(hub, v);
+    // The settings panel is the hub's, but not its child: the hub's own children keep the
+    // places the hub counts on. Drawn over the hub.
+    auto sliders = build_settings(root, v);
     v.bgms = sliders.bgm;
     v.ses = sliders.se;
     v.mixer = &root.scene().mixer();
@@ -331,7 +333,7 @@ void build_shell_screens(engine::game_object& root, globals&)
     auto& hub = root.add_child("hub");
     hub.size = engine::canvas_size;
     hub.set_shown(false);
-    build_volume(root, hub);
+    build_volume(root);
     auto& opening = root.add_child("opening");
     opening.size = engine::canvas_size;
     opening.set_shown(false);

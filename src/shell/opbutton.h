@@ -6,6 +6,8 @@
 #include "engine/scene.h"
 #include "state/game_component.h"
 
+#include <cstdint>
+
 namespace game {
 
 class opbutton final : public game_component {

@@ -15,7 +15,7 @@ struct volume_sliders {
 
 volume_sliders sliders_of(game::session& s)
 {
-    auto* config = s.scene().root().find_path("hub/config");
+    auto* config = s.scene().root().find_child("config");
     return { config->find_child("bgms")->get<engine::slider>(), config->find_child("ses")->get<engine::slider>() };
 }
 
