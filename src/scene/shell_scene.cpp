@@ -7,7 +7,10 @@
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "scene/hub_scene.h"
+#include "scene/opening_scene.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_kit.h"
 #include "shell/msgcon.h"
 #include "shell/opbutton.h"
 #include "shell/privacy.h"
@@ -29,55 +32,11 @@ namespace {
 
 using engine::color;
 using engine::vec2;
-
-constexpr color white { 1, 1, 1, 1 };
-constexpr color ink { 0.29f, 0.2f, 0.14f, 1 };
-constexpr color wood_dark { 0.37f, 0.23f, 0.14f, 1 };
-constexpr color faded_ink { 0.45f, 0.36f, 0.27f, 1 };
-constexpr color link_green { 0.2f, 0.42f, 0.21f, 1 };
+using namespace kit;
 
 // The volume sliders run over the mixer's whole useful range, silence at the left.
 constexpr float volume_min = engine::audio_mixer::silence_db;
 constexpr float volume_max = 0;
-
-engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, vec2 at, vec2 size,
-    color tint = white, bool takes_taps = false)
-{
-    auto& o = parent.add_child(std::move(name));
-    o.position = at;
-    o.size = size;
-    o.add<engine::image>(std::move(pic), tint, takes_taps);
-    return o;
-}
-
-engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, vec2 at,
-    vec2 box, color colour = ink, engine::text_align align = engine::text_align::centre)
-{
-    auto& o = parent.add_child(std::move(name));
-    o.position = at;
-    o.size = box;
-    auto& t = o.add<engine::text>(std::move(words), font, colour);
-    t.set_align(align);
-    return t;
-}
-
-// A tappable picture bound to an operation, with its label as its child.
-engine::game_object& push_button(engine::game_object& parent, std::string name, std::string pic, vec2 at,
-    vec2 size, std::string words, float font, std::string operation, std::function<void()> on_click)
-{
-    auto& b = picture(parent, std::move(name), std::move(pic), at, size, white, true);
-    b.add<engine::button>(std::move(operation), std::move(on_click));
-    if (!words.empty())
-        label(b, "label", std::move(words), font, { 0, 4 }, { size.x - 24, size.y - 16 });
-    return b;
-}
-
-// A ribbon across the top of a panel, with its title.
-void header(engine::game_object& panel, std::string words, float y)
-{
-    auto& h = picture(panel, "header", "header", { 0, y }, { 440, 100 });
-    label(h, "title", std::move(words), 38, { 0, 6 }, { 380, 60 }, wood_dark);
-}
 
 // ---- sound --------------------------------------------------------------------------------
 
@@ -152,7 +111,7 @@ volume_sliders build_settings(engine::game_object& parent, volumecon& volume)
     return sliders;
 }
 
-void build_volume(engine::game_object& root)
+engine::game_object& build_volume(engine::game_object& root)
 {
     // Shown from start-up, unlike the panel that holds the sliders, so that the stored volumes
     // reach the mixer in the first frame.
@@ -166,6 +125,7 @@ void build_volume(engine::game_object& root)
     v.mixer = &root.scene().mixer();
     sliders.bgm->on_value_changed = [&v] { v.Changebgm(); };
     sliders.se->on_value_changed = [&v] { v.Changese(); };
+    return *root.find_child("config");
 }
 
 // ---- title --------------------------------------------------------------------------------
@@ -325,7 +285,7 @@ engine::game_object& guide_window(engine::game_object& parent)
     return window;
 }
 
-void build_shell_screens(engine::game_object& root, globals&)
+void build_shell_screens(engine::game_object& root, globals& g)
 {
     build_sound(root);
 
@@ -333,10 +293,12 @@ void build_shell_screens(engine::game_object& root, globals&)
     auto& hub = root.add_child("hub");
     hub.size = engine::canvas_size;
     hub.set_shown(false);
-    build_volume(root);
+    auto& config = build_volume(root);
     auto& opening = root.add_child("opening");
     opening.size = engine::canvas_size;
     opening.set_shown(false);
+    build_hub(hub, config, g);
+    build_opening(opening, g);
 
     build_title(root, hub, opening);
 }
