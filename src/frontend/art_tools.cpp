@@ -129,8 +129,10 @@ void draw_leaf(cairo_t* cr, double cx, double cy, double length, double angle, c
     set(cr, shade(base, 0.6), alpha * 0.8);
     cairo_set_line_width(cr, std::max(0.6, length * 0.035));
     cairo_stroke(cr);
-    // Midrib and a few veins.
+    // Midrib and a few veins, kept inside the blade.
     cairo_save(cr);
+    leaf_path(cr, cx, cy, length, width, angle);
+    cairo_clip(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
     double l = length / 2;
@@ -151,6 +153,10 @@ void draw_leaf(cairo_t* cr, double cx, double cy, double length, double angle, c
         cairo_line_to(cr, x + l * 0.22, width * 0.3);
     }
     cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
     // The stalk.
     set(cr, shade(base, 0.55), alpha);
     cairo_set_line_width(cr, std::max(0.6, length * 0.045));

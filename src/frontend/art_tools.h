@@ -4,16 +4,11 @@
 // (rounded cards, soft shadows, leaves, stars, glows, tree canopies). Everything here paints in
 // the Cairo context's current user space; sizes are in pixels unless a parameter says otherwise.
 
+#include "frontend/picture_state.h"
+
 #include <cairo.h>
 
 #include <cstdint>
-
-namespace frontend {
-
-// How a picture on a button looks: as it is, pressed, or greyed out.
-enum class picture_state { normal, held, disabled };
-
-}
 
 namespace frontend::art {
 

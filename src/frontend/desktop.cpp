@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <tuple>
 #include <variant>
 
 namespace frontend {
@@ -71,13 +70,12 @@ int run_desktop(game::session& session, const desktop_options& options)
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    auto [w, h] = std::pair { 540, 960 };
-    if (options.window) {
-        w = options.window->first;
-        h = options.window->second;
-    } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        std::tie(w, h) = default_window_size(usable.w, usable.h);
-    }
+    std::pair<int, int> size { 540, 960 };
+    if (options.window)
+        size = *options.window;
+    else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = default_window_size(usable.w, usable.h);
+    auto [w, h] = size;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {

@@ -2,8 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace frontend {
 
@@ -41,6 +43,17 @@ std::optional<font_face> face_of(FcPattern* p)
     return font_face { file, index & 0xffff, get_string(p, FC_FAMILY) };
 }
 
+// fontconfig keeps its configuration until FcFini; without that call at exit its start-up
+// allocations count as leaks, which the sanitizer builds do not forgive.
+bool start_fontconfig()
+{
+    static std::once_flag registered;
+    if (!FcInit())
+        return false;
+    std::call_once(registered, [] { std::atexit(FcFini); });
+    return true;
+}
+
 bool scalable(FcPattern* p)
 {
     FcBool value = FcFalse;
@@ -67,7 +80,7 @@ std::variant<font_face, font_missing> font_finder::find(const std::optional<std:
 
 std::optional<font_face> font_finder::find_japanese()
 {
-    if (!FcInit())
+    if (!start_fontconfig())
         return std::nullopt;
     FcConfig* config = FcConfigGetCurrent();
 
@@ -104,7 +117,7 @@ std::optional<font_face> font_finder::find_japanese()
 
 std::optional<font_face> font_finder::from_file(const std::string& path)
 {
-    if (!FcInit())
+    if (!start_fontconfig())
         return std::nullopt;
     FcFontSet* faces = FcFontSetCreate();
     int count = 0;

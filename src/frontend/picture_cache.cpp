@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -45,7 +46,8 @@ picture_cache::~picture_cache()
             SDL_DestroyTexture(e.made.texture);
 }
 
-picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state)
+picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state,
+    bool stale_ok)
 {
     if (width <= 0 || height <= 0 || !picture_painter::knows(name))
         return {};
@@ -54,6 +56,24 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
     if (it != m_entries.end()) {
         it->second.last_used = m_frame;
         return it->second.made;
+    }
+    if (stale_ok) {
+        // The same picture at the size nearest to the one asked for.
+        entry* best = nullptr;
+        long best_gap = 0;
+        for (auto& [other, e] : m_entries) {
+            if (!e.made.texture || other.name != k.name || other.tint != k.tint || other.state != k.state)
+                continue;
+            long gap = std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
+            if (!best || gap < best_gap) {
+                best = &e;
+                best_gap = gap;
+            }
+        }
+        if (best) {
+            best->last_used = m_frame;
+            return best->made;
+        }
     }
     entry e;
     e.last_used = m_frame;

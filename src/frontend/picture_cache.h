@@ -5,7 +5,7 @@
 // unused for a while, or beyond the memory budget (oldest first), are let go.
 
 #include "engine/geometry.h"
-#include "frontend/art_tools.h"
+#include "frontend/picture_state.h"
 
 #include <cstdint>
 #include <string>
@@ -30,8 +30,10 @@ public:
     picture_cache& operator=(const picture_cache&) = delete;
 
     // The texture of a picture at a pixel size, painted now if needed; a null texture for an
-    // unknown name or an empty size.
-    picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state);
+    // unknown name or an empty size. With `stale_ok`, a texture of the same picture at another
+    // size is good enough when there is one (drawn stretched while the window is being resized).
+    picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state,
+        bool stale_ok = false);
 
     // Ends a drawn frame: lets go of textures unused for some frames or over the budget.
     void end_frame();

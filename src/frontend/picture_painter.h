@@ -12,7 +12,7 @@
 // (slider_track_name, slider_fill_name, slider_knob_name).
 
 #include "engine/geometry.h"
-#include "frontend/art_tools.h"
+#include "frontend/picture_state.h"
 
 #include <cstdint>
 #include <optional>

@@ -395,24 +395,26 @@ void paint_backdrop_title(cairo_t* cr, const sheet& s)
     dice d(21);
     dapples(cr, d, 0, design_w, ground + 20, design_h, 30, 46, 0.55);
 
-    // Great trees framing the picture, their crowns filling the upper corners.
-    trunk(cr, 50, design_h + 20, 95, 250, 120, 50);
-    trunk(cr, 690, design_h + 20, 640, 200, 100, 44);
-    bough(cr, 90, 520, 10, 440, 26);
-    bough(cr, 650, 470, 712, 390, 22);
+    // Great trees framing the picture, their crowns in the upper corners; the band across the
+    // upper middle stays open sky, where the title goes.
+    trunk(cr, 40, design_h + 20, 70, 200, 110, 46);
+    trunk(cr, 695, design_h + 20, 660, 160, 96, 40);
+    bough(cr, 75, 600, 0, 560, 24);
+    bough(cr, 665, 560, 728, 520, 20);
+    glow(cr, 360, 370, 330, sun_pale, 0.45);
     dice leaves(4);
-    canopy(cr, leaves, 40, 150, 300, 230, 500, 1);
-    canopy(cr, leaves, 700, 90, 260, 200, 500, 1);
-    canopy(cr, leaves, 10, 430, 120, 100, 500, 1);
-    canopy(cr, leaves, 715, 380, 110, 90, 500, 1);
+    canopy(cr, leaves, 10, 80, 290, 190, 500, 1);
+    canopy(cr, leaves, 720, 30, 260, 160, 500, 1);
+    canopy(cr, leaves, -10, 580, 95, 80, 500, 1);
+    canopy(cr, leaves, 735, 530, 85, 72, 500, 1);
     // Light breaking through the leaves.
     dice spots(8);
-    for (int i = 0; i < 18; ++i) {
-        double x = spots.next() < 0.5 ? spots.range(0, 300) : spots.range(470, 720);
-        double y = spots.range(20, 360);
+    for (int i = 0; i < 16; ++i) {
+        double x = spots.next() < 0.5 ? spots.range(0, 260) : spots.range(500, 720);
+        double y = spots.range(10, 220);
         glow(cr, x, y, spots.range(5, 12), sun_pale, 0.8);
     }
-    sunbeams(cr, 470, 40, M_PI * 0.36, M_PI * 0.66, 9, 0.3, 17);
+    sunbeams(cr, 470, -20, M_PI * 0.36, M_PI * 0.66, 9, 0.3, 17);
 
     dice fg(31);
     grass_tufts(cr, fg, 820, design_h + 10, 70, 34, hex(0x5E8C46));

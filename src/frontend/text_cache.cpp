@@ -73,13 +73,14 @@ TTF_Font* text_cache::font(int px)
     return f;
 }
 
-const text_texture& text_cache::get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px)
+const text_texture& text_cache::get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px, bool stale_ok)
 {
     font_px = std::clamp(font_px, 1, max_font_px);
     wrap_px = std::max(wrap_px, 0);
     entry& e = m_entries[key];
     e.last_used = m_frame;
-    if (e.widget == &widget && e.revision == widget.revision() && e.font_px == font_px && e.wrap_px == wrap_px)
+    bool same_widget = e.widget == &widget && e.revision == widget.revision();
+    if (same_widget && ((e.font_px == font_px && e.wrap_px == wrap_px) || (stale_ok && e.made.texture)))
         return e.made;
     // The revision also moves for a colour change, which the texture does not show: compare
     // what it does show before rasterising again.
@@ -160,6 +161,7 @@ void text_cache::rasterise(entry& e, const engine::text& widget)
                 SDL_SetTextureScaleMode(e.made.texture, SDL_ScaleModeLinear);
                 e.made.width = width;
                 e.made.height = height;
+                e.made.font_px = e.font_px;
             }
             SDL_FreeSurface(block);
         }

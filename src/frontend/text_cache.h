@@ -26,6 +26,7 @@ struct text_texture {
     SDL_Texture* texture = nullptr;   // null for a text with nothing to draw
     int width = 0;
     int height = 0;
+    int font_px = 0;   // the size it was rasterised at, which may differ from the one asked for
 };
 
 class text_cache {
@@ -40,8 +41,9 @@ public:
 
     // The texture of a widget, made now if needed. `key` tells widgets apart across frames (the
     // object id with the component's place on it); font_px is the font size in pixels, wrap_px
-    // the box width in pixels (0: no wrapping).
-    const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px);
+    // the box width in pixels (0: no wrapping). With `stale_ok`, a texture of the same text at
+    // another pixel size is good enough (drawn stretched while the window is being resized).
+    const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px, bool stale_ok = false);
 
     // Ends a drawn frame: textures unused for some frames are released.
     void end_frame();

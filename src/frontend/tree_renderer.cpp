@@ -77,6 +77,11 @@ void tree_renderer::draw(engine::scene& scene, const letterbox& box)
 {
     m_box = box;
     m_stats = {};
+    if (m_last_scale != 0 && box.scale() != m_last_scale)
+        m_unsettled = settle_frames;
+    else if (m_unsettled > 0)
+        --m_unsettled;
+    m_last_scale = box.scale();
     std::uint64_t texts_before = m_texts.rasterised(), pictures_before = m_pictures.painted();
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -143,7 +148,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
             }
         }
         if (auto* sl = o.get<engine::slider>())
-            draw_slider(o, dest, unit, sl->fraction(), state);
+            draw_slider(dest, unit, sl->fraction(), state);
         auto& comps = o.components();
         for (std::size_t i = 0; i < comps.size(); ++i)
             if (auto* t = dynamic_cast<const engine::text*>(comps[i].get()))
@@ -170,7 +175,7 @@ void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, 
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state);
+    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0);
     if (!t.texture)
         return;
     Uint8 alpha = byte(tint.a);
@@ -186,7 +191,7 @@ void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, 
     ++m_stats.pictures;
 }
 
-void tree_renderer::draw_slider(const engine::game_object&, const pixel_rect& dest, float unit, float fraction, picture_state state)
+void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
@@ -198,7 +203,7 @@ void tree_renderer::draw_slider(const engine::game_object&, const pixel_rect& de
     draw_picture(picture_painter::slider_track_name, track, unit, plain, state, false, false, track.w, track.h);
     int fill_w = static_cast<int>(std::lround(track.w * fraction));
     if (fill_w > 0) {
-        picture_texture t = m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state);
+        picture_texture t = m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
         if (t.texture) {
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -225,12 +230,14 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
     if (font_px < 1)
         return;
     int wrap_px = static_cast<int>(std::lround(std::fabs(t.object().size.x) * s * bx));
-    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px);
+    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, m_unsettled > 0);
     if (!tex.texture)
         return;
-    // Texts are never mirrored: a flipped figure's line stays readable.
-    int w = static_cast<int>(std::lround(tex.width * ax / bx));
-    int h = static_cast<int>(std::lround(tex.height * ay / by));
+    // Texts are never mirrored: a flipped figure's line stays readable. A stale texture is
+    // stretched by the ratio of the sizes.
+    float stretch = tex.font_px > 0 ? static_cast<float>(font_px) / static_cast<float>(tex.font_px) : 1;
+    int w = static_cast<int>(std::lround(tex.width * stretch * ax / bx));
+    int h = static_cast<int>(std::lround(tex.height * stretch * ay / by));
     int x = dest.x;
     if (t.align() == engine::text_align::centre)
         x = dest.x + (dest.w - w) / 2;

@@ -50,6 +50,10 @@ public:
 
     // Canvas units a held button sinks by.
     static constexpr float held_drop = 2;
+    // After the window's scale changes, pictures and texts already made at another size are
+    // stretched for this many drawn frames instead of being made anew; dragging a window edge
+    // then stays smooth, and everything is made crisp once the size has settled.
+    static constexpr int settle_frames = 12;
 
 private:
     struct context {
@@ -61,7 +65,7 @@ private:
     void draw_object(engine::scene& scene, engine::game_object& o, context ctx);
     void draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint, picture_state state,
         bool flip_x, bool flip_y, int raster_w, int raster_h);
-    void draw_slider(const engine::game_object& o, const pixel_rect& dest, float unit, float fraction, picture_state state);
+    void draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state);
     void draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 world_scale, bool disabled);
     void set_clip(const pixel_rect& r);
 
@@ -70,6 +74,8 @@ private:
     picture_cache m_pictures;
     letterbox m_box;
     frame_stats m_stats;
+    float m_last_scale = 0;
+    int m_unsettled = 0;   // drawn frames left in which stale sizes are good enough
 };
 
 }

@@ -165,7 +165,7 @@ void raised_face(cairo_t* cr, const sheet& s, bool round, colour top, colour bot
     cairo_fill(cr);
     // Pressed, the face sinks onto its lip and darkens a little.
     double sink = held ? lip * 0.7 : 0;
-    colour t = held ? shade(top, 0.9) : top, b = held ? shade(bottom, 0.88) : bottom;
+    colour t = held ? shade(mix(top, bottom, 0.5), 0.94) : top, b = held ? shade(bottom, 0.9) : bottom;
     rounded_rect(cr, fx, fy + sink, fw, fh, r);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, fy + sink, 0, fy + sink + fh);
     stop(p, 0, t);
@@ -176,7 +176,16 @@ void raised_face(cairo_t* cr, const sheet& s, bool round, colour top, colour bot
     set(cr, rim);
     cairo_set_line_width(cr, std::max(1.0, 2.2 * u));
     cairo_stroke(cr);
-    if (!held) {
+    if (held) {
+        // Pressed in: a soft shadow along the inside of the top edge.
+        cairo_save(cr);
+        rounded_rect(cr, fx, fy + sink, fw, fh, r);
+        cairo_clip(cr);
+        rounded_rect(cr, fx - 2 * u, fy + sink - fh * 0.8 + 3 * u, fw + 4 * u, fh * 0.8, r);
+        cairo_set_source_rgba(cr, 0.35, 0.2, 0.08, 0.18);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
         // A soft gloss across the upper half.
         double gi = std::min(fh * 0.22, fw * 0.2);
         rounded_rect(cr, fx + gi, fy + 2.2 * u, fw - 2 * gi, fh * 0.36, std::min(r, fh * 0.18));
@@ -195,7 +204,7 @@ void paint_panel(cairo_t* cr, const sheet& s)
 {
     box in = wooden_card(cr, s, 7, 22, paper, paper_shade);
     if (in.w > 180 * s.u && in.h > 120 * s.u)
-        sprig(cr, in.x + 6 * s.u, in.y + 4 * s.u, 26 * s.u, -2.4);
+        sprig(cr, in.x + 10 * s.u, in.y + 12 * s.u, 22 * s.u, -0.35);
 }
 
 void paint_panel_dark(cairo_t* cr, const sheet& s)
@@ -385,7 +394,7 @@ void paint_popup(cairo_t* cr, const sheet& s)
 void paint_frame(cairo_t* cr, const sheet& s)
 {
     double u = s.u;
-    double m = std::max(1.5 * u, 2.0);
+    double m = std::max(3 * u, 2.0);
     double r = std::min(10 * u, std::min(s.w, s.h) * 0.2);
     rounded_rect(cr, m, m, s.w - 2 * m, s.h - 2 * m, r);
     set(cr, wood_mid);
@@ -396,19 +405,17 @@ void paint_frame(cairo_t* cr, const sheet& s)
     set(cr, wood_pale, 0.9);
     cairo_set_line_width(cr, std::max(0.5, 1 * u));
     cairo_stroke(cr);
-    double leaf_len = std::min(16 * u, std::min(s.w, s.h) * 0.25);
+    double leaf_len = std::min(16 * u, std::min(s.w, s.h) * 0.22);
     if (leaf_len > 4) {
-        const double corners[4][3] = {
-            { m, m, M_PI * 1.25 }, { s.w - m, m, M_PI * 1.75 }, { s.w - m, s.h - m, M_PI * 0.25 }, { m, s.h - m, M_PI * 0.75 }
-        };
+        // At each corner two small leaves lie along the edges, with a golden berry between.
+        const double corners[4][2] = { { m, m }, { s.w - m, m }, { s.w - m, s.h - m }, { m, s.h - m } };
         for (auto& c : corners) {
-            draw_leaf(cr, c[0] + std::cos(c[2] - 0.6) * leaf_len * 0.35, c[1] + std::sin(c[2] - 0.6) * leaf_len * 0.35, leaf_len,
-                c[2] - 0.6, leaf);
-            draw_leaf(cr, c[0] + std::cos(c[2] + 0.6) * leaf_len * 0.35, c[1] + std::sin(c[2] + 0.6) * leaf_len * 0.35, leaf_len * 0.8,
-                c[2] + 0.6, leaf_light);
-            cairo_arc(cr, c[0], c[1], leaf_len * 0.12, 0, 2 * M_PI);
-            set(cr, gold);
-            cairo_fill(cr);
+            double dx = c[0] < s.w / 2 ? 1 : -1, dy = c[1] < s.h / 2 ? 1 : -1;
+            draw_leaf(cr, c[0] + dx * leaf_len * 0.62, c[1] + dy * leaf_len * 0.08, leaf_len, dx > 0 ? -0.12 : M_PI + 0.12, leaf);
+            draw_leaf(cr, c[0] + dx * leaf_len * 0.08, c[1] + dy * leaf_len * 0.62, leaf_len * 0.85,
+                dy > 0 ? M_PI / 2 + 0.12 * dx : -M_PI / 2 - 0.12 * dx, leaf_light);
+            cairo_arc(cr, c[0] + dx * leaf_len * 0.1, c[1] + dy * leaf_len * 0.1, leaf_len * 0.16, 0, 2 * M_PI);
+            fill_vertical(cr, c[1] - leaf_len * 0.2, c[1] + leaf_len * 0.2, hex(0xFFE08A), gold_dark);
         }
     }
 }

@@ -52,10 +52,19 @@ TEST(FrontendTextCache, RasterisesATextOnlyWhenWhatItShowsChanges)
         target.draw(h.scene);
         EXPECT_EQ(target.stats().texts_rasterised, s.rasterised) << s.what;
     }
-    // A window of another size rasterises every text again at its own pixel size, once.
-    target.draw(h.scene, frontend::letterbox(360, 640));
-    EXPECT_EQ(target.stats().texts_rasterised, 2u);
-    target.draw(h.scene, frontend::letterbox(360, 640));
+    // While the window is being resized the old textures are stretched; once its size has
+    // settled every text is rasterised again at the new pixel size, once.
+    const frontend::letterbox smaller(360, 640);
+    target.draw(h.scene, smaller);
+    EXPECT_EQ(target.stats().texts_rasterised, 0u);
+    EXPECT_EQ(target.stats().texts, 2);
+    std::uint64_t total = 0;
+    for (int i = 0; i < frontend::tree_renderer::settle_frames + 2; ++i) {
+        target.draw(h.scene, smaller);
+        total += target.stats().texts_rasterised;
+    }
+    EXPECT_EQ(total, 2u);
+    target.draw(h.scene, smaller);
     EXPECT_EQ(target.stats().texts_rasterised, 0u);
 }
 
