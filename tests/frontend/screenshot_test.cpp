@@ -75,7 +75,7 @@ TEST_F(FrontendScreenshot, AnUnwritablePathIsReported)
     EXPECT_NE(error, "");
 }
 
-TEST_F(FrontendScreenshot, TheHeadlessDriverTakesScreenshotsWithoutADisplay)
+TEST_F(FrontendScreenshot, TheHeadlessDriverShootsTheTitleScreenWithoutADisplay)
 {
     if (!frontend_test::japanese_font())
         GTEST_SKIP() << "no Japanese font installed (fonts-noto-cjk)";
@@ -91,6 +91,7 @@ TEST_F(FrontendScreenshot, TheHeadlessDriverTakesScreenshotsWithoutADisplay)
     auto info = read_png(png);
     EXPECT_EQ(info.width, 720);
     EXPECT_EQ(info.height, 1280);
+    EXPECT_GT(info.colours, 500u) << "the game's title screen, drawn, not blank";
 }
 
 }
