@@ -1,6 +1,6 @@
 // The start-up cost of the game's audio: every music track and effect is synthesised when the
-// game starts, so all fifteen clips together must render well within a frame budget of a
-// loading screen (the target is under 150 ms on one core at 44.1 kHz).
+// game starts, so all fifteen clips together should take well under 150 ms on one core at
+// 44.1 kHz.
 
 #include "frontend/synth.h"
 

@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace frontend {
 
@@ -68,16 +71,6 @@ const float* sine_table()
     return table.data();
 }
 
-// sin(2 pi phase) for phase in [0, 1].
-inline float sine(const float* table, double phase)
-{
-    double x = phase * sine_size;
-    int i = static_cast<int>(x);
-    float f = static_cast<float>(x - i);
-    i &= sine_size - 1;
-    return table[i] + f * (table[i + 1] - table[i]);
-}
-
 // One cycle of a few summed harmonics, for voices that would otherwise look up the sine table
 // once per harmonic per sample.
 class wavetable {
@@ -100,13 +93,6 @@ public:
 private:
     std::array<float, sine_size + 1> m_table{};
 };
-
-inline void advance(double& phase, double dt)
-{
-    phase += dt;
-    if (phase >= 1.0)
-        phase -= 1.0;
-}
 
 // Oscillator phase as a 32-bit fraction of a cycle: it wraps by itself and steps with one
 // integer add, where a floating-point phase needs a compare and a subtraction on every sample.
@@ -188,12 +174,33 @@ double clamp_hz(double hz, int rate)
     return std::clamp(hz, 10.0, 0.45 * rate);
 }
 
+// exp(-t / tau) at successive samples, by repeated multiplication.
+class decay {
+public:
+    decay(double tau, int rate) : m_k(std::exp(-1.0 / (tau * rate))) {}
+    double next()
+    {
+        double v = m_v;
+        m_v *= m_k;
+        return v;
+    }
+
+private:
+    double m_k;
+    double m_v = 1.0;
+};
+
+// Added to the input of every recursive filter: once its input falls silent a filter's state
+// decays towards zero through the denormal floats, which are many times slower to compute with;
+// this floor (some 400 dB down) keeps it out of them.
+constexpr float denormal_guard = 1e-20f;
+
 class one_pole {
 public:
     one_pole() = default;
     one_pole(double hz, int rate) : m_a(static_cast<float>(1.0 - std::exp(-two_pi * clamp_hz(hz, rate) / rate))) {}
 
-    float lowpass(float x) { return m_y += m_a * (x - m_y); }
+    float lowpass(float x) { return m_y += m_a * (x + denormal_guard - m_y); }
     float highpass(float x) { return x - lowpass(x); }
 
 private:
@@ -220,6 +227,7 @@ public:
 
     float process(float x)
     {
+        x += denormal_guard;
         float y = m_b0 * x + m_z1;
         m_z1 = m_b1 * x - m_a1 * y + m_z2;
         m_z2 = m_b2 * x - m_a2 * y;
@@ -264,11 +272,17 @@ void multiply_decay(float* buf, std::size_t count, float offset, float start, fl
     float lane[4] = {start, start * k, start * k * k, start * k * k * k};
     float k4 = k * k * k * k;
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
+    // Once the decaying part is gone (long before it would turn denormal) only the offset is left.
+    for (; i + 4 <= count && std::fabs(lane[0]) > 1e-30f; i += 4) {
         for (std::size_t j = 0; j < 4; ++j) {
             buf[i + j] *= offset + lane[j];
             lane[j] *= k4;
         }
+    }
+    if (std::fabs(lane[0]) <= 1e-30f) {
+        for (; i < count; ++i)
+            buf[i] *= offset;
+        return;
     }
     for (std::size_t j = 0; i + j < count; ++j)
         buf[i + j] *= offset + lane[j];
@@ -471,8 +485,8 @@ pcm_clip to_pcm(const stereo& s, int rate)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tuned percussion: sums of exponentially decaying sine partials, each run as a rotating phasor
-// (four multiplies a sample, no table, no drift worth hearing over a few seconds).
+// Tuned percussion and bells: sums of exponentially decaying sine partials, each run as a
+// rotating (and shrinking) phasor: no table, no drift worth hearing over a few seconds.
 
 struct partial {
     double ratio; // of the fundamental
@@ -509,9 +523,12 @@ std::vector<float> render_modal(double hz, const std::vector<partial>& partials,
         }
         const float wr = static_cast<float>(std::pow(r, 4) * std::cos(4 * w));
         const float wi = static_cast<float>(std::pow(r, 4) * std::sin(4 * w));
+        // A quick partial is done long before the note: stop it at -140 dB, before its phasors
+        // sink into denormal floats, which are very slow to compute with.
+        std::size_t span = std::min(length, static_cast<std::size_t>(p.tau * tau_scale * rate * 16.0));
         float* o = out.data();
         std::size_t n = 0;
-        for (; n + 4 <= length; n += 4) {
+        for (; n + 4 <= span; n += 4) {
             for (int j = 0; j < 4; ++j) {
                 o[n + j] += im[j];
                 float x = re[j] * wr - im[j] * wi;
@@ -519,7 +536,7 @@ std::vector<float> render_modal(double hz, const std::vector<partial>& partials,
                 re[j] = x;
             }
         }
-        for (int j = 0; n < length; ++n, ++j)
+        for (int j = 0; n < span && j < 4; ++n, ++j)
             o[n] += im[j];
     }
     std::size_t attack_n = std::min(length, std::max<std::size_t>(1, static_cast<std::size_t>(attack * rate)));
@@ -668,7 +685,7 @@ std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
 std::vector<float> render_epiano(double hz, std::size_t gate, int rate)
 {
     static const std::vector<partial> partials = {
-        {1.0, 1.0, 1.6}, {2.0, 0.3, 0.5}, {3.0, 0.1, 0.25}, {7.0, 0.05, 0.04}};
+        {1.0, 1.0, 1.6}, {2.0, 0.35, 0.5}, {3.0, 0.15, 0.3}, {7.0, 0.12, 0.05}};
     return render_modal(hz, partials, ring_scale(hz), 0.002, gate, epiano_release, rate);
 }
 
@@ -687,7 +704,7 @@ std::vector<float> render_xylophone(double hz, int rate)
 // Soft flute-like melody voice for the apartment.
 std::vector<float> render_flute(double hz, std::size_t gate, int rate)
 {
-    static const wavetable wave{1.0f, 0.18f, 0.06f};
+    static const wavetable wave{1.0f, 0.25f, 0.1f, 0.04f};
     const float* table = sine_table();
     const float* tone = wave.data();
     const adsr& shape = flute_shape;
@@ -706,31 +723,15 @@ std::vector<float> render_flute(double hz, std::size_t gate, int rate)
     return out;
 }
 
-// exp(-t / tau) at successive samples, by repeated multiplication.
-class decay {
-public:
-    decay(double tau, int rate) : m_k(std::exp(-1.0 / (tau * rate))) {}
-    double next()
-    {
-        double v = m_v;
-        m_v *= m_k;
-        return v;
-    }
-
-private:
-    double m_k;
-    double m_v = 1.0;
-};
-
 std::vector<float> render_kick(int rate, lcg& rng)
 {
     const float* table = sine_table();
     std::vector<float> out(static_cast<std::size_t>(0.6 * rate));
     decay sweep(0.035, rate), body(0.14, rate), click(0.002, rate);
-    double phase = 0.0;
+    std::uint32_t phase = 0;
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float tone = sine(table, phase) * static_cast<float>(body.next());
-        advance(phase, (48.0 + 110.0 * sweep.next()) / rate);
+        float tone = lookup(table, phase) * static_cast<float>(body.next());
+        phase += phase_step(48.0 + 110.0 * sweep.next(), rate);
         out[n] = tone + 0.25f * rng.noise() * static_cast<float>(click.next());
     }
     fade_tail(out, 0.3);
@@ -743,10 +744,10 @@ std::vector<float> render_snare(int rate, lcg& rng)
     one_pole hp(1200.0, rate);
     std::vector<float> out(static_cast<std::size_t>(0.3 * rate));
     decay tone(0.045, rate), rattle(0.07, rate);
-    double phase = 0.0;
+    std::uint32_t phase = 0, step = phase_step(185.0, rate);
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float drum = 0.5f * sine(table, phase) * static_cast<float>(tone.next());
-        advance(phase, 185.0 / rate);
+        float drum = 0.5f * lookup(table, phase) * static_cast<float>(tone.next());
+        phase += step;
         out[n] = drum + 0.8f * hp.highpass(rng.noise()) * static_cast<float>(rattle.next());
     }
     fade_tail(out, 0.3);
@@ -802,11 +803,11 @@ std::vector<float> render_rim(int rate, lcg& rng)
     one_pole hp(3000.0, rate);
     std::vector<float> out(static_cast<std::size_t>(0.08 * rate));
     decay ring(0.012, rate), tick(0.004, rate);
-    double p1 = 0.0, p2 = 0.0, dt1 = clamp_hz(1700.0, rate) / rate, dt2 = 820.0 / rate;
+    std::uint32_t p1 = 0, p2 = 0, step1 = phase_step(1700.0, rate), step2 = phase_step(820.0, rate);
     for (std::size_t n = 0; n < out.size(); ++n) {
-        float tone = (sine(table, p1) + 0.5f * sine(table, p2)) * static_cast<float>(ring.next());
-        advance(p1, dt1);
-        advance(p2, dt2);
+        float tone = (lookup(table, p1) + 0.5f * lookup(table, p2)) * static_cast<float>(ring.next());
+        p1 += step1;
+        p2 += step2;
         out[n] = 0.6f * tone + 0.5f * hp.highpass(rng.noise()) * static_cast<float>(tick.next());
     }
     fade_tail(out, 0.3);
@@ -1028,9 +1029,12 @@ struct piece {
     float decay;
 };
 
+// A sound longer than the whole loop is cut at the loop's length: that only happens for a
+// track asked for at a small fraction of a second, and it keeps the pieces to two a sound.
 void add_pieces(std::vector<piece>& out, std::size_t frames, std::size_t start, std::size_t length,
                 const float* left, const float* right, float left_gain, float right_gain, float decay)
 {
+    length = std::min(length, frames);
     std::size_t pos = start % frames;
     std::size_t done = 0;
     while (done < length) {
@@ -1112,9 +1116,10 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
     };
 
     std::vector<piece> pieces;
-    auto place = [&](const take& t, const cut& c, std::size_t start, bool left, bool right, float gl, float gr) {
-        const float* l = left ? t.samples.data() : nullptr;
-        const float* r = right ? t.samples.data() : nullptr;
+    enum class ears { both, left, right };
+    auto place = [&](const take& t, const cut& c, std::size_t start, ears to, float gl, float gr) {
+        const float* l = to != ears::right ? t.samples.data() : nullptr;
+        const float* r = to != ears::left ? t.samples.data() : nullptr;
         add_pieces(pieces, frames, start, c.held, l, r, gl, gr, 1.0f);
         if (c.length > c.held)
             add_pieces(pieces, frames, start + c.held, c.length - c.held, l ? l + c.held : nullptr,
@@ -1126,14 +1131,13 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
         cut c = cut_of(n.v, t, gate_of(n.v, n.steps));
         std::size_t start = start_of(n.step);
         auto [gl, gr] = pan_gains(n.pan);
-        place(t, c, start, true, true, n.gain * gl, n.gain * gr);
+        place(t, c, start, ears::both, n.gain * gl, n.gain * gr);
         // Ping-pong echo: left after one delay, right after two, then again each round trip
         // quieter by the feedback, until it is lost under the mix.
         float level = n.gain * n.send;
         for (int k = 1; echo > 0 && level > 0.03f; ++k) {
-            bool left = k % 2 == 1;
-            place(t, c, start + static_cast<std::size_t>(k) * echo, left, !left, level, level);
-            if (!left)
+            place(t, c, start + static_cast<std::size_t>(k) * echo, k % 2 == 1 ? ears::left : ears::right, level, level);
+            if (k % 2 == 0)
                 level *= s.feedback;
         }
     }
@@ -1229,8 +1233,8 @@ song title_theme()
             add_chord(s, voice::stab, b + i, 0.45, v, 0.11f, 0.5f);
         add(s, voice::kick, b + 0, 0, 0, 0.8f, 0.0f);
         add(s, voice::kick, b + 4, 0, 0, 0.7f, 0.0f);
-        add(s, voice::snare, b + 2, 0, 0, 0.35f, 0.05f, 0.0f, bar % 2);
-        add(s, voice::snare, b + 6, 0, 0, 0.35f, 0.05f, 0.0f, 2 + bar % 2);
+        add(s, voice::snare, b + 2, 0, 0, 0.26f, 0.05f, 0.0f, bar % 2);
+        add(s, voice::snare, b + 6, 0, 0, 0.26f, 0.05f, 0.0f, 2 + bar % 2);
         for (int i = 0; i < 8; ++i)
             add(s, voice::hat, b + i, 0, 0, i % 2 ? 0.22f : 0.13f, 0.35f, 0.0f, i % 4);
         if (bar % 8 == 7) {
@@ -1249,7 +1253,7 @@ song title_theme()
 }
 
 // Apartment: F major, 16 bars at 80 a minute (at 48 s). Electric-piano chords, a marimba
-// arpeggio, round bass, a soft breathy melody, shaker and rim.
+// arpeggio, round bass, a soft flute-like melody, shaker and rim.
 song apartment_theme()
 {
     song s;
@@ -1268,7 +1272,7 @@ song apartment_theme()
         auto v = voicing(c, 53);
         add_chord(s, voice::epiano, b + 0, 2.8, v, 0.2f, 0.35f);
         add_chord(s, voice::epiano, b + 3, 2.8, v, 0.14f, 0.35f);
-        add_chord(s, voice::epiano, b + 6, 1.8, v, 0.12f, 0.35f);
+        add_chord(s, voice::epiano, b + 6, 2.8, v, 0.12f, 0.35f);
         auto high = voicing(c, 65);
         static constexpr int order[4] = {0, 1, 2, 1};
         float arp = bar < 8 ? 0.13f : 0.19f;
@@ -1387,14 +1391,14 @@ void render_vocals(stereo& out, const std::vector<vocal>& voices, const formants
             for (std::size_t i = 0; i < end; ++i, u += du) {
                 float buzz = lookup(glottis, phase);
                 phase += static_cast<std::uint32_t>(base * (1.12 - 0.2 * u));
-                float vowel = 0.0f;
+                float voiced = 0.0f;
                 if (u >= 0.12) {
                     float w = static_cast<float>((u - 0.12) * (1.0 / 0.88));
-                    vowel = w < 0.2f ? w * 5.0f : (1.0f - w) * (1.0f - w) * (1.0f / 0.64f);
+                    voiced = w < 0.2f ? w * 5.0f : (1.0f - w) * (1.0f - w) * (1.0f / 0.64f);
                 }
                 float h = u < 0.06 ? static_cast<float>(u * (1.0 / 0.06))
                                    : std::max(0.0f, 1.0f - static_cast<float>((u - 0.06) * 5.0));
-                float x = amp * (buzz * vowel + rng.noise() * (breath * h + 0.15f * vowel));
+                float x = amp * (buzz * voiced + rng.noise() * (breath * h + 0.15f * voiced));
                 src.left[s0 + i] += x * gl;
                 src.right[s0 + i] += x * gr;
             }
@@ -1476,7 +1480,7 @@ stereo effect_laugh(std::size_t frames, int rate, std::uint32_t seed)
     render_vocals(out, voices, vowel_a, 0.12f, rng, rate);
     swell(out, 0.1, 0.4);
     fade_out(out, 0.05, rate);
-    set_level(out, 0.17, 1.1);
+    set_level(out, 0.2, 1.5);
     return out;
 }
 
@@ -1494,7 +1498,7 @@ stereo effect_laugh_small(std::size_t frames, int rate, std::uint32_t seed)
     render_vocals(out, voices, vowel_e, 0.0f, rng, rate);
     swell(out, 0.04, 0.45);
     fade_out(out, 0.05, rate);
-    set_level(out, 0.12, 0.8);
+    set_level(out, 0.14, 1.0);
     return out;
 }
 
@@ -1507,6 +1511,7 @@ struct applause_shape {
     double start_spread;     // clappers join within this part of the clip
     double end_lo, end_hi;   // and stop within this part
     float crowd;             // level of the cheering under the claps
+    float wash;              // level of the far clapping, too dense to hear one by one
     double rise, hold;       // overall swell
     double rms;              // loudness
 };
@@ -1548,6 +1553,17 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
             mix_clipped(out.right, s0, clap, gr);
         }
     }
+    // The back of the hall: band-limited noise whose loudness flickers like many far hands.
+    if (shape.wash > 0.0f) {
+        for (std::vector<float>* ch : {&out.left, &out.right}) {
+            biquad band = biquad::bandpass(1500.0, 0.7, rate);
+            one_pole flicker(25.0, rate);
+            for (float& x : *ch) {
+                float m = 0.6f + 8.0f * flicker.lowpass(rng.noise());
+                x += shape.wash * m * band.process(rng.noise());
+            }
+        }
+    }
     if (shape.crowd > 0.0f) {
         stereo cheer(frames);
         std::vector<vocal> voices;
@@ -1571,7 +1587,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
     }
     swell(out, shape.rise, shape.hold);
     fade_out(out, 0.05, rate);
-    set_level(out, shape.rms, 1.1);
+    set_level(out, shape.rms, 1.5);
     return out;
 }
 
@@ -1584,16 +1600,17 @@ stereo effect_click(std::size_t frames, int rate, std::uint32_t seed)
     lcg rng(seed);
     const float* table = sine_table();
     one_pole hp(4000.0, rate);
-    double phase = 0.0;
+    decay sweep(0.004, rate), ring(0.012, rate), tick(0.0008, rate);
+    std::size_t attack = std::max<std::size_t>(1, static_cast<std::size_t>(0.0005 * rate));
+    std::uint32_t phase = 0;
+    // A short drop in pitch is what makes it a "pop" rather than a beep.
     for (std::size_t n = 0; n < frames; ++n) {
-        double t = static_cast<double>(n) / rate;
-        double f = clamp_hz(900.0 + 1100.0 * std::exp(-t / 0.004), rate);
-        double amp = (t < 0.0005 ? t / 0.0005 : 1.0) * std::exp(-t / 0.012);
-        float pop = sine(table, phase) * static_cast<float>(amp);
-        advance(phase, f / rate);
-        float tick = 0.15f * hp.highpass(rng.noise()) * static_cast<float>(std::exp(-t / 0.0008));
-        out.left[n] = pop + tick;
-        out.right[n] = pop + tick;
+        double amp = (n < attack ? static_cast<double>(n) / attack : 1.0) * ring.next();
+        float pop = lookup(table, phase) * static_cast<float>(amp);
+        phase += phase_step(900.0 + 1100.0 * sweep.next(), rate);
+        float x = pop + 0.15f * hp.highpass(rng.noise()) * static_cast<float>(tick.next());
+        out.left[n] = x;
+        out.right[n] = x;
     }
     fade_out(out, 0.01, rate);
     set_level(out, 1.0, 0.5);
@@ -1621,11 +1638,11 @@ stereo effect_talk(std::size_t frames, int rate, std::uint32_t seed)
         one_pole warm(1200.0, rate);
         syllable.assign(length, 0.0f);
         std::uint32_t phase = 0;
-        double base = f0 / rate * phase_unit, dt = f0 / rate, inv_dt = 1.0 / dt;
+        double step = f0 / rate * phase_unit, dt = f0 / rate, inv_dt = 1.0 / dt;
         for (std::size_t i = 0; i < length; ++i) {
             double u = static_cast<double>(i) / static_cast<double>(length);
             float s = static_cast<float>(blep_pulse(phase, static_cast<std::uint32_t>(0.35 * phase_unit), dt, inv_dt));
-            phase += static_cast<std::uint32_t>(base * (1.0 + rise * 0.06 * (u - 0.5)));
+            phase += static_cast<std::uint32_t>(step * (1.0 + rise * 0.06 * (u - 0.5)));
             double env = (i < attack ? static_cast<double>(i) / attack : 1.0) * (1.0 - 0.4 * u);
             if (i + release > length)
                 env *= static_cast<double>(length - i) / static_cast<double>(release);
@@ -1646,14 +1663,15 @@ stereo effect_slap(std::size_t frames, int rate, std::uint32_t seed)
     const float* table = sine_table();
     biquad crack_l = biquad::highpass(2000.0, 0.7, rate), crack_r = biquad::highpass(2000.0, 0.7, rate);
     biquad smack = biquad::bandpass(900.0, 1.5, rate);
-    double phase = 0.0;
+    decay crack_env(0.005, rate), smack_env(0.022, rate), thump_env(0.06, rate), sweep(0.02, rate);
+    std::size_t attack_n = std::max<std::size_t>(1, static_cast<std::size_t>(0.0004 * rate));
+    std::uint32_t phase = 0;
     for (std::size_t n = 0; n < frames; ++n) {
-        double t = static_cast<double>(n) / rate;
-        float attack = static_cast<float>(t < 0.0004 ? t / 0.0004 : 1.0);
-        float crack = static_cast<float>(std::exp(-t / 0.005)) * attack;
-        float body = 0.9f * smack.process(rng.noise()) * static_cast<float>(std::exp(-t / 0.022)) * attack;
-        float thump = 0.8f * sine(table, phase) * static_cast<float>(std::exp(-t / 0.06));
-        advance(phase, (70.0 + 90.0 * std::exp(-t / 0.02)) / rate);
+        float attack = n < attack_n ? static_cast<float>(n) / static_cast<float>(attack_n) : 1.0f;
+        float crack = static_cast<float>(crack_env.next()) * attack;
+        float body = 0.9f * smack.process(rng.noise()) * static_cast<float>(smack_env.next()) * attack;
+        float thump = 0.8f * lookup(table, phase) * static_cast<float>(thump_env.next());
+        phase += phase_step(70.0 + 90.0 * sweep.next(), rate);
         // Separate noise in each ear widens the crack a little.
         out.left[n] = crack * crack_l.process(rng.noise()) + body + thump;
         out.right[n] = crack * crack_r.process(rng.noise()) + body + thump;
@@ -1748,9 +1766,9 @@ stereo render_effect(clip_kind kind, std::size_t frames, int rate, std::uint32_t
     case clip_kind::talk: return effect_talk(frames, rate, seed);
     case clip_kind::slap: return effect_slap(frames, rate, seed);
     case clip_kind::uke:
-        return render_applause(frames, rate, seed, {36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.08, 0.55, 0.17});
+        return render_applause(frames, rate, seed, {36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.35f, 0.08, 0.55, 0.2});
     case clip_kind::yayauke:
-        return render_applause(frames, rate, seed, {8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.05, 0.4, 0.1});
+        return render_applause(frames, rate, seed, {8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.0f, 0.05, 0.4, 0.12});
     }
     return stereo(frames);
 }

@@ -15,7 +15,8 @@
 // at any length (at the declared length the tempi are 120, 80 and 150 beats a minute). Crowd
 // effects and talk blips spread over the length asked for; the short effects keep their own timing
 // and are faded out at the end. Music sits around -13 dBFS RMS, effects above it; no sample goes
-// above -1 dBFS. bgm_zero is silence.
+// above -1 dBFS. bgm_zero is silence. Nothing is kept between calls, so clips may be rendered on
+// several threads at once.
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,7 @@ struct pcm_clip {
 // Smallest and largest sample rate and longest length synthesize() accepts.
 inline constexpr int synth_min_rate = 8000;
 inline constexpr int synth_max_rate = 192000;
-inline constexpr double synth_max_seconds = 600.0;
+inline constexpr double synth_max_seconds = 120.0;
 
 // Renders the clip `name` (one of the fifteen above, spelt exactly) at exactly `duration_s`
 // seconds: round(duration_s * sample_rate) frames. A length of 0 gives a clip with no samples.

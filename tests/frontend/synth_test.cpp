@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <map>
 #include <optional>
@@ -25,13 +27,20 @@ struct clip_case {
 
 // Every clip the scene names, at the length it declares for it.
 const clip_case all_clips[] = {
-    {"bgm_op", 32.0, kind::music},         {"bgm_apart", 48.0, kind::music},
-    {"bgm_manzaichoice", 32.0, kind::music}, {"bgm_zero", 4.0, kind::silence},
-    {"se_click", 0.08, kind::effect},      {"se_laugh", 2.5, kind::effect},
-    {"se_laughsmall", 1.2, kind::effect},  {"se_money", 0.6, kind::effect},
-    {"se_nextmonth", 1.2, kind::effect},   {"se_talk1", 0.15, kind::effect},
-    {"se_talk2", 0.3, kind::effect},       {"se_talk3", 0.5, kind::effect},
-    {"se_tukkomi", 0.25, kind::effect},    {"se_uke", 3.0, kind::effect},
+    {"bgm_op", 32.0, kind::music},
+    {"bgm_apart", 48.0, kind::music},
+    {"bgm_manzaichoice", 32.0, kind::music},
+    {"bgm_zero", 4.0, kind::silence},
+    {"se_click", 0.08, kind::effect},
+    {"se_laugh", 2.5, kind::effect},
+    {"se_laughsmall", 1.2, kind::effect},
+    {"se_money", 0.6, kind::effect},
+    {"se_nextmonth", 1.2, kind::effect},
+    {"se_talk1", 0.15, kind::effect},
+    {"se_talk2", 0.3, kind::effect},
+    {"se_talk3", 0.5, kind::effect},
+    {"se_tukkomi", 0.25, kind::effect},
+    {"se_uke", 3.0, kind::effect},
     {"se_yayauke", 2.0, kind::effect},
 };
 
@@ -116,20 +125,19 @@ TEST_P(SynthClip, IsAudibleWithoutClipping)
     }
     EXPECT_LE(peak(clip), minus_1_dbfs) << "peak " << dbfs(peak(clip)) << " dBFS";
     double level = dbfs(rms(clip));
-    if (c.type == kind::music) {
-        // Music sits under the effects, around -13 dBFS.
-        EXPECT_GT(level, -16.0);
-        EXPECT_LT(level, -10.0);
-    } else {
+    if (c.type == kind::effect) {
         EXPECT_GT(level, -32.0);
         EXPECT_LT(level, -8.0);
+        return;
     }
-    // Stereo, not the same signal twice.
+    // Music sits under the effects, around -13 dBFS, and is spread in stereo rather than the
+    // same signal twice.
+    EXPECT_GT(level, -16.0);
+    EXPECT_LT(level, -10.0);
     bool differs = false;
     for (std::size_t i = 0; i + 1 < clip.samples.size() && !differs; i += 2)
         differs = clip.samples[i] != clip.samples[i + 1];
-    if (c.type == kind::music)
-        EXPECT_TRUE(differs);
+    EXPECT_TRUE(differs);
 }
 
 TEST_P(SynthClip, EffectsEndInSilence)
@@ -145,7 +153,7 @@ TEST_P(SynthClip, EffectsEndInSilence)
     EXPECT_LE(std::abs(clip.samples[clip.samples.size() - 1]), 64);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthClip, testing::ValuesIn(all_clips), case_name);
+INSTANTIATE_TEST_SUITE_P(Synth, SynthClip, testing::ValuesIn(all_clips), case_name);
 
 struct loop_case {
     const char* name;
@@ -172,7 +180,7 @@ TEST_P(SynthLoop, ClosesWithoutAClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, SynthLoop,
+INSTANTIATE_TEST_SUITE_P(Synth, SynthLoop,
                          testing::Values(loop_case{"bgm_op", 32.0, 44100}, loop_case{"bgm_apart", 48.0, 44100},
                                          loop_case{"bgm_manzaichoice", 32.0, 44100},
                                          loop_case{"bgm_op", 20.0, 22050}, loop_case{"bgm_apart", 30.5, 48000},
@@ -239,6 +247,20 @@ TEST(SynthArguments, TalkBlipsDifferInMoreThanLength)
     std::optional<pcm_clip> talk3 = synthesize("se_talk3", 0.15);
     ASSERT_TRUE(talk1 && talk3);
     EXPECT_FALSE(talk1->samples == talk3->samples);
+}
+
+// The audio output renders all clips at once, one thread each: the synthesiser keeps no state
+// between calls, so each thread gets the same bytes as a render on its own.
+TEST(SynthArguments, RendersConcurrentlyAsAlone)
+{
+    std::vector<std::future<std::optional<pcm_clip>>> renders;
+    for (const clip_case& c : all_clips)
+        renders.push_back(std::async(std::launch::async, [c] { return synthesize(c.name, c.seconds); }));
+    for (std::size_t i = 0; i < renders.size(); ++i) {
+        std::optional<pcm_clip> clip = renders[i].get();
+        ASSERT_TRUE(clip.has_value());
+        EXPECT_TRUE(clip->samples == rendered(all_clips[i]).samples) << all_clips[i].name;
+    }
 }
 
 }
