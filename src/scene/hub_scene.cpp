@@ -1,9 +1,154 @@
 #include "scene/hub_scene.h"
 
+#include "economy/cmcon.h"
+#include "economy/monthcon.h"
+#include "engine/animator.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "scene/apartment_scene.h"
+#include "scene/live_panel_scene.h"
+#include "scene/scene_kit.h"
+#include "screens/buttoncon.h"
+#include "screens/housecon.h"
+#include "shell/yen.h"
+
 namespace game {
 
-void build_hub(engine::game_object&, engine::game_object&, globals&)
+namespace {
+
+using engine::color;
+using engine::game_object;
+using engine::vec2;
+using namespace kit;
+
+constexpr color cream { 1, 0.97f, 0.88f, 1 };
+
+// Where each tenant stands in a room: three at the front, two a step behind them. The back
+// row is drawn first.
+constexpr vec2 place_at[] = { { -32, -46 }, { 0, -50 }, { 32, -46 }, { -16, -16 }, { 16, -16 } };
+constexpr int draw_order[] = { 3, 4, 0, 1, 2 };
+
+// The house with its ten rooms, two floors of five: 101 to 105 below, 201 to 205 above.
+void build_house(game_object& scenery)
 {
+    auto& house = picture(scenery, "house", "house", { 0, 200 }, { 640, 520 });
+    auto& view = house.add<housecon>();
+    for (std::size_t i = 0; i < housecon::rooms_shown; ++i) {
+        bool upper = i >= 5;
+        float x = -236 + static_cast<float>(i % 5) * 118;
+        float y = upper ? 62 : -134;
+        auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt", { x, y }, { 110, 164 });
+        view.roomobj[i] = &r;
+        int number = upper ? 201 + static_cast<int>(i) - 5 : 101 + static_cast<int>(i);
+        // Beside the little name card painted on the door's side.
+        label(r, "plate", std::to_string(number), 18, { 16, 64 }, { 64, 26 }, wood_dark);
+        for (int k : draw_order) {
+            auto& figure = r.add_child("tenant" + std::to_string(k));
+            figure.position = place_at[k];
+            figure.size = { 44, 70 };
+            figure.add<engine::animator>();
+            figure.set_shown(false);
+            view.figures[i][static_cast<std::size_t>(k)] = &figure;
+        }
+        // Over the figures' feet, so it reads even in a full room.
+        view.counts[i] = &label(r, "count", "", 18, { 0, -70 }, { 90, 24 }, wood_dark);
+    }
+}
+
+// The apartment view: the house over the yard, the overlay in which the comedians wander (its
+// second child, hidden while the live panel is open), and the month and money over it all.
+void build_view(game_object& hub)
+{
+    auto& view = hub.add_child("apartment");
+    view.size = engine::canvas_size;
+    auto& scenery = picture(view, "scenery", "backdrop_apartment", { 0, 0 }, engine::canvas_size);
+    build_house(scenery);
+
+    auto& overlay = view.add_child("overlay");
+    overlay.size = engine::canvas_size;
+
+    auto& top = view.add_child("topbar");
+    top.position = { 0, 585 };
+    top.size = { 720, 110 };
+    auto& month_plate = picture(top, "month_plate", "panel_dark", { -235, 0 }, { 210, 100 });
+    auto& month = label(month_plate, "month", "3月", 60, { 0, 2 }, { 190, 84 }, cream);
+    month.object().add<engine::animator>(&monthcon::animations());
+    month.object().add<monthcon>();
+
+    auto& money_plate = picture(top, "money_plate", "panel_dark", { 170, 0 }, { 330, 84 });
+    picture(money_plate, "coin", "coin", { -125, 0 }, { 56, 56 });
+    auto& money = label(money_plate, "yen", "0", 36, { 30, 2 }, { 240, 60 }, cream, engine::text_align::right);
+    money.object().add<yen>();
+}
+
+struct main_buttons {
+    game_object* apartb;
+    game_object* manzaib;
+    game_object* configb;
+};
+
+main_buttons build_main_buttons(game_object& hub, buttoncon& con)
+{
+    auto& bar = hub.add_child("mainbuttons");
+    bar.position = { 0, -585 };
+    bar.size = { 720, 110 };
+    main_buttons b {};
+    b.apartb = &push_button(bar, "apartb", "button", { -230, 0 }, { 214, 104 }, "アパート", 34, "apabutton",
+        [&con] { con.apabutton(); });
+    b.manzaib = &push_button(bar, "manzaib", "button", { 0, 0 }, { 214, 104 }, "ライブ", 34, "manbutton",
+        [&con] { con.manbutton(); });
+    b.configb = &push_button(bar, "configb", "button", { 230, 0 }, { 214, 104 }, "せってい", 34, "conbutton",
+        [&con] { con.conbutton(); });
+    return b;
+}
+
+// The guide's switch and the way out of the game, under the volume controls of the settings
+// panel.
+void add_settings(game_object& config, buttoncon& con)
+{
+    label(config, "voice_caption", "てんのこえ", 24, { -232, -182 }, { 130, 50 });
+    auto& voice = push_button(config, "voiceb", "button", { -90, -182 }, { 140, 50 }, "オン", 24, "voiceb",
+        [&con] { con.voiceb(); });
+    con.voiceonoff = voice.get_in_children<engine::text>();
+    push_button(config, "gameend", "button", { 160, -182 }, { 250, 50 }, "ゲームをおわる", 24, "GameEnd",
+        [&con] { con.GameEnd(); });
+}
+
+}
+
+void build_hub(game_object& hub, game_object& config, globals& g)
+{
+    auto& con = hub.add<buttoncon>();
+    // The hub's own children, in this order: the apartment view first (its second child is the
+    // overlay the hub hides), then the main buttons and the panels over it.
+    build_view(hub);
+    auto buttons = build_main_buttons(hub, con);
+    auto apartment = build_apartment_panel(hub, g);
+    auto live = build_live_panel(hub, con);
+    auto& noclick = picture(hub, "noclick", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0 }, true);
+    noclick.set_shown(false);
+    add_settings(config, con);
+
+    con.apart = apartment.apart;
+    con.manzai = live.manzai;
+    con.config = &config;
+    con.apartno = apartment.apartno;
+    con.roomnonode = apartment.roomnonode;
+    con.room = apartment.room;
+    con.charastatus = apartment.charastatus;
+    con.cm = apartment.cm;
+    con.manzaiop = live.manzaiop;
+    con.manzaichoice = live.manzaichoice;
+    con.manzaiagree = live.manzaiagree;
+    con.msgpre = proposal_window;
+    con.noclick = &noclick;
+    con.cmlabel = apartment.cmbutton->get_in_children<engine::text>();
+    apartment.cmbutton->get<engine::button>()->on_click = [&con] { con.cmbutton(); };
+
+    auto* publicity = apartment.publicity;
+    publicity->apartb = buttons.apartb;
+    publicity->manzaib = buttons.manzaib;
+    publicity->configb = buttons.configb;
 }
 
 }

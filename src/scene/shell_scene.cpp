@@ -11,6 +11,7 @@
 #include "scene/opening_scene.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
+#include "screens/buttoncon.h"
 #include "shell/msgcon.h"
 #include "shell/opbutton.h"
 #include "shell/privacy.h"
@@ -98,8 +99,13 @@ volume_sliders build_settings(engine::game_object& parent, volumecon& volume)
     auto& config = picture(parent, "config", "panel", { 0, 40 }, { 620, 700 }, white, true);
     config.set_shown(false);
     header(config, "せってい", 300);
-    // Until the hub's own settings button lands, its close button closes the panel itself.
+    // The close button is the hub's settings switch: the same click and the same panel rules.
     push_button(config, "close", "button_close", { 262, 296 }, { 84, 84 }, "", 0, "conbutton", [&config, &volume] {
+        auto* hub = config.parent() ? config.parent()->find_child("hub") : nullptr;
+        if (auto* switches = hub ? hub->get<buttoncon>() : nullptr) {
+            switches->conbutton();
+            return;
+        }
         volume.seon();
         config.set_shown(false);
     });

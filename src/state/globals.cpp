@@ -11,6 +11,7 @@ nlohmann::json to_json(const globals& g)
         { "laughcon", g.laughcon },
         { "soundman", to_json(g.soundman) },
         { "msgcon", g.msgcon },
+        { "apartbcon", g.apartbcon },
     };
 }
 
@@ -25,12 +26,14 @@ std::optional<std::string> from_json(const nlohmann::json& j, globals& g)
         soundman_globals soundman = g.soundman;
         from_json(j.at("soundman"), soundman);
         auto msgcon = j.at("msgcon").get<msgcon_globals>();
+        auto apartbcon = j.at("apartbcon").get<apartbcon_globals>();
         g.status = std::move(status);
         g.monthcon = monthcon;
         g.manzaicon = std::move(manzaicon);
         g.laughcon = laughcon;
         g.soundman = std::move(soundman);
         g.msgcon = std::move(msgcon);
+        g.apartbcon = apartbcon;
     } catch (const nlohmann::json::exception& e) {
         return std::string("the value does not fit: ") + e.what();
     }

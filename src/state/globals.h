@@ -5,6 +5,7 @@
 
 #include "economy/monthcon_globals.h"
 #include "live/show_globals.h"
+#include "screens/apartbcon_globals.h"
 #include "shell/shell_globals.h"
 #include "state/catalogue_globals.h"
 #include "state/status_globals.h"
@@ -26,6 +27,7 @@ struct globals {
     laughcon_globals laughcon;
     soundman_globals soundman;
     msgcon_globals msgcon;
+    apartbcon_globals apartbcon;
 };
 
 // The global values as the driver's dump shows them: one key per component class. The fixed

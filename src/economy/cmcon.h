@@ -1,0 +1,49 @@
+#pragma once
+// The publicity and extension panel: five purchases (flyers, billboards, internet advertising,
+// more rooms, a larger theatre). A purchase button explains its choice through the guide and
+// opens the confirmation; yes pays and applies it, or tells the player that the money is short
+// or the grade is already the highest. While the confirmation is open the hub's three main
+// buttons take no taps.
+
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "state/game_component.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class cmcon final : public game_component {
+public:
+    // Set in the scene.
+    engine::object_ref agp;                    // the confirmation, hidden at start
+    int bno = 0;                               // the purchase last chosen, 1..5; 0 before any
+    engine::text* b4t = nullptr;               // price label of the rooms
+    engine::text* b5t = nullptr;               // price label of the theatre
+    engine::object_ref apartb, manzaib, configb;   // the hub's main buttons
+
+    // The purchase buttons and the confirmation.
+    void b1b();
+    void b2b();
+    void b3b();
+    void b4b();
+    void b5b();
+    void agyes();
+    void agno();
+
+    // What an extension costs at a grade (1..3), or nothing at the top grade or outside 1..4.
+    static std::optional<int> extension_price(int grade);
+    // The price label of an extension at a grade: "1,000,000 円" … "最高グレードです！"; "" outside 1..4.
+    static std::string grade_label(int grade);
+
+protected:
+    void update() override;
+    void on_disable() override;
+
+private:
+    void choose(int n);
+    void main_buttons_respond(bool respond);
+};
+
+}

@@ -1,0 +1,74 @@
+#include "screens/apartbcon.h"
+
+#include "engine/format.h"
+
+namespace game {
+
+namespace {
+
+constexpr int rent_step = 5000;
+constexpr int lowest_rent = 60000;
+constexpr int highest_raisable_rent = 994999;   // rent up still adds a step up to here
+constexpr int final_notice = 5;
+
+}
+
+std::string apartbcon::pay_text(const roomsta& room)
+{
+    if (room.rnopay >= 1 && room.rnopay <= 4)
+        return std::to_string(room.rnopay) + "ヶ月 未納";
+    if (room.rnopay == final_notice)
+        return "今月未納の場合 来月退去";
+    return room.rc[0] != 0 ? "今月 納金済み" : "空き部屋の為 未納";
+}
+
+bool apartbcon::dunning_offered(const roomsta& room)
+{
+    return room.rnopay >= 2 && room.rnopay <= 4;
+}
+
+roomsta* apartbcon::shown_room() const
+{
+    auto& rooms = g().status.rooms;
+    int i = g().apartbcon.roomno;
+    if (i < 0 || i >= static_cast<int>(rooms.size()))
+        return nullptr;
+    return &rooms[static_cast<std::size_t>(i)];
+}
+
+void apartbcon::update()
+{
+    if (auto* r = shown_room(); r && rent)
+        rent->set("月 " + engine::thousands(r->rrent) + "円");
+}
+
+void apartbcon::rentup()
+{
+    g().soundman.mse = "se_click";
+    if (auto* r = shown_room(); r && r->rrent <= highest_raisable_rent)
+        r->rrent += rent_step;
+}
+
+void apartbcon::rentdown()
+{
+    g().soundman.mse = "se_click";
+    if (auto* r = shown_room(); r && r->rrent > lowest_rent)
+        r->rrent -= rent_step;
+}
+
+void apartbcon::rentunpaid()
+{
+    g().soundman.mse = "se_click";
+    auto* r = shown_room();
+    if (!r)
+        return;
+    r->rnopay = final_notice;
+    g().msgcon.msg = "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
+    g().msgcon.msgclose = 5;
+    if (auto* button = unpaid.get())
+        button->set_shown(false);
+    if (pay)
+        pay->set(pay_text(*r));
+}
+
+}

@@ -1,0 +1,229 @@
+#include "screens/buttoncon.h"
+
+#include "engine/format.h"
+#include "engine/services.h"
+#include "engine/vertical_list.h"
+#include "shell/textcon.h"
+
+namespace game {
+
+namespace {
+
+void show(const engine::object_ref& panel, bool shown)
+{
+    if (auto* o = panel.get())
+        o->set_shown(shown);
+}
+
+bool is_shown(const engine::object_ref& panel)
+{
+    auto* o = panel.get();
+    return o && o->shown();
+}
+
+}
+
+engine::game_object* buttoncon::overlay() const
+{
+    auto& hub = object();
+    if (hub.child_count() < 1 || hub.child(0).child_count() < 2)
+        return nullptr;
+    return &hub.child(0).child(1);
+}
+
+// Shared by the three main buttons: leaving the live panel gives the house its music and its
+// overlay back. With the live panel closed the music is left alone.
+void buttoncon::close_live()
+{
+    if (!is_shown(manzai))
+        return;
+    g().soundman.mbgm = "bgm_apart";
+    if (auto* o = overlay())
+        o->set_shown(true);
+    show(manzai, false);
+}
+
+void buttoncon::update()
+{
+    // The publicity button names where it leads.
+    if (cmlabel)
+        cmlabel->set(is_shown(cm) ? "お部屋の一覧へ" : "宣伝・増築");
+}
+
+void buttoncon::apabutton()
+{
+    g().soundman.mse = "se_click";
+    if (is_shown(apart)) {
+        show(apart, false);
+    } else {
+        show(apart, true);
+        show(apartno, true);
+        rebuild_room_list();
+        show(room, false);
+        show(charastatus, false);
+        show(cm, false);
+    }
+    close_live();
+    show(config, false);
+}
+
+void buttoncon::conbutton()
+{
+    g().soundman.mse = "se_click";
+    show(apart, false);
+    close_live();
+    show(config, !is_shown(config));
+}
+
+void buttoncon::manbutton()
+{
+    g().soundman.mse = "se_click";
+    show(apart, false);
+    if (is_shown(manzai))
+        close_live();
+    else
+        open_live();
+    show(config, false);
+}
+
+// The live panel always opens on the proposal, whichever sub-panel was open when it was left.
+void buttoncon::open_live()
+{
+    g().soundman.mbgm = "bgm_manzaichoice";
+    show(manzai, true);
+    if (auto* o = overlay())
+        o->set_shown(false);
+    start_sequence("manzaiopmsg", manzaiopmsg());
+    show(manzaiagree, false);
+    show(manzaiop, true);
+    show(manzaichoice, false);
+}
+
+void buttoncon::cmbutton()
+{
+    g().soundman.mse = "se_click";
+    show(apartno, false);
+    show(room, false);
+    if (auto* panel = cm.get(); panel && !panel->shown_self()) {
+        panel->set_shown(true);
+        return;
+    }
+    show(cm, false);
+    show(apartno, true);
+    rebuild_room_list();
+}
+
+void buttoncon::rebuild_room_list()
+{
+    // One rebuild at a time: two running side by side would each add a full set of entries.
+    stop_sequence("startapartno");
+    start_sequence("startapartno", startapartno());
+}
+
+engine::sequence buttoncon::startapartno()
+{
+    auto* list_panel = apartno.get();
+    auto* list = list_panel ? list_panel->get_in_children<engine::vertical_list>() : nullptr;
+    if (!list || !roomnonode)
+        co_return;
+    engine::object_ref content = &list->object();
+    for (std::size_t i = 0; i < list->object().child_count(); ++i)
+        scene().remove(list->object().child(i));
+    // The removals take effect at the end of this frame; the new entries must stand at 0, 1, 2 …
+    // because an entry finds its room by its own position.
+    co_await engine::wait_seconds(0.02);
+    auto* holder = content.get();
+    if (!holder)
+        co_return;
+    auto& rooms = g().status.rooms;
+    for (auto& r : rooms) {
+        if (r.rrent <= 0)
+            continue;
+        auto& entry = scene().instantiate(roomnonode, *holder);
+        auto at = entry.sibling_index();
+        if (auto* label = entry.get_in_children<engine::text>(); label && at < rooms.size())
+            label->set(std::to_string(rooms[at].rno) + "号室");
+    }
+    list->scroll_to_start();
+}
+
+void buttoncon::voiceb()
+{
+    g().soundman.mse = "se_click";
+    auto& m = g().msgcon;
+    if (m.msgsystem) {
+        if (voiceonoff)
+            voiceonoff->set("オフ");
+        m.msgsystem = false;
+    } else {
+        if (voiceonoff)
+            voiceonoff->set("オン");
+        m.msgsystem = true;
+        m.msg = "私が空からサポートしますよ！";
+        m.msgclose = 2;
+    }
+}
+
+void buttoncon::GameEnd()
+{
+    // Nothing to save here: the game is saved at every month turnover.
+    scene().services().quit();
+}
+
+std::string buttoncon::proposal_text(const status_globals& s)
+{
+    return "さあ！　おおやさん！\n今月もお笑いライブを開きましょう！\n\n今月は「" + s.guesttype + "」なお客さんが多めで\n「"
+        + std::to_string(s.guestint) + "人」くらい来場すると思われます。\n\n設備など諸々の費用は" + engine::thousands(s.cost)
+        + "円\nギャラは一人当たり" + engine::thousands(s.guara) + "円かかりますが\nお笑いライブを開きますか？";
+}
+
+engine::sequence buttoncon::manzaiopmsg()
+{
+    if (auto* old = msgp.get())
+        scene().remove(*old);
+    co_await engine::wait_seconds(0.02);
+    auto* panel = manzaiop.get();
+    if (!panel || !msgpre)
+        co_return;
+    auto& window = scene().instantiate(msgpre, *panel);
+    msgp = &window;
+    // A close time of 0: the window stays until the next proposal replaces it.
+    if (auto* bubble = window.get<textcon>()) {
+        bubble->talktext = proposal_text(g().status);
+        bubble->closetime = 0;
+    }
+}
+
+void buttoncon::manzaiopen()
+{
+    g().soundman.mse = "se_click";
+    show(manzaiop, false);
+    show(manzaichoice, true);
+}
+
+void buttoncon::manzaiclose()
+{
+    g().soundman.mse = "se_click";
+    show(manzaiagree, true);
+}
+
+void buttoncon::agreeno()
+{
+    g().soundman.mse = "se_click";
+    show(manzaiagree, false);
+}
+
+void buttoncon::agreeyes()
+{
+    g().soundman.mse = "se_click";
+    g().soundman.mbgm = "bgm_apart";
+    g().monthcon.monthup = true;
+    show(apart, false);
+    show(manzai, false);
+    show(config, false);
+    // The month passes on the apartment view, so its life comes back with it.
+    if (auto* o = overlay())
+        o->set_shown(true);
+}
+
+}

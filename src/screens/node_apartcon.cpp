@@ -1,0 +1,89 @@
+#include "screens/node_apartcon.h"
+
+#include "engine/format.h"
+#include "engine/image.h"
+#include "screens/apartbcon.h"
+
+namespace game {
+
+int node_apartcon::tenant_count(const roomsta& room)
+{
+    int n = 0;
+    while (n < static_cast<int>(room.rc.size()) && room.rc[static_cast<std::size_t>(n)] != 0)
+        ++n;
+    return n;
+}
+
+void node_apartcon::update()
+{
+    auto& rooms = g().status.rooms;
+    auto i = object().sibling_index();
+    if (!summary || i >= rooms.size())
+        return;
+    auto& r = rooms[i];
+    int n = tenant_count(r);
+    summary->set((n == 0 ? std::string("空き部屋") : "住人 " + std::to_string(n) + "人") + "　家賃 "
+        + engine::thousands(r.rrent) + "円");
+}
+
+void node_apartcon::nobutton()
+{
+    auto& rooms = g().status.rooms;
+    auto i = object().sibling_index();
+    if (i >= rooms.size())
+        return;
+    auto& r = rooms[i];
+    g().soundman.mse = "se_click";
+    auto* detail = room.get();
+    if (detail && !detail->shown_self())
+        detail->set_shown(true);
+    if (auto* panel = charastatus.get(); panel && panel->shown())
+        panel->set_shown(false);
+    if (title)
+        title->set(std::to_string(r.rno) + "号室情報");
+    g().apartbcon.roomno = static_cast<int>(i);
+    if (auto* con = detail ? detail->get<apartbcon>() : nullptr) {
+        if (con->pay)
+            con->pay->set(apartbcon::pay_text(r));
+        if (auto* button = con->unpaid.get())
+            button->set_shown(apartbcon::dunning_offered(r));
+    }
+    start_sequence("rebuild", rebuild_tenants(static_cast<int>(i), tenant_count(r)));
+}
+
+engine::sequence node_apartcon::rebuild_tenants(int room_index, int n)
+{
+    auto* list = tenants.get();
+    if (!list || !apart_charapre)
+        co_return;
+    for (std::size_t k = 0; k < list->child_count(); ++k)
+        scene().remove(list->child(k));
+    co_await engine::wait_seconds(0.02);
+    list = tenants.get();
+    auto& rooms = g().status.rooms;
+    if (!list || room_index >= static_cast<int>(rooms.size()))
+        co_return;
+    auto& r = rooms[static_cast<std::size_t>(room_index)];
+    auto& roster = g().charadatabase.charas;
+    if (n == 0) {
+        auto& row = scene().instantiate(apart_charapre, *list);
+        cpre = &row;
+        if (auto* t = row.get_in_children<engine::text>())
+            t->set("入居者はいません");
+        if (auto* img = row.get_in_children<engine::image>())
+            img->tap_response = false;
+        co_return;
+    }
+    for (int k = 0; k < n; ++k) {
+        auto& row = scene().instantiate(apart_charapre, *list);
+        cpre = &row;
+        int number = r.rc[static_cast<std::size_t>(k)];
+        // A number that names nobody in the roster keeps the template's text.
+        for (auto& c : roster)
+            if (c.cno == number)
+                if (auto* t = row.get_in_children<engine::text>())
+                    t->set(c.cname);
+    }
+}
+
+}

@@ -1,0 +1,204 @@
+// The places in the built scene that the game finds by position rather than by reference, and
+// the screens' own pieces that a script cannot see: the portrait's run, the house view, and the
+// hub's guards against rapid switching.
+
+#include "economy/monthcon.h"
+#include "engine/animator.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/vertical_list.h"
+#include "hub_fixture.h"
+#include "scene/live_panel_scene.h"
+#include "screens/buttoncon.h"
+#include "screens/charalistcon.h"
+#include "screens/housecon.h"
+#include "screens/sta_anm.h"
+#include "shell/textcon.h"
+#include "shell/yen.h"
+#include "state/status.h"
+
+#include <gtest/gtest.h>
+
+using namespace hub_test;
+
+namespace {
+
+template <class T>
+T* find_component(engine::game_object& o)
+{
+    if (auto* c = o.get<T>())
+        return c;
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        if (auto* c = find_component<T>(o.child(i)))
+            return c;
+    return nullptr;
+}
+
+}
+
+TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
+{
+    play s(engine::save_values { { "flag", 1 }, { "rc0data01", 1 }, { "rcinc0data01", 15000 } });
+    s.run(ongoing_game);
+    auto& root = s.scene().root();
+
+    // The notices of the game state: under the first child of the status object's second child.
+    auto* state = find_component<::game::status>(root);
+    ASSERT_NE(state, nullptr);
+    auto& holder = state->object();
+    ASSERT_GE(holder.child_count(), 2u);
+    ASSERT_GE(holder.child(1).child_count(), 1u);
+    s.run("set monthcon.monthup true\nframes 1\n");
+    ASSERT_NE(state->infop.get(), nullptr);
+    EXPECT_EQ(state->infop->parent(), &holder.child(1).child(0));
+
+    // The hub: its first child is the apartment view, whose second child is the overlay the live
+    // panel hides; the month and money labels are on the view.
+    auto* hub = find_component<::game::buttoncon>(root);
+    ASSERT_NE(hub, nullptr);
+    auto& view = hub->object().child(0);
+    ASSERT_GE(view.child_count(), 2u);
+    EXPECT_EQ(hub->overlay(), &view.child(1));
+    EXPECT_NE(find_component<::game::monthcon>(view), nullptr);
+    EXPECT_NE(find_component<::game::yen>(view), nullptr);
+    EXPECT_NE(find_component<::game::housecon>(view), nullptr);
+    s.run("tap manbutton\nframes 1\n");
+    EXPECT_FALSE(view.child(1).shown_self());
+    s.run("tap manbutton\nframes 1\n");
+    EXPECT_TRUE(view.child(1).shown_self());
+
+    // The main buttons, bound to their operations.
+    for (const char* op : { "apabutton", "manbutton", "conbutton" }) {
+        int found = 0;
+        std::function<void(engine::game_object&)> walk = [&](engine::game_object& o) {
+            if (auto* b = o.get<engine::button>(); b && b->operation == op && o.parent()->name() == "mainbuttons")
+                ++found;
+            for (std::size_t i = 0; i < o.child_count(); ++i)
+                walk(o.child(i));
+        };
+        walk(hub->object());
+        EXPECT_EQ(found, 1) << op;
+    }
+
+    // The room list's content holds nothing but the entries, each at its room's index.
+    s.run("tap apabutton\nwait 0.1\n");
+    auto* list = hub->apartno->get_in_children<engine::vertical_list>();
+    ASSERT_NE(list, nullptr);
+    auto& content = list->object();
+    ASSERT_EQ(content.child_count(), 3u);
+    for (std::size_t i = 0; i < content.child_count(); ++i)
+        EXPECT_EQ(content.child(i).get_in_children<engine::text>()->str(), std::to_string(101 + i) + "号室");
+
+    // The tenant detail: the name label is the fourth child of the portrait's parent, and the
+    // routine list reads that same label; its first child survives the rebuilds.
+    auto* portrait = find_component<::game::sta_anm>(root);
+    auto* routines = find_component<::game::charalistcon>(root);
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(routines, nullptr);
+    auto* parent = portrait->object().parent();
+    ASSERT_GE(parent->child_count(), 4u);
+    auto* name = parent->child(3).get<engine::text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(routines->nameobj, name);
+    EXPECT_EQ(parent, hub->charastatus.get());
+    auto heading = routines->object().child(0).id();
+    s.run("tap nobutton 1\nframes 2\ntap charabutton 1\nwait 0.1\n");
+    EXPECT_EQ(name->str(), "ぽぽろ");
+    EXPECT_EQ(routines->object().child(0).id(), heading);
+    EXPECT_EQ(routines->object().child_count(), 2u) << "the heading and ぽぽろ's one routine";
+
+    // The proposal window is a bubble with its text as its only child.
+    s.run("tap manbutton\nwait 0.1\n");
+    auto* window = hub->msgp.get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(window->child_count(), 1u);
+    EXPECT_EQ(window->name(), ::game::msgwaku_name);
+    EXPECT_NE(window->get<::game::textcon>(), nullptr);
+    EXPECT_EQ(window->parent(), hub->manzaiop.get());
+}
+
+TEST(ScreensPortrait, RunsInFromTheRightIn48StepsThenWalksInPlace)
+{
+    play s(engine::save_values { { "flag", 1 }, { "rc0data01", 3 }, { "rcinc0data01", 15000 } });
+    s.run(std::string(ongoing_game) + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ntap charabutton 1\nframes 2\n");
+    auto& portrait = s.at("hub/apart/room/charastatus/portrait");
+    auto& anm = *portrait.get<::game::sta_anm>();
+    auto& figure = *portrait.get<engine::animator>();
+    ASSERT_TRUE(portrait.shown());
+    ASSERT_NE(figure.set(), nullptr);
+    EXPECT_EQ(figure.set()->name, "3_nukumo");
+    EXPECT_EQ(portrait.position.x, 480);
+    s.run("frames 1\n");
+    EXPECT_EQ(figure.state(), "run");
+    float y = portrait.position.y;
+    // The first step came with that frame; 47 more reach -240, still running.
+    s.run("frames 47\n");
+    EXPECT_EQ(portrait.position.x, -240);
+    EXPECT_FALSE(anm.anmon);
+    EXPECT_EQ(figure.state(), "run");
+    s.run("frames 1\n");
+    EXPECT_TRUE(anm.anmon);
+    s.run("frames 1\n");
+    EXPECT_EQ(figure.state(), "walk");
+    s.run("frames 60\n");
+    EXPECT_EQ(portrait.position.x, -240);
+    EXPECT_EQ(portrait.position.y, y) << "only x moves";
+}
+
+TEST(ScreensHouse, TheHouseShowsItsBuiltRoomsAndWhoLivesWhere)
+{
+    play s(engine::save_values { { "flag", 1 }, { "alv", 2 }, { "rentdata04", 60000 }, { "rentdata05", 60000 },
+        { "rc0data01", 1 }, { "rc1data01", 2 }, { "rc0data05", 9 } });
+    s.run(ongoing_game);
+    auto& house = *find_component<::game::housecon>(s.scene().root());
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(house.roomobj[i]->get<engine::image>()->picture, i < 5 ? "room_built" : "room_unbuilt") << i;
+    auto figure_of = [&](std::size_t room, std::size_t place) -> std::string {
+        auto* f = house.figures[room][place];
+        if (!f->shown_self())
+            return "";
+        auto* set = f->get<engine::animator>()->set();
+        return set ? set->name : "?";
+    };
+    EXPECT_EQ(figure_of(0, 0), "1_poporo");
+    EXPECT_EQ(figure_of(0, 1), "2_marutan");
+    EXPECT_EQ(figure_of(0, 2), "");
+    EXPECT_EQ(figure_of(4, 0), "9_poteko");
+    EXPECT_EQ(figure_of(1, 0), "");
+
+    // Tenants who move out leave the picture on the next frame.
+    s.run("set status.rooms.0.rc [2,0,0,0,0]\nframes 1\n");
+    EXPECT_EQ(figure_of(0, 0), "2_marutan");
+    EXPECT_EQ(figure_of(0, 1), "");
+    // The money label follows the purse.
+    auto d = s.run("set status.yen 1234567\nframes 1\ndump\n").at(0);
+    EXPECT_TRUE(has_text(d, "1,234,567"));
+}
+
+TEST(ScreensHub, RapidSwitchingStillLeavesOneEntryPerRoom)
+{
+    play s;
+    // The list's rebuild takes two frames; the publicity switch there and back starts another
+    // before the first has made its entries.
+    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\ntap cmbutton\nwait 0.1\n");
+    auto& content = s.at("hub/apart/apartno/content");
+    EXPECT_EQ(content.child_count(), 3u);
+}
+
+TEST(ScreensHub, LeavingThePublicityPanelWithItsConfirmationOpenGivesTheMainButtonsBack)
+{
+    play s;
+    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\ntap b2b\nframes 1\n");
+    auto& apartb = s.at("hub/mainbuttons/apartb");
+    EXPECT_FALSE(apartb.get<engine::image>()->tap_response);
+    // Back to the room list with the question still open: the main buttons work again.
+    s.run("tap cmbutton\nframes 1\n");
+    EXPECT_TRUE(apartb.get<engine::image>()->tap_response);
+    s.run("tap apabutton\nframes 1\n");
+    EXPECT_FALSE(s.shown("hub/apart"));
+    // Back on the publicity panel the question is still there, and the buttons rest again.
+    s.run("tap apabutton\ntap cmbutton\nframes 1\n");
+    EXPECT_TRUE(s.shown("hub/apart/cm/agp"));
+    EXPECT_FALSE(apartb.get<engine::image>()->tap_response);
+}
