@@ -1,5 +1,6 @@
 #include "frontend/picture_painter.h"
 
+#include "frontend/figure_painter.h"
 #include "frontend/icon_art.h"
 #include "frontend/scenery_art.h"
 #include "frontend/widget_art.h"
@@ -7,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -66,9 +68,44 @@ std::uint8_t to_byte(double v)
 
 }
 
+std::string picture_painter::figure_picture(std::string_view set, std::string_view state, float state_time)
+{
+    long frame = std::isfinite(state_time) && state_time > 0 ? std::lround(std::floor(state_time * figure_fps)) : 0;
+    return std::string(figure_prefix) + std::string(set) + "/" + std::string(state) + "/" + std::to_string(frame);
+}
+
+namespace {
+
+struct figure_frame {
+    std::string_view set, state;
+    float time = 0;
+};
+
+std::optional<figure_frame> parse_figure(std::string_view name)
+{
+    if (!name.starts_with(picture_painter::figure_prefix))
+        return std::nullopt;
+    name.remove_prefix(picture_painter::figure_prefix.size());
+    auto a = name.find('/');
+    auto b = a == std::string_view::npos ? a : name.find('/', a + 1);
+    if (b == std::string_view::npos)
+        return std::nullopt;
+    figure_frame f { name.substr(0, a), name.substr(a + 1, b - a - 1) };
+    int frame = 0;
+    auto digits = name.substr(b + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), frame).ec != std::errc() || frame < 0)
+        return std::nullopt;
+    f.time = static_cast<float>(frame) / picture_painter::figure_fps;
+    if (!figure_painter::is_figure(f.set))
+        return std::nullopt;
+    return f;
+}
+
+}
+
 bool picture_painter::knows(std::string_view name)
 {
-    return find(name) != nullptr;
+    return find(name) != nullptr || parse_figure(name).has_value();
 }
 
 bool picture_painter::covers_box(std::string_view name)
@@ -81,7 +118,8 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     engine::color tint, picture_state state)
 {
     const entry* e = find(name);
-    if (!e || width <= 0 || height <= 0 || width > max_side || height > max_side)
+    auto figure = e ? std::nullopt : parse_figure(name);
+    if ((!e && !figure) || width <= 0 || height <= 0 || width > max_side || height > max_side)
         return std::nullopt;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -90,7 +128,10 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     }
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-    e->paint(cr, art::sheet { static_cast<double>(width), static_cast<double>(height), std::max(0.05, static_cast<double>(unit)), state });
+    if (figure)
+        figure_painter::paint(cr, figure->set, figure->state, figure->time, width, height);
+    else
+        e->paint(cr, art::sheet { static_cast<double>(width), static_cast<double>(height), std::max(0.05, static_cast<double>(unit)), state });
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

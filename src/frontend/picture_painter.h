@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     static constexpr std::string_view slider_track_name = "frontend/slider_track";
     static constexpr std::string_view slider_fill_name = "frontend/slider_fill";
     static constexpr std::string_view slider_knob_name = "frontend/slider_knob";
+
+    // A comedian's figure is painted like a picture, one frame of its animation at a time:
+    // "figure/<set>/<state>/<frame>", frames at figure_fps, so that each is painted once and
+    // drawn from the cache from then on.
+    static constexpr std::string_view figure_prefix = "figure/";
+    static constexpr int figure_fps = 12;
+    static std::string figure_picture(std::string_view set, std::string_view state, float state_time);
 
     static bool knows(std::string_view name);
     // Pictures that cover their whole box (the backdrops).

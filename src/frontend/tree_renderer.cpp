@@ -2,10 +2,12 @@
 
 #include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/animator.h"
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "frontend/figure_painter.h"
 #include "frontend/picture_painter.h"
 
 #include <SDL.h>
@@ -146,6 +148,15 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
             } else {
                 draw_picture(img->picture, dest, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
             }
+        }
+        if (auto* an = o.get<engine::animator>(); an && an->set() && figure_painter::is_figure(an->set()->name)) {
+            // The comedians face left as drawn in the game (they walk in from the right), the
+            // painter draws them facing right: so a figure is flipped unless its scale mirrors it.
+            auto* img = o.get<engine::image>();
+            engine::color tint = img ? img->colour : engine::color {};
+            if (!img || img->visible)
+                draw_picture(picture_painter::figure_picture(an->set()->name, an->state(), an->state_time()), dest, unit,
+                    tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
         }
         if (auto* sl = o.get<engine::slider>())
             draw_slider(dest, unit, sl->fraction(), state);
