@@ -1,63 +1,12 @@
 #include "shell/marutancon.h"
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
 #include "shell/opening_script.h"
-#include "shell/textcon.h"
 
 namespace game {
 
-void marutancon::start()
+marutancon::marutancon()
+    : idle_walker(marutan_idle_lines, first_timecount, resume_at, idle_close)
 {
-    trigger("walk");
-    com = walker_com::going;
-}
-
-void marutancon::update()
-{
-    if (move)
-        object().position.x -= walker_step;
-    switch (com) {
-    case walker_com::going:
-        move = true;
-        timecount += static_cast<float>(engine::scene::dt);
-        if (timecount > idle_every)
-            mutter();
-        break;
-    case walker_com::stop:
-        timecount = resume_at;
-        trigger("stop");
-        move = false;
-        com = walker_com::none;
-        break;
-    case walker_com::walk:
-        trigger("walk");
-        move = true;
-        com = walker_com::going;
-        break;
-    default:
-        break;
-    }
-}
-
-void marutancon::mutter()
-{
-    // Under the walker himself, so the line goes along with him.
-    if (talk2pre) {
-        auto& bubble = scene().instantiate(talk2pre, object());
-        if (auto* t = bubble.get<textcon>()) {
-            t->talktext = marutan_idle_lines[static_cast<std::size_t>(i)];
-            t->closetime = idle_close;
-        }
-    }
-    timecount = 0;
-    i = (i + 1) % static_cast<int>(marutan_idle_lines.size());
-}
-
-void marutancon::trigger(const char* name)
-{
-    if (auto* anim = object().get<engine::animator>())
-        anim->set_trigger(name);
 }
 
 }
