@@ -53,6 +53,7 @@ void idle_walker::speak()
     // Under the walker himself, so the line goes along with him.
     if (talk2pre) {
         auto& bubble = scene().instantiate(talk2pre, object());
+        keep_on_screen(bubble);
         if (auto* t = bubble.get<textcon>()) {
             t->talktext = m_lines[static_cast<std::size_t>(i)];
             t->closetime = m_close;
@@ -60,6 +61,17 @@ void idle_walker::speak()
     }
     timecount = 0;
     i = (i + 1) % static_cast<int>(m_lines.size());
+}
+
+void idle_walker::keep_on_screen(engine::game_object& bubble)
+{
+    // The walkers come in from beyond the right edge and speak early on: slide a line that
+    // would open off screen back in. It then travels with the walker, further into view.
+    constexpr float margin = 8;
+    float overhang = scene().world_rect(bubble).right() - (engine::canvas_size.x / 2 - margin);
+    float sx = scene().world_scale(object()).x;
+    if (overhang > 0 && sx != 0)
+        bubble.position.x -= overhang / sx;
 }
 
 void idle_walker::trigger(const char* name)

@@ -81,6 +81,7 @@ struct bubble_seen {
     float closetime;
     engine::vec2 size;
     engine::object_ref ref;
+    float right = 0;   // the right edge of its full-size box on the canvas, as it opened
 };
 
 struct walker_frame {
@@ -105,8 +106,11 @@ const char* walker_names[3] = { "poporo", "marutan", "nukumo" };
 
 void collect_bubbles(engine::game_object& o, std::int64_t frame, std::set<engine::object_id>& seen, opening_trace& t)
 {
-    if (auto* b = o.get<game::textcon>(); b && seen.insert(o.id()).second)
-        t.bubbles.push_back({ frame, -1, o.parent()->name(), b->talktext, b->closetime, o.size, &o });
+    if (auto* b = o.get<game::textcon>(); b && seen.insert(o.id()).second) {
+        auto& sc = o.scene();
+        float right = sc.world_rect(*o.parent()).centre.x + sc.world_scale(*o.parent()).x * o.position.x + o.size.x / 2;
+        t.bubbles.push_back({ frame, -1, o.parent()->name(), b->talktext, b->closetime, o.size, &o, right });
+    }
     for (std::size_t i = 0; i < o.child_count(); ++i)
         collect_bubbles(o.child(i), frame, seen, t);
 }
@@ -391,6 +395,13 @@ TEST_F(ShellOpening, TheIdleLinesComeAfterEachResumptionAndTakeTurns)
             }
         }
     }
+}
+
+TEST_F(ShellOpening, IdleLinesOpenOnScreenEvenWhileTheWalkersAreComingIn)
+{
+    for (auto* who : { "marutan", "nukumo" })
+        for (auto* b : under(who))
+            EXPECT_LE(b->right, engine::canvas_size.x / 2) << who << " line at frame " << b->created;
 }
 
 TEST_F(ShellOpening, TheEndRequestsTheMonthOnceAndRemovesEverything)
