@@ -51,28 +51,6 @@ std::int64_t seconds(double s)
     return engine::frames_for(s);
 }
 
-engine::game_object* find_button(engine::game_object& o, const std::string& operation)
-{
-    if (!o.shown() || o.marked_for_removal())
-        return nullptr;
-    if (auto* b = o.get<engine::button>(); b && b->operation == operation)
-        return &o;
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        if (auto* hit = find_button(o.child(i), operation))
-            return hit;
-    return nullptr;
-}
-
-void tap_start(game_fixture& f)
-{
-    auto* b = find_button(f.scene().root(), "startb");
-    ASSERT_NE(b, nullptr);
-    auto at = f.scene().world_rect(*b).centre;
-    f.scene().pointer_down(at);
-    f.scene().pointer_up(at);
-    f.frames(1);
-}
-
 struct bubble_seen {
     std::int64_t created;
     std::int64_t gone = -1;   // the first frame after which it no longer exists
@@ -120,7 +98,7 @@ opening_trace record_opening()
     opening_trace t;
     game_fixture f;
     f.settle();
-    tap_start(f);
+    f.tap("startb");
     auto* opening = f.scene().root().find_child("opening");
     if (!opening)
         return t;

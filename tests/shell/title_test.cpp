@@ -13,29 +13,6 @@ using shell_test::game_fixture;
 
 namespace {
 
-engine::game_object* find_button(engine::game_object& o, const std::string& operation)
-{
-    if (!o.shown_self() || o.marked_for_removal())
-        return nullptr;
-    if (auto* b = o.get<engine::button>(); b && b->operation == operation)
-        return &o;
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        if (auto* hit = find_button(o.child(i), operation))
-            return hit;
-    return nullptr;
-}
-
-// A tap at the centre of the button bound to the operation, in the next frame.
-void tap(game_fixture& f, const std::string& operation)
-{
-    auto* b = find_button(f.scene().root(), operation);
-    ASSERT_NE(b, nullptr) << operation;
-    auto at = f.scene().world_rect(*b).centre;
-    f.scene().pointer_down(at);
-    f.scene().pointer_up(at);
-    f.frames(1);
-}
-
 engine::game_object* dialog(game_fixture& f)
 {
     return f.scene().root().find_path("title/privacy");
@@ -48,13 +25,13 @@ TEST(ShellTitle, ThePrivacyDialogShrinksByATenthAFrameAndGoesInTheNinth)
     for (std::string closer : { "no", "yes" }) {
         game_fixture f;
         f.settle();
-        tap(f, "privacyb");
+        f.tap("privacyb");
         ASSERT_NE(dialog(f), nullptr);
         auto* window = dialog(f)->find_child("window");
         ASSERT_NE(window, nullptr);
         EXPECT_FLOAT_EQ(window->scale.x, 1);
 
-        tap(f, closer);   // the frame of the tap is the first of the close
+        f.tap(closer);   // the frame of the tap is the first of the close
         const float expected[] = { 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f };
         for (std::size_t i = 0; i < std::size(expected); ++i) {
             ASSERT_NE(dialog(f), nullptr) << closer << " frame " << i + 1;
