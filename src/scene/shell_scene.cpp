@@ -11,6 +11,7 @@
 #include "scene/opening_scene.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
+#include "scene/show_scene.h"
 #include "screens/buttoncon.h"
 #include "shell/msgcon.h"
 #include "shell/opbutton.h"
@@ -305,6 +306,8 @@ void build_shell_screens(engine::game_object& root, globals& g)
     opening.set_shown(false);
     build_hub(hub, config, g);
     build_opening(opening, g);
+    // Over the hub and the opening, under the title.
+    hub.get<buttoncon>()->manzaicom = &build_show(root, hub, g);
 
     build_title(root, hub, opening);
 }
