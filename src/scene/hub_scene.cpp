@@ -111,7 +111,7 @@ void add_settings(game_object& config, buttoncon& con)
         [&con] { con.voiceb(); });
     con.voiceonoff = voice.get_in_children<engine::text>();
     push_button(config, "gameend", "button", { 160, -182 }, { 250, 50 }, "ゲームをおわる", 24, "GameEnd",
-        [&con] { con.GameEnd(); });
+        [&con] { con.game_end(); });
 }
 
 }

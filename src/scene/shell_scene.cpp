@@ -130,8 +130,8 @@ engine::game_object& build_volume(engine::game_object& root)
     v.bgms = sliders.bgm;
     v.ses = sliders.se;
     v.mixer = &root.scene().mixer();
-    sliders.bgm->on_value_changed = [&v] { v.Changebgm(); };
-    sliders.se->on_value_changed = [&v] { v.Changese(); };
+    sliders.bgm->on_value_changed = [&v] { v.change_bgm(); };
+    sliders.se->on_value_changed = [&v] { v.change_se(); };
     return *root.find_child("config");
 }
 
