@@ -113,14 +113,14 @@ void add_settings(game_object& config, buttoncon& con)
 
 }
 
-void build_hub(game_object& hub, game_object& config, globals& g)
+void build_hub(game_object& hub, game_object& config, globals&)
 {
     auto& con = hub.add<buttoncon>();
     // The hub's own children, in this order: the apartment view first (its second child is the
     // overlay the hub hides), then the main buttons and the panels over it.
     build_view(hub);
     auto buttons = build_main_buttons(hub, con);
-    auto apartment = build_apartment_panel(hub, g);
+    auto apartment = build_apartment_panel(hub);
     auto live = build_live_panel(hub, con);
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);

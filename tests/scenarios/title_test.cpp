@@ -4,7 +4,7 @@
 #include "app/driver.h"
 #include "engine/save_store.h"
 #include "engine/services.h"
-#include "scene/shell_scene.h"
+#include "shell/title_texts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
