@@ -24,6 +24,20 @@ using namespace kit;
 // The sub-panels of the apartment panel share one place under its header and switch.
 constexpr vec2 sub_panel_at { 0, -85 };
 constexpr vec2 sub_panel_size { 640, 690 };
+constexpr float sub_panel_title_y = 298;
+
+// A sub-panel, hidden until chosen, that takes the taps on it.
+game_object& sub_panel(game_object& apart, std::string name)
+{
+    auto& p = picture(apart, std::move(name), "panel", sub_panel_at, sub_panel_size, taps::taken);
+    p.set_shown(false);
+    return p;
+}
+
+engine::text& sub_panel_title(game_object& panel, std::string words)
+{
+    return label(panel, "title", std::move(words), 34, { 0, sub_panel_title_y }, { 440, 52 }, wood_dark);
+}
 
 // A clipped box that scrolls its children by wheel and drag. Its invisible picture takes the
 // presses between the rows, so a drag anywhere in the box scrolls it.
@@ -95,11 +109,10 @@ struct room_detail {
 
 room_detail build_room_detail(game_object& apart)
 {
-    auto& room = picture(apart, "room", "panel", sub_panel_at, sub_panel_size, taps::taken);
-    room.set_shown(false);
+    auto& room = sub_panel(apart, "room");
     auto& detail = room.add<apartbcon>();
-    auto& title = label(room, "title", "", 34, { 0, 298 }, { 440, 52 }, wood_dark);
-    card_close_button(room, { 270, 298 }, 64, "roomclose");
+    auto& title = sub_panel_title(room, "");
+    card_close_button(room, { 270, sub_panel_title_y }, 64, "roomclose");
 
     label(room, "rent_caption", "家賃", 26, { -245, 225 }, { 100, 50 });
     push_button(room, "rentdown", "button_round", { -150, 225 }, { 72, 72 }, "－", 34, "rentdown",
@@ -177,11 +190,10 @@ constexpr purchase purchases[] = {
 
 game_object& build_publicity(game_object& apart, cmcon*& out)
 {
-    auto& cm = picture(apart, "cm", "panel", sub_panel_at, sub_panel_size, taps::taken);
-    cm.set_shown(false);
+    auto& cm = sub_panel(apart, "cm");
     auto& con = cm.add<cmcon>();
     out = &con;
-    label(cm, "title", "宣伝と増築", 34, { 0, 298 }, { 440, 52 }, wood_dark);
+    sub_panel_title(cm, "宣伝と増築");
     label(cm, "lead", "お金をかけて、館をもっとにぎやかに！", 24, { 0, 250 }, { 560, 40 }, faded_ink);
     constexpr row_stack rows { 176, 94 };
     for (std::size_t i = 0; i < std::size(purchases); ++i) {

@@ -40,6 +40,13 @@ struct row_stack {
     constexpr float y(std::size_t i) const { return top - pitch * static_cast<float>(i); }
 };
 
+// Columns side by side: column i sits `pitch` right of column i - 1, the first at `left`.
+struct column_stack {
+    float left;
+    float pitch;
+    constexpr float x(std::size_t i) const { return left + pitch * static_cast<float>(i); }
+};
+
 // ---- pieces -------------------------------------------------------------------------------
 
 // Whether a picture is a tap target (alone, an input blocker) or lets taps through.

@@ -386,6 +386,29 @@ TEST(ScenarioApartmentRoom, TheTenantListShowsTheLeadingPlacesAndAnotherRoomClos
     EXPECT_EQ(s.at("hub/apart/room/tenants").child_count(), 1u);
 }
 
+TEST(ScenarioApartmentRoom, ACardsCloseButtonClicksAndHidesThatCardAlone)
+{
+    struct case_ {
+        const char* button;
+        const char* closes;
+        const char* stays;
+    };
+    const case_ cases[] = {
+        { "characlose", "hub/apart/room/charastatus", "hub/apart/room" },
+        { "roomclose", "hub/apart/room", "hub/apart" },
+    };
+    for (auto& c : cases) {
+        play s(first_tenants());
+        s.run(ongoing_game() + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ntap charabutton 1\nframes 3\n");
+        ASSERT_TRUE(s.shown("hub/apart/room/charastatus")) << c.button;
+        s.dump();
+        auto d = s.run("tap " + std::string(c.button) + "\nframes 1\ndump\n").at(0);
+        EXPECT_FALSE(s.shown(c.closes)) << c.button;
+        EXPECT_TRUE(s.shown(c.stays)) << c.button;
+        EXPECT_EQ(effects(d), strings { "se_click" }) << c.button;
+    }
+}
+
 TEST(ScenarioApartmentRoom, AVacantRoomListsNobodyAndItsRowTakesNoTap)
 {
     play s(engine::save_values { { "flag", 1 } });
