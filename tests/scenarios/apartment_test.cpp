@@ -243,12 +243,15 @@ TEST(ScenarioApartmentMonth, AFullHouseTakesNoArrivals)
 
 TEST(ScenarioApartmentMonth, DecemberTurnsIntoJanuary)
 {
-    play s;
-    s.run(ongoing_game() + "set status.monthint 12\nframes 1\n");
+    // A game saved in December.
+    play s(engine::save_values { { "flag", 1 }, { "month", 12 } });
+    s.run(ongoing_game());
     EXPECT_TRUE(has_text(s.dump(), "12月"));
     auto d = s.run(std::string(turn) + "frames 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(d, "1月"));
     EXPECT_EQ(d["status"]["monthint"], 1);
+    s.run("wait 4\n");
+    EXPECT_EQ(s.store.get_int("month", 0), 1) << "and January is what the game keeps";
 }
 
 TEST(ScenarioApartmentMonth, WhatATurnoverStoresAFreshStartReadsBack)
