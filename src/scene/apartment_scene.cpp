@@ -4,7 +4,6 @@
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/image.h"
-#include "engine/vertical_list.h"
 #include "scene/scene_kit.h"
 #include "screens/apartbcon.h"
 #include "screens/charalistcon.h"
@@ -37,15 +36,6 @@ game_object& sub_panel(game_object& apart, std::string name)
 engine::text& sub_panel_title(game_object& panel, std::string words)
 {
     return label(panel, "title", std::move(words), 34, { 0, sub_panel_title_y }, { 440, 52 }, wood_dark);
-}
-
-// A clipped box that scrolls its children by wheel and drag. Its invisible picture takes the
-// presses between the rows, so a drag anywhere in the box scrolls it.
-game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 size, float spacing, float padding)
-{
-    auto& box = hit_area(parent, std::move(name), at, size);
-    box.add<engine::vertical_list>(spacing, padding);
-    return box;
 }
 
 // A card's close button: it sounds and hides the card.

@@ -65,6 +65,12 @@ engine::game_object& hit_area(engine::game_object& parent, std::string name, eng
 engine::game_object& blocker(engine::game_object& parent, std::string name, float veil = 0,
     engine::vec2 size = engine::canvas_size, engine::vec2 at = {});
 
+// A clipped box that lays its children out one under another and scrolls them by wheel and
+// drag. Its invisible picture takes the presses between the rows, so a drag anywhere in the box
+// scrolls it.
+engine::game_object& scrolling_box(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
+    float spacing, float padding);
+
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour = ink, engine::text_align align = engine::text_align::centre);
 
