@@ -7,7 +7,8 @@
 // The parts, in the order they are painted (the body's parts in the upper body's frame, the
 // head's with the head's centre at the origin):
 //   back        behind the body and the far arm (scarf ends, tails, a shell, a wind-up key)
-//   outfit      over the torso's base colour (plain trousers when empty; the straight men's suit)
+//   outfit      over the torso's base colour (plain trousers when empty; a straight man's is
+//               `suit`, or his own that starts with it)
 //   neck        over the torso's outline, under the chin (scarves, collars)
 //   hair_back   behind the head
 //   head_shape  the head's outline as a path, for a head that is not a plain disc

@@ -199,7 +199,8 @@ void paint_eyes(const rig& g)
             cairo_move_to(cr, ex[i] - w, ey - 0.02 * r);
             cairo_line_to(cr, ex[i] + w, ey + 0.02 * r);
             cairo_move_to(cr, ex[i] - w * 0.8, ey + 0.2 * r);
-            cairo_curve_to(cr, ex[i] - w * 0.3, ey + 0.25 * r, ex[i] + w * 0.3, ey + 0.25 * r, ex[i] + w * 0.8, ey + 0.2 * r);
+            cairo_curve_to(
+                cr, ex[i] - w * 0.3, ey + 0.25 * r, ex[i] + w * 0.3, ey + 0.25 * r, ex[i] + w * 0.8, ey + 0.2 * r);
         }
         p.line(ink, 1.1, 0.6);
         break;
@@ -207,7 +208,7 @@ void paint_eyes(const rig& g)
         // Night-time sunglasses with a streak of shine.
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.2 * r;
-            rrect(cr, ex[i] - w, ey - 0.13 * r, 2 * w, 0.24 * r, 0.07 * r);
+            rounded_rect(cr, ex[i] - w, ey - 0.13 * r, 2 * w, 0.24 * r, 0.07 * r);
         }
         p.inked(hex(0x1E2236), 1.2);
         cairo_move_to(cr, ex[0] + 0.2 * r, ey - 0.06 * r);
@@ -242,12 +243,12 @@ void paint_eyes(const rig& g)
     if (g.l.eyes == eye_kind::glasses) {
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.2 * r;
-            rrect(cr, ex[i] - w, ey - 0.14 * r, 2 * w, 0.26 * r, 0.05 * r);
+            rounded_rect(cr, ex[i] - w, ey - 0.14 * r, 2 * w, 0.26 * r, 0.05 * r);
         }
         p.fill(hex(0xFFFFFF), 0.25);
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.2 * r;
-            rrect(cr, ex[i] - w, ey - 0.14 * r, 2 * w, 0.26 * r, 0.05 * r);
+            rounded_rect(cr, ex[i] - w, ey - 0.14 * r, 2 * w, 0.26 * r, 0.05 * r);
         }
         cairo_move_to(cr, ex[0] + 0.2 * r, ey - 0.04 * r);
         cairo_line_to(cr, ex[1] - 0.17 * r, ey - 0.04 * r);
@@ -279,7 +280,8 @@ void paint_brows(const rig& g)
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.12 * r;
             cairo_move_to(cr, ex[i] - w, by + 0.02 * r);
-            cairo_curve_to(cr, ex[i] - w * 0.3, by - 0.03 * r, ex[i] + w * 0.3, by - 0.03 * r, ex[i] + w, by + 0.01 * r);
+            cairo_curve_to(
+                cr, ex[i] - w * 0.3, by - 0.03 * r, ex[i] + w * 0.3, by - 0.03 * r, ex[i] + w, by + 0.01 * r);
         }
         p.line(brow_colour(g.l), 1.3);
         break;

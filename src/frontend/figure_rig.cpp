@@ -56,6 +56,18 @@ void cubic_piece(const pt* c, double t0, double t1, pt* out)
     split(head, t1 > 0 ? t0 / t1 : 0, nullptr, out);
 }
 
+void polyline(cairo_t* cr, std::initializer_list<pt> pts)
+{
+    bool first = true;
+    for (pt q : pts) {
+        if (first)
+            cairo_move_to(cr, q.x, q.y);
+        else
+            cairo_line_to(cr, q.x, q.y);
+        first = false;
+    }
+}
+
 // Where the side passes height y (the side only ever goes down).
 double side_t(const torso_shape& s, double y)
 {
@@ -90,29 +102,6 @@ void circle(cairo_t* cr, double cx, double cy, double r)
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, tau);
     cairo_close_path(cr);
-}
-
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::min({ r, w / 2, h / 2 });
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
-void polyline(cairo_t* cr, std::initializer_list<pt> pts)
-{
-    bool first = true;
-    for (pt q : pts) {
-        if (first)
-            cairo_move_to(cr, q.x, q.y);
-        else
-            cairo_line_to(cr, q.x, q.y);
-        first = false;
-    }
 }
 
 void limb(const pen& p, std::initializer_list<pt> pts, double w, rgb c)
@@ -429,7 +418,7 @@ void harisen(const pen& p, pt at, double a, double scale)
         cairo_line_to(cr, k * 8.5, 25.8);
     }
     p.line(ink, 0.7, 0.45);
-    rrect(cr, -2.6, -3, 5.2, 9, 1.5);
+    rounded_rect(cr, -2.6, -3, 5.2, 9, 1.5);
     p.inked(red);
     cairo_restore(cr);
 }

@@ -9,6 +9,7 @@
 // downwards, as in Cairo; the painter fits that box into the caller's.
 
 #include "engine/geometry.h"
+#include "frontend/art_tools.h"
 
 #include <cairo.h>
 
@@ -37,7 +38,10 @@ constexpr rgb hex(std::uint32_t v)
     return { ((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0 };
 }
 
-inline rgb mix(rgb a, rgb b, double t) { return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t }; }
+inline rgb mix(rgb a, rgb b, double t)
+{
+    return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t };
+}
 inline rgb shade(rgb c, double f) { return { std::min(1.0, c.r * f), std::min(1.0, c.g * f), std::min(1.0, c.b * f) }; }
 
 // The house's warm family: the outline is a dark brown, never black, so that figures sit on the
@@ -54,9 +58,9 @@ constexpr rgb leaf = hex(0x6FA04F);
 constexpr rgb leaf_dark = hex(0x3F6B35);
 constexpr rgb leaf_light = hex(0x9CCB6E);
 constexpr rgb red = hex(0xD2453A);
+constexpr rgb skin_warm = hex(0xFFD8B0);
 
 constexpr double outline = 1.5;   // outline width, in figure units
-constexpr rgb skin_warm = hex(0xFFD8B0);
 
 constexpr double view_w = 96;
 constexpr double view_h = 134;
@@ -105,8 +109,8 @@ struct pen {
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double rot = 0);
 void circle(cairo_t* cr, double cx, double cy, double r);
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r);
-void polyline(cairo_t* cr, std::initializer_list<pt> pts);
+// Rounded rectangles are the house's own: art::rounded_rect.
+using art::rounded_rect;
 // A star of `points` points between the outer and inner radii, its first point turned by rot.
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rot);
 // A limb as a thick round-capped stroke over a wider one of ink.

@@ -1,4 +1,4 @@
-// ドッコイ (12_dokkoi): a sumo wrestler: a topknot, a bare chest and a mawashi.
+// ドッコイ (12_dokkoi): a sumo wrestler with a topknot, a bare chest and a mawashi.
 
 #include "frontend/figures/cast.h"
 
@@ -63,6 +63,7 @@ void hair_front(const rig& g)
 
 }
 
+// His face is as broad as the rest of him.
 const look dokkoi {
     .name = "12_dokkoi", .skin = hex(0xF6C9A0), .hair = hex(0x2A2424), .top = hex(0xF6C9A0), .trim = hex(0x2F3A5E),
     .bottom = hex(0xF6C9A0), .shoe = hex(0xF6C9A0), .eyes = eye_kind::dots, .mouth = mouth_kind::grin,

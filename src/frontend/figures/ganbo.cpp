@@ -1,4 +1,4 @@
-// ガンボ (4_ganbo): a straight man with a square jaw, a crew cut and a sticking plaster.
+// ガンボ (4_ganbo): a straight man with a square head, a crew cut and a sticking plaster.
 
 #include "frontend/figures/cast.h"
 
@@ -26,7 +26,7 @@ void head_shape(const rig& g)
 {
     cairo_t* cr = g.p.cr;
     double r = g.r;
-    rrect(cr, -r * 0.98, -r, r * 1.96, r * 1.96, r * 0.72);
+    rounded_rect(cr, -r * 0.98, -r, r * 1.96, r * 1.96, r * 0.72);
 }
 
 void face(const rig& g)
@@ -38,7 +38,7 @@ void face(const rig& g)
     cairo_save(cr);
     cairo_translate(cr, 0.7 * r, 0.34 * r);
     cairo_rotate(cr, -0.5);
-    rrect(cr, -0.17 * r, -0.06 * r, 0.34 * r, 0.12 * r, 0.05 * r);
+    rounded_rect(cr, -0.17 * r, -0.06 * r, 0.34 * r, 0.12 * r, 0.05 * r);
     p.inked(hex(0xF2D2A6), 0.9);
     cairo_rectangle(cr, -0.05 * r, -0.06 * r, 0.1 * r, 0.12 * r);
     p.fill(hex(0xE4B88A));

@@ -1,4 +1,4 @@
-// ガッテンダ (16_gattenda): a festival drummer: spiky hair, a headband and a happi.
+// ガッテンダ (16_gattenda): a festival man with spiky hair, a headband and a happi.
 
 #include "frontend/figures/cast.h"
 
@@ -37,8 +37,8 @@ void hair_back(const rig& g)
     double flow = g.q.kind == motion::run ? 1 : g.q.kind == motion::walk ? 0.6 : 0.25;
     for (double k : { 0.0, 1.0 }) {
         cairo_move_to(cr, -r * 0.92, -r * 0.35);
-        cairo_curve_to(cr, -r * 1.2, -r * (0.3 - 0.1 * k), -r * (1.25 + 0.3 * flow), -r * (0.2 * flow - 0.2 * k) + s * 2,
-            -r * (1.1 + 0.45 * flow), r * (0.2 + 0.2 * k - 0.3 * flow) + s * 3);
+        cairo_curve_to(cr, -r * 1.2, -r * (0.3 - 0.1 * k), -r * (1.25 + 0.3 * flow),
+            -r * (0.2 * flow - 0.2 * k) + s * 2, -r * (1.1 + 0.45 * flow), r * (0.2 + 0.2 * k - 0.3 * flow) + s * 3);
         p.use(ink);
         cairo_set_line_width(cr, 5);
         cairo_stroke_preserve(cr);
@@ -64,7 +64,7 @@ void hair_front(const rig& g)
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     p.inked(l.hair);
-    rrect(cr, -1.04 * r, -0.55 * r, 2.08 * r, 0.26 * r, 0.1 * r);
+    rounded_rect(cr, -1.04 * r, -0.55 * r, 2.08 * r, 0.26 * r, 0.1 * r);
     p.inked(paper);
     for (double x = -0.95; x < 1.0; x += 0.22) {
         cairo_move_to(cr, x * r, -0.3 * r);

@@ -1,4 +1,5 @@
-// 畑の主 (11_hatakenonushi): an old farmer: a white beard, a straw hat and a radish in his hand.
+// 畑の主 (11_hatakenonushi): an old farmer with a white beard and a straw hat, a radish in his
+// hand.
 
 #include "frontend/figures/cast.h"
 
@@ -119,6 +120,7 @@ void hair_front(const rig& g)
 
 }
 
+// His mouth sits a little lower, under the moustache.
 const look hatakenonushi {
     .name = "11_hatakenonushi", .skin = hex(0xE8B384), .hair = hex(0xF4F1EA), .top = hex(0x3F5A8A), .trim = paper,
     .bottom = hex(0x8B6A48), .shoe = hex(0xD8B873), .eyes = eye_kind::squint, .mouth = mouth_kind::smile,

@@ -1,4 +1,5 @@
-// ミッドナイト岩瀬 (17_iwase): a showman: a top hat with the moon, a sequinned tuxedo and a microphone.
+// ミッドナイト岩瀬 (17_iwase): a showman with a moon on his top hat, a sequinned tuxedo and a
+// microphone.
 
 #include "frontend/figures/cast.h"
 
@@ -59,7 +60,7 @@ void microphone(const pen& p, pt at, double a)
     cairo_translate(cr, at.x, at.y);
     // Held upright against the forearm's swing, so that it points at his mouth.
     cairo_rotate(cr, -a + pi);
-    rrect(cr, -1.6, -3, 3.2, 9, 1.4);
+    rounded_rect(cr, -1.6, -3, 3.2, 9, 1.4);
     p.inked(hex(0x2A2630));
     circle(cr, 0, -5.5, 3.4);
     p.inked(hex(0xD9DCE2));

@@ -1,4 +1,4 @@
-// かめキック (18_kame): a kicker in a gi with a black belt and a shell on his back.
+// かめキック (18_kame): a kicker in a gi with a black belt, his shell on his back.
 
 #include "frontend/figures/cast.h"
 
@@ -92,12 +92,13 @@ void hair_front(const rig& g)
         cairo_stroke_preserve(cr);
         p.line(l.trim, 2.2);
     }
-    rrect(cr, -1.03 * r, -0.58 * r, 2.06 * r, 0.24 * r, 0.1 * r);
+    rounded_rect(cr, -1.03 * r, -0.58 * r, 2.06 * r, 0.24 * r, 0.1 * r);
     p.inked(l.trim);
 }
 
 }
 
+// He runs with a kicker's long stride.
 const look kame {
     .name = "18_kame", .skin = skin_warm, .hair = hex(0x6A4430), .top = hex(0xF6EEDC), .trim = hex(0x5F9A45),
     .bottom = hex(0xF6EEDC), .shoe = skin_warm, .eyes = eye_kind::big, .mouth = mouth_kind::smirk,

@@ -1,4 +1,5 @@
-// まるたん (2_marutan): round, slow and gloomy: a bowl cut, a striped jumper and his own small rain cloud.
+// まるたん (2_marutan): round, slow and gloomy, with a bowl cut, a striped jumper and his own
+// small rain cloud.
 
 #include "frontend/figures/cast.h"
 
@@ -68,8 +69,8 @@ void overhead(const rig& g)
         p.use(hex(0x8DB6D8), 1 - fall);
         cairo_fill(cr);
     }
-    puff(p, { { cx - 6, cy + 1 }, { cx, cy - 2.5 }, { cx + 6, cy + 0.5 }, { cx + 1, cy + 2.5 } }, { 4.2, 5.2, 4.4, 4.4 },
-        hex(0xB8BCCB), 1.2);
+    puff(p, { { cx - 6, cy + 1 }, { cx, cy - 2.5 }, { cx + 6, cy + 0.5 }, { cx + 1, cy + 2.5 } },
+        { 4.2, 5.2, 4.4, 4.4 }, hex(0xB8BCCB), 1.2);
     cairo_move_to(cr, cx - 5, cy - 1);
     cairo_curve_to(cr, cx - 3, cy - 4, cx + 1, cy - 5, cx + 3, cy - 3);
     p.line(hex(0xDCDFE8), 1.2);
@@ -77,6 +78,7 @@ void overhead(const rig& g)
 
 }
 
+// His knitted cuffs match his jumper's stripe.
 const look marutan {
     .name = "2_marutan", .skin = hex(0xF6DCC2), .hair = hex(0x3C3F55), .top = hex(0x6F7FA0), .trim = hex(0x55617E),
     .bottom = hex(0x585B6B), .shoe = hex(0x4A4A58), .eyes = eye_kind::droopy, .mouth = mouth_kind::frown,

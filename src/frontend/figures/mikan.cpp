@@ -49,6 +49,7 @@ void hair_front(const rig& g)
 
 }
 
+// His "hair" is the mandarin: his brows are brown.
 const look mikan {
     .name = "19_mikan", .straight = true, .skin = hex(0xFFF6EA), .hair = hex(0xF39A2B), .top = hex(0xE88A3A),
     .trim = hex(0x4F8A3A), .bottom = hex(0xC46F2A), .shoe = hex(0x5E3A24), .eyes = eye_kind::dots,

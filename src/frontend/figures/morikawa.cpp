@@ -1,4 +1,4 @@
-// 森川 (14_morikawa): a neat straight man in glasses with a leaf pin on his lapel.
+// 森川 (14_morikawa): a neat straight man in glasses, a leaf pin on his lapel.
 
 #include "frontend/figures/cast.h"
 

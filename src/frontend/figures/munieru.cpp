@@ -1,4 +1,4 @@
-// むにえる (7_munieru): a cook: a toque, a curled moustache, and a sole dangling from his hand.
+// むにえる (7_munieru): a cook with a toque and a curled moustache, a sole dangling from his hand.
 
 #include "frontend/figures/cast.h"
 
@@ -82,7 +82,7 @@ void hair_front(const rig& g)
     // Sideburns and a tall puffy toque.
     slick_hair(g, l.hair);
     puff(p, { { -0.45 * r, -1.4 * r }, { 0.45 * r, -1.42 * r }, { 0.02 * r, -1.58 * r } }, { 0.44 * r }, paper);
-    rrect(cr, -0.7 * r, -1.25 * r, 1.4 * r, 0.62 * r, 0.08 * r);
+    rounded_rect(cr, -0.7 * r, -1.25 * r, 1.4 * r, 0.62 * r, 0.08 * r);
     p.inked(paper);
     for (double x : { -0.35, 0.0, 0.35 }) {
         cairo_move_to(cr, x * r, -1.2 * r);

@@ -1,4 +1,5 @@
-// ねじまき (13_nejimaki): a tin-toy straight man with painted hair and a wind-up key in his back.
+// ねじまき (13_nejimaki): a tin-toy straight man with painted hair and a wind-up key in his
+// back.
 
 #include "frontend/figures/cast.h"
 

@@ -1,4 +1,4 @@
-// NOX (10_nox): a night owl: a quiff, sunglasses and a leather jacket with a moon pin.
+// NOX (10_nox): a night owl with a quiff, sunglasses and a leather jacket with a moon pin.
 
 #include "frontend/figures/cast.h"
 

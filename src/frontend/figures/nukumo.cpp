@@ -1,4 +1,5 @@
-// ぬくも (3_nukumo): warm and smiling: curly hair with a leaf pin, a cardigan and a long scarf.
+// ぬくも (3_nukumo): warm and smiling, with curly hair and a leaf pin, a cardigan and a long
+// scarf.
 
 #include "frontend/figures/cast.h"
 
@@ -16,7 +17,8 @@ void back(const rig& g)
     double flow = g.q.kind == motion::stop ? 0.15 : g.q.kind == motion::run ? 1 : 0.55;
     double s = g.q.sway;
     cairo_move_to(cr, -6, top + 1);
-    cairo_curve_to(cr, -10, top + 4 + 6 * (1 - flow), -14 * flow - 6, top + 6 + s * 2, -18 * flow - 6, top + 4 + 10 * (1 - flow) + s * 3);
+    cairo_curve_to(cr, -10, top + 4 + 6 * (1 - flow), -14 * flow - 6, top + 6 + s * 2, -18 * flow - 6,
+        top + 4 + 10 * (1 - flow) + s * 3);
     cairo_line_to(cr, -18 * flow - 5, top + 9 + 10 * (1 - flow) + s * 3);
     cairo_curve_to(cr, -12 * flow - 5, top + 10 + s, -8, top + 9, -4, top + 6);
     cairo_close_path(cr);
@@ -49,7 +51,7 @@ void neck(const rig& g)
     const pen& p = g.p;
     const look& l = g.l;
     double top = g.top;
-    rrect(cr, -10, top + 1, 22, 6.5, 3.2);
+    rounded_rect(cr, -10, top + 1, 22, 6.5, 3.2);
     p.inked(l.trim);
     double s = g.q.sway;
     cairo_move_to(cr, 5, top + 2);

@@ -1,4 +1,4 @@
-// ぺっぺー (6_peppe): a party boy: a striped party hat, braces and a blowout.
+// ぺっぺー (6_peppe): a party boy with a striped party hat, braces and a blowout.
 
 #include "frontend/figures/cast.h"
 

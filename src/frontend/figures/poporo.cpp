@@ -1,4 +1,4 @@
-// ぽぽろ (1_poporo): a bouncy boy in a hoodie, shorts and sneakers, with a pompom beanie.
+// ぽぽろ (1_poporo): a bouncy boy in a hoodie, shorts and sneakers, under a beanie with a pompom.
 
 #include "frontend/figures/cast.h"
 
@@ -16,7 +16,7 @@ void outfit(const rig& g)
     const pen& p = g.p;
     trousers(g, -7);
     // Hoodie: big front pocket and drawstrings.
-    rrect(cr, -5, top + 13, 17, 8, 3);
+    rounded_rect(cr, -5, top + 13, 17, 8, 3);
     p.inked(shade(l.top, 0.88), 1.0);
     cairo_move_to(cr, 1, top + 1);
     cairo_line_to(cr, 0.5, top + 8);
@@ -42,7 +42,7 @@ void hair_front(const rig& g)
     cairo_curve_to(cr, -1.08 * r, -1.35 * r, 1.08 * r, -1.35 * r, 1.04 * r, -0.3 * r);
     cairo_close_path(cr);
     p.inked(l.trim);
-    rrect(cr, -1.08 * r, -0.5 * r, 2.16 * r, 0.3 * r, 0.12 * r);
+    rounded_rect(cr, -1.08 * r, -0.5 * r, 2.16 * r, 0.3 * r, 0.12 * r);
     p.inked(shade(l.trim, 0.85));
     for (double x = -0.85; x < 0.95; x += 0.2) {
         cairo_move_to(cr, x * r, -0.46 * r);

@@ -22,11 +22,11 @@ void outfit(const rig& g)
         cairo_line_to(cr, x + 0.6, 1.5);
     }
     p.line(shade(l.top, 0.82), 0.6);
-    rrect(cr, -7, top + 13, 7, 6, 1);
+    rounded_rect(cr, -7, top + 13, 7, 6, 1);
     p.inked(hex(0xE4C49A), 0.8);
     const double stitch[] = { 1.0, 1.0 };
     cairo_set_dash(cr, stitch, 2, 0);
-    rrect(cr, -6.2, top + 13.8, 5.4, 4.4, 0.8);
+    rounded_rect(cr, -6.2, top + 13.8, 5.4, 4.4, 0.8);
     p.line(ink, 0.5, 0.6);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
