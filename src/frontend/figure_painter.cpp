@@ -60,6 +60,7 @@ void paint_arm(const rig& g, int side)
         limb(g.p, { s, elbow, wrist }, l.arm_w - 1.2, shade(l.skin, dim));
         limb(g.p, { s, s + dir(j.a) * (upper_arm * 0.8) }, l.arm_w + 0.6, sleeve);
         if (l.cuffs == cuff_kind::hem) {
+            // A band round the short sleeve's hem.
             pt a = s + dir(j.a) * (upper_arm * 0.55);
             pt b = s + dir(j.a) * (upper_arm * 0.8);
             cairo_move_to(g.p.cr, a.x, a.y);
@@ -75,6 +76,7 @@ void paint_arm(const rig& g, int side)
             cairo_line_to(g.p.cr, wrist.x, wrist.y);
             g.p.line(shade(l.cuff, dim), l.arm_w - 1.6);
         } else if (l.cuffs == cuff_kind::knit) {
+            // Knitted cuffs.
             pt c0 = elbow + dir(j.a + j.bend) * (forearm * 0.7);
             cairo_move_to(g.p.cr, c0.x, c0.y);
             cairo_line_to(g.p.cr, wrist.x, wrist.y);
