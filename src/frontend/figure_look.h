@@ -14,7 +14,8 @@
 //   head_shape  the head's outline as a path, for a head that is not a plain disc
 //   face        after the eyes, brows and mouth (noses, moustaches, plasters, blowouts)
 //   hair_front  over the face (hair, hats, ears that flop)
-//   hold        in the near hand, before the hand is painted over it
+//   hold        in the near hand, before the hand is painted over it (when empty, a straight
+//               man's retort swings the paper fan)
 //   overhead    last, over everything (a rain cloud)
 
 #include "frontend/figure_rig.h"
