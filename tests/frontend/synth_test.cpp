@@ -1,5 +1,7 @@
 #include "frontend/synth.h"
 
+#include "shell/sound_clips.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ using frontend::synthesize;
 enum class kind { music, silence, effect };
 
 struct clip_case {
-    const char* name;
+    std::string name;
     double seconds;
     kind type;
 };
@@ -34,29 +36,24 @@ void PrintTo(const clip_case& c, std::ostream* os)
     *os << c.name << " (" << c.seconds << " s)";
 }
 
-// Every clip the scene names, at the length it declares for it.
-const clip_case all_clips[] = {
-    {"bgm_op", 32.0, kind::music},
-    {"bgm_apart", 48.0, kind::music},
-    {"bgm_manzaichoice", 32.0, kind::music},
-    {"bgm_zero", 4.0, kind::silence},
-    {"se_click", 0.08, kind::effect},
-    {"se_laugh", 2.5, kind::effect},
-    {"se_laughsmall", 1.2, kind::effect},
-    {"se_money", 0.6, kind::effect},
-    {"se_nextmonth", 1.2, kind::effect},
-    {"se_talk1", 0.15, kind::effect},
-    {"se_talk2", 0.3, kind::effect},
-    {"se_talk3", 0.5, kind::effect},
-    {"se_tukkomi", 0.25, kind::effect},
-    {"se_uke", 3.0, kind::effect},
-    {"se_yayauke", 2.0, kind::effect},
-};
+// Every clip the game declares, at the length it declares for it: music is named "bgm_" (and
+// "bgm_zero" is the silent track), effects "se_".
+std::vector<clip_case> game_clips()
+{
+    std::vector<clip_case> out;
+    for (const game::sound_clip& c : game::sound_clips()) {
+        kind type = c.name == "bgm_zero" ? kind::silence : c.name.starts_with("bgm_") ? kind::music : kind::effect;
+        out.push_back({ std::string(c.name), c.seconds, type });
+    }
+    return out;
+}
+
+const std::vector<clip_case> all_clips = game_clips();
 
 std::vector<clip_case> effects()
 {
     std::vector<clip_case> out;
-    std::copy_if(std::begin(all_clips), std::end(all_clips), std::back_inserter(out),
+    std::copy_if(all_clips.begin(), all_clips.end(), std::back_inserter(out),
         [](const clip_case& c) { return c.type == kind::effect; });
     return out;
 }
@@ -205,14 +202,23 @@ TEST_P(SynthLoop, ClosesWithoutAClick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, SynthLoop,
-                         testing::Values(loop_case{"bgm_op", 32.0, 44100}, loop_case{"bgm_apart", 48.0, 44100},
-                                         loop_case{"bgm_manzaichoice", 32.0, 44100},
-                                         loop_case{"bgm_op", 20.0, 22050}, loop_case{"bgm_apart", 30.5, 48000},
-                                         loop_case{"bgm_manzaichoice", 7.3, 8000}),
-                         [](const testing::TestParamInfo<loop_case>& info) {
-                             return std::string(info.param.name) + "_" + std::to_string(info.index);
-                         });
+// Every track at its declared length, then some at other lengths and rates.
+std::vector<loop_case> loop_cases()
+{
+    std::vector<loop_case> out;
+    for (const clip_case& c : all_clips)
+        if (c.type == kind::music)
+            out.push_back({ c.name.c_str(), c.seconds, 44100 });
+    out.push_back({ "bgm_op", 20.0, 22050 });
+    out.push_back({ "bgm_apart", 30.5, 48000 });
+    out.push_back({ "bgm_manzaichoice", 7.3, 8000 });
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Synth, SynthLoop, testing::ValuesIn(loop_cases()),
+    [](const testing::TestParamInfo<loop_case>& info) {
+        return std::string(info.param.name) + "_" + std::to_string(info.index);
+    });
 
 TEST(SynthArguments, UnknownNamesGiveNothing)
 {
