@@ -82,7 +82,9 @@ int main(int argc, char** argv)
             }
             script = &file;
         }
-        auto screenshot = [&o](game::session& s, const std::string& path) { return frontend::write_screenshot(s.scene(), path, o.font_path); };
+        auto screenshot = [&o](game::session& s, const std::string& path) {
+            return frontend::write_screenshot(s.scene(), path, o.font_path);
+        };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         return result == app::driver_result::finished ? 0 : 3;
     }
