@@ -124,7 +124,7 @@ void build_hub(game_object& hub, game_object& config, globals& g)
     build_view(hub);
     auto buttons = build_main_buttons(hub, con);
     auto apartment = build_apartment_panel(hub, g);
-    auto live = build_live_panel(hub, con);
+    auto live = build_live_panel(hub, con, g);
     auto& noclick = picture(hub, "noclick", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0 }, true);
     noclick.set_shown(false);
     add_settings(config, con);

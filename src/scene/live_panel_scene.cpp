@@ -1,6 +1,7 @@
 #include "scene/live_panel_scene.h"
 
 #include "engine/animator.h"
+#include "scene/prep_scene.h"
 #include "scene/scene_kit.h"
 #include "screens/buttoncon.h"
 #include "shell/shell_animations.h"
@@ -21,7 +22,7 @@ game_object& proposal_window(game_object& parent)
     return window;
 }
 
-live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
+live_panel build_live_panel(game_object& hub, buttoncon& hubcon, globals& g)
 {
     live_panel out;
     // The same place as the apartment panel, above the guide's message window.
@@ -40,12 +41,12 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     push_button(op, "skip", "button", { 0, -282 }, { 440, 80 }, "今月は見送る", 30, "manzaiclose",
         [&hubcon] { hubcon.manzaiclose(); });
 
-    // The overview: the line-up, routines, preview and start button land here with the live
-    // preparation.
+    // The overview: the line-up, routines, preview and start button.
     auto& choice = manzai.add_child("manzaichoice");
     choice.position = { 0, -40 };
     choice.size = { 640, 760 };
     choice.set_shown(false);
+    build_overview(choice, hubcon, g);
 
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
     auto& agree = picture(manzai, "manzaiagree", "blocker", { 0, 0 }, { 680, 860 }, { 1, 1, 1, 0.4f }, true);
