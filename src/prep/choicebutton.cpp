@@ -1,6 +1,7 @@
 #include "prep/choicebutton.h"
 
 #include "prep/lineup_rules.h"
+#include "prep/manzaichoicecon.h"
 #include "prep/netachoicecon.h"
 #include "prep/preview_box.h"
 
@@ -9,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr const char* empty_slot = "---------";
-// The overview's five fixed elements; a line-up chooser is the sixth child.
-constexpr std::size_t fixed_elements = 5;
 
 // The slot being edited stands out from the others.
 constexpr engine::color edited_tint { 1, 0.9f, 0.62f, 1 };
@@ -51,8 +50,7 @@ void choicebutton::dejun()
     auto* overview = board ? board->parent() : nullptr;
     if (!overview || !charachoicepre)
         return;
-    if (overview->child_count() > fixed_elements)
-        scene().remove(overview->child(fixed_elements));
+    manzaichoicecon::close_lineup_chooser(*overview);
     // A routine chooser belongs to the slot edited until now.
     if (auto* panel = netajun.get())
         close_routine_choosers(*panel);

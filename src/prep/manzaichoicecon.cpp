@@ -11,6 +11,12 @@ std::string manzaichoicecon::info_text(const status_globals& s)
         + engine::thousands(static_cast<std::int64_t>(s.cost) + s.allguara) + "円";
 }
 
+void manzaichoicecon::close_lineup_chooser(engine::game_object& overview)
+{
+    if (overview.child_count() > fixed_elements)
+        overview.scene().remove(overview.child(fixed_elements));
+}
+
 void manzaichoicecon::on_enable()
 {
     auto& s = g().status;

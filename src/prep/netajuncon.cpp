@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/text.h"
 #include "prep/lineup_rules.h"
+#include "prep/manzaichoicecon.h"
 #include "prep/netachoicecon.h"
 
 namespace game {
@@ -35,8 +36,10 @@ void netajuncon::netajunbutton()
     auto* panel = rows ? rows->parent() : nullptr;
     if (!panel || !netachoicepre)
         return;
-    // One chooser at a time on the panel.
+    // One chooser at a time: a line-up chooser would stand over this one.
     close_routine_choosers(*panel);
+    if (auto* overview = panel->parent())
+        manzaichoicecon::close_lineup_chooser(*overview);
     scene().instantiate(netachoicepre, *panel);
 }
 

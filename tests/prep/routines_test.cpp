@@ -131,13 +131,21 @@ TEST(PrepRoutines, TheRowsOfAnEmptySlotAreOff)
 
 TEST(PrepRoutines, EachChooserIsRemovedByTheRuleThatMeansIt)
 {
-    // A line-up chooser and a routine chooser open together; opening the live removes both.
-    prep p(std::string(two_rooms) + "set status.yen 1000000\n");
-    p.run("tap dejun 1\nframes 2\ntap netajunbutton 1\nframes 1\n");
+    // One chooser at a time: a routine row closes the line-up chooser, a slot button the routine
+    // chooser; each lands in its own place.
+    prep p(std::string(two_rooms) + "set status.yen 1000000\nset msgcon.msgsystem false\n");
+    p.run("tap dejun 1\nframes 2\n");
     ASSERT_EQ(p.overview().child_count(), 6u);
-    ASSERT_EQ(p.netajun().child_count(), 3u);
     EXPECT_EQ(p.overview().child(5).name(), "charachoice");
-    p.run("set msgcon.msgsystem false\ntap openbutton\nwait 0.5\n");
+    p.run("tap netajunbutton 1\nframes 1\n");
     EXPECT_EQ(p.overview().child_count(), 5u);
+    ASSERT_EQ(p.netajun().child_count(), 3u);
+    EXPECT_EQ(p.netajun().child(2).name(), "netachoice");
+
+    // Opening the live removes whichever is open.
+    p.run("tap openbutton\nwait 0.5\n");
     EXPECT_EQ(p.netajun().child_count(), 2u);
+    prep q(std::string(two_rooms) + "set status.yen 1000000\nset msgcon.msgsystem false\n");
+    q.run("tap dejun 1\nframes 2\ntap openbutton\nwait 0.5\n");
+    EXPECT_EQ(q.overview().child_count(), 5u);
 }
