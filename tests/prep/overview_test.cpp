@@ -163,3 +163,31 @@ TEST(PrepLineUp, AChosenComedianIsFreeAgainOnceReplaced)
     EXPECT_EQ(p.st().liveneta[0][1], p.st().charasave[2][0]);
     EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "ぬくも", "はずす" }));
 }
+
+TEST(PrepOverview, TheBuiltOverviewKeepsThePlacesTheRulesCountOn)
+{
+    prep p;
+    auto& overview = p.overview();
+    // Five fixed elements: a line-up chooser becomes the sixth child.
+    ASSERT_EQ(overview.child_count(), 5u);
+    // The preview box's figures, by name and place.
+    auto& box = p.at(std::string(overview_path) + "/stage/charabox");
+    ASSERT_EQ(box.child_count(), 2u);
+    EXPECT_EQ(box.child(0).name(), "chara1");
+    EXPECT_EQ(box.child(1).name(), "chara2");
+    // Each column holds its five buttons only, so that a button's place is its act.
+    for (const char* column : { "/board/bokes", "/board/tsukkomis" })
+        EXPECT_EQ(p.at(std::string(overview_path) + column).child_count(), 5u);
+    // The routine rows in their own container; the chooser lands on the routine panel with its
+    // heading at position 0 of its list.
+    EXPECT_EQ(p.at(std::string(overview_path) + "/netajun/rows").child_count(), 3u);
+    p.run("tap netajunbutton 1\n");
+    auto& list = p.netajun().child(2).child(0).child(0);
+    EXPECT_EQ(list.child(0).get<engine::button>(), nullptr);
+    EXPECT_EQ(overview.child_count(), 5u);
+    // The preview's bubble has one child at most.
+    p.run("tap netaclose\nwait 0.1\ntap dejun 1\nframes 111\n");
+    auto& figure = box.child(0);
+    ASSERT_EQ(figure.child_count(), 1u);
+    EXPECT_LE(figure.child(0).child_count(), 1u);
+}
