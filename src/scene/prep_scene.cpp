@@ -104,7 +104,7 @@ game_object& routine_entry(game_object& parent)
     auto& entry = picture(parent, "neta", "button", { 0, 0 }, { 556, 50 }, white, true);
     auto& con = entry.add<node_netacon>();
     entry.add<engine::button>("netabutton", [&con] { con.netabutton(); });
-    label(entry, "name", "", 20, { 0, 3 }, { 520, 44 });
+    label(entry, "name", "", 19, { 0, 3 }, { 532, 44 });
     return entry;
 }
 
