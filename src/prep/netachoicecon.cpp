@@ -1,15 +1,12 @@
 #include "prep/netachoicecon.h"
 
 #include "engine/text.h"
+#include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
 
 namespace game {
 
-engine::game_object* netachoicecon::chooser() const
-{
-    auto* panel = object().parent();
-    return panel ? panel->parent() : nullptr;
-}
+engine::game_object* netachoicecon::chooser() const { return chooser_of_list(object()); }
 
 void netachoicecon::on_enable()
 {

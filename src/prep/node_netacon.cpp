@@ -1,7 +1,7 @@
 #include "prep/node_netacon.h"
 
+#include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
-#include "prep/manzaichoicecon.h"
 #include "prep/preview_box.h"
 
 namespace game {
@@ -15,14 +15,7 @@ constexpr std::size_t first_routine_entry = 3;
 
 }
 
-void node_netacon::start()
-{
-    for (auto* o = object().parent(); o; o = o->parent())
-        if (auto* overview = o->get<manzaichoicecon>()) {
-            charabox = overview->charabox;
-            return;
-        }
-}
+void node_netacon::start() { charabox = preview_box_above(object()); }
 
 void node_netacon::refuse(const char* message, float seconds)
 {
@@ -80,9 +73,7 @@ void node_netacon::choice() { preview_edited_slot(*this, g(), charabox); }
 engine::sequence node_netacon::delaydestroy()
 {
     co_await engine::wait_seconds(0.04);
-    auto* list = object().parent();
-    auto* panel = list ? list->parent() : nullptr;
-    if (auto* root = panel ? panel->parent() : nullptr)
+    if (auto* root = chooser_of_entry(object()))
         scene().remove(*root);
 }
 

@@ -1,8 +1,8 @@
 #include "prep/node_visitor2con.h"
 
 #include "prep/charachoicecon_globals.h"
+#include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
-#include "prep/manzaichoicecon.h"
 
 namespace game {
 
@@ -13,14 +13,7 @@ constexpr int chosen_placeholder = 1;
 
 }
 
-void node_visitor2con::start()
-{
-    for (auto* o = object().parent(); o; o = o->parent())
-        if (auto* overview = o->get<manzaichoicecon>()) {
-            charabox = overview->charabox;
-            return;
-        }
-}
+void node_visitor2con::start() { charabox = preview_box_above(object()); }
 
 void node_visitor2con::visitorchoice()
 {
@@ -82,10 +75,7 @@ engine::sequence node_visitor2con::delayview(int slot)
 engine::sequence node_visitor2con::delaydestroy()
 {
     co_await engine::wait_seconds(0.02);
-    // The entry sits in the list container, in the panel, under the chooser's root.
-    auto* list = object().parent();
-    auto* panel = list ? list->parent() : nullptr;
-    if (auto* root = panel ? panel->parent() : nullptr)
+    if (auto* root = chooser_of_entry(object()))
         scene().remove(*root);
 }
 
