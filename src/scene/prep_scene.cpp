@@ -37,11 +37,12 @@ constexpr float column_x = 162;
 constexpr float column_y = -16;
 constexpr vec2 slot_size { 300, 48 };
 constexpr float slot_step = 53;
+constexpr row_stack slot_rows { 2 * slot_step, slot_step };
 
 constexpr vec2 netajun_at { 0, -10 };
 constexpr vec2 netajun_size { 620, 172 };
 constexpr vec2 routine_row_size { 590, 42 };
-constexpr float routine_row_step = 46;
+constexpr row_stack routine_rows { 46, 46 };
 
 constexpr vec2 stage_at { 0, -198 };
 constexpr vec2 stage_size { 620, 188 };
@@ -64,13 +65,11 @@ constexpr vec2 charachoice_panel_size { 300, 380 };
 constexpr vec2 netachoice_panel_at { 0, 128 };
 constexpr vec2 netachoice_panel_size { 600, 440 };
 
-const engine::color cream { 1, 0.97f, 0.88f, 1 };
-
-// A clipped box that scrolls its children; its invisible picture takes the presses between
-// the entries, so a drag anywhere in it scrolls.
+// A clipped box that scrolls its entries; it takes the presses between them, so a drag
+// anywhere in it scrolls.
 game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 size)
 {
-    auto& box = picture(parent, std::move(name), "", at, size, white, true);
+    auto& box = hit_area(parent, std::move(name), at, size);
     box.add<engine::vertical_list>(6, 6);
     return box;
 }
@@ -79,7 +78,7 @@ game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 
 
 game_object& candidate_entry(game_object& parent)
 {
-    auto& entry = picture(parent, "visitor", "button", { 0, 0 }, { 270, 48 }, white, true);
+    auto& entry = picture(parent, "visitor", "button", { 0, 0 }, { 270, 48 }, taps::taken);
     auto& con = entry.add<node_visitor2con>();
     entry.add<engine::button>("visitorchoice", [&con] { con.visitorchoice(); });
     label(entry, "name", "", 24, { 0, 3 }, { 240, 40 });
@@ -90,7 +89,7 @@ game_object& lineup_chooser(game_object& overview)
 {
     auto& root = overview.add_child("charachoice");
     root.position = charachoice_at;
-    auto& panel = picture(root, "panel", "panel", charachoice_panel_at, charachoice_panel_size, white, true);
+    auto& panel = picture(root, "panel", "panel", charachoice_panel_at, charachoice_panel_size, taps::taken);
     auto& list = scrolling_box(panel, "list", { 0, -22 }, { 270, 318 });
     list.add<charachoicecon>().node_visitor2pre = candidate_entry;
     label(panel, "title", "だれにする？", 24, { 0, 165 }, { 260, 36 }, wood_dark);
@@ -101,7 +100,7 @@ game_object& lineup_chooser(game_object& overview)
 
 game_object& routine_entry(game_object& parent)
 {
-    auto& entry = picture(parent, "neta", "button", { 0, 0 }, { 556, 50 }, white, true);
+    auto& entry = picture(parent, "neta", "button", { 0, 0 }, { 556, 50 }, taps::taken);
     auto& con = entry.add<node_netacon>();
     entry.add<engine::button>("netabutton", [&con] { con.netabutton(); });
     label(entry, "name", "", 19, { 0, 3 }, { 532, 44 });
@@ -111,12 +110,12 @@ game_object& routine_entry(game_object& parent)
 game_object& routine_chooser(game_object& netajun)
 {
     auto& root = netajun.add_child("netachoice");
-    auto& panel = picture(root, "panel", "panel", netachoice_panel_at, netachoice_panel_size, white, true);
+    auto& panel = picture(root, "panel", "panel", netachoice_panel_at, netachoice_panel_size, taps::taken);
     auto& list = scrolling_box(panel, "list", { 0, -18 }, { 576, 386 });
     // The fixed element at position 0: the entries follow it.
     label(list, "heading", "ネタをえらんでね", 24, { 0, 0 }, { 540, 40 }, link_green).object().size.y = 40;
     list.add<netachoicecon>().node_netapre = routine_entry;
-    push_button(panel, "close", "button_close", { 268, 196 }, { 52, 52 }, "", 0, "netaclose", [&panel] {
+    close_button(panel, { 268, 196 }, 52, "netaclose", [&panel] {
         if (auto* root = panel.parent())
             root->scene().remove(*root);
     });
@@ -149,7 +148,7 @@ void preview_figure(game_object& box, const char* name)
 
 choicebutton& slot_button(game_object& column_box, int act, float y, bool boke)
 {
-    auto& b = picture(column_box, "slot" + std::to_string(act), "button", { 0, y }, slot_size, white, true);
+    auto& b = picture(column_box, "slot" + std::to_string(act), "button", { 0, y }, slot_size, taps::taken);
     // The label first: the button shows its comedian there.
     label(b, "name", "---------", 26, { 14, 3 }, { 240, 40 });
     label(b, "act", std::to_string(act + 1), 22, { -126, 3 }, { 30, 36 }, faded_ink);
@@ -174,7 +173,7 @@ std::vector<choicebutton*> build_board(game_object& overview)
         column_box.position = { boke ? -column_x : column_x, column_y };
         column_box.size = { slot_size.x, acts * slot_step };
         for (int act = 0; act < acts; ++act)
-            out.push_back(&slot_button(column_box, act, 2 * slot_step - static_cast<float>(act) * slot_step, boke));
+            out.push_back(&slot_button(column_box, act, slot_rows.y(static_cast<std::size_t>(act)), boke));
     }
     return out;
 }
@@ -186,10 +185,10 @@ game_object& build_netajun(game_object& overview)
     label(panel, "title", slot_title(0), 24, { 0, 62 }, { 400, 34 }, wood_dark);
     auto& rows = panel.add_child("rows");
     rows.position = { 0, -22 };
-    rows.size = { routine_row_size.x, 3 * routine_row_step };
+    rows.size = { routine_row_size.x, routine_positions * routine_rows.pitch };
     for (int n = 0; n < routine_positions; ++n) {
-        auto& row = picture(rows, "row" + std::to_string(n), "button", { 0, routine_row_step - n * routine_row_step },
-            routine_row_size, white, true);
+        auto& row = picture(rows, "row" + std::to_string(n), "button",
+            { 0, routine_rows.y(static_cast<std::size_t>(n)) }, routine_row_size, taps::taken);
         label(row, "name", "", 19, { 18, 3 }, { 530, 38 }, ink, engine::text_align::left);
         label(row, "order", std::to_string(n + 1), 20, { -274, 3 }, { 26, 34 }, faded_ink);
         auto& con = row.add<netajuncon>();
