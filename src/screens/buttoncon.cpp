@@ -21,6 +21,13 @@ bool is_shown(const engine::object_ref& panel)
     return o && o->shown();
 }
 
+constexpr const char* short_of_money = "お金が足りませんよ！！";
+constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
+constexpr const char* opening_words
+    = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\nおおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+// The overview's five fixed elements; a line-up chooser still open is the sixth child.
+constexpr std::size_t overview_elements = 5;
+
 }
 
 engine::game_object* buttoncon::overlay() const
@@ -226,21 +233,6 @@ void buttoncon::agreeyes()
     // The month passes on the apartment view, so its life comes back with it.
     if (auto* o = overlay())
         o->set_shown(true);
-}
-
-}
-
-namespace game {
-
-namespace {
-
-constexpr const char* short_of_money = "お金が足りませんよ！！";
-constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
-constexpr const char* opening_words
-    = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\nおおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
-// The overview's five fixed elements; a line-up chooser still open is the sixth child.
-constexpr std::size_t overview_elements = 5;
-
 }
 
 void buttoncon::openbutton()

@@ -34,6 +34,10 @@ TEST(PrepLiveOpening, JustEnoughMoneyPaysAndHandsOverAfterTheStartMessage)
 {
     // Costs of 10,000 and ぽぽろ's fee of 5,000.
     prep p(std::string(two_rooms) + "set status.yen 15000\n");
+    // Someone wandering on the apartment view's overlay: the first of them goes with the opening.
+    auto& overlay = p.at("hub/apartment/overlay");
+    overlay.add_child("walker");
+    overlay.add_child("walker");
     p.dump();
     p.run("tap openbutton\n");
     auto d = p.dump();
@@ -58,6 +62,7 @@ TEST(PrepLiveOpening, JustEnoughMoneyPaysAndHandsOverAfterTheStartMessage)
     EXPECT_FALSE(after.hub);
     EXPECT_FALSE(after.blocker);
     EXPECT_EQ(p.st().yen, 0);
+    EXPECT_EQ(overlay.child_count(), 1u);
 }
 
 TEST(PrepLiveOpening, OneYenShortIsRefused)
