@@ -106,7 +106,7 @@ engine::sequence choicecharacon::manzailoop(int neta)
         clear_bubbles();
         co_return;
     }
-    // The lines are copied: the wait below outlives nothing, but the catalogue entry is read once.
+    // The routine is read once per round of the loop; the next round reads the slot afresh.
     const comsta line = coms[static_cast<std::size_t>(r)];
     int lines = is_boke() ? 3 : 1;
     if (!is_boke()) {
