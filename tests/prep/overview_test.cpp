@@ -4,6 +4,7 @@
 
 #include "prep_fixture.h"
 #include "prep/lineup_rules.h"
+#include "prep/node_visitor2con.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,25 @@ TEST(PrepOverview, TheBuiltOverviewKeepsThePlacesTheRulesCountOn)
     auto& figure = box.child(0);
     ASSERT_EQ(figure.child_count(), 1u);
     EXPECT_LE(figure.child(0).child_count(), 1u);
+}
+
+TEST(PrepLineUp, APickHoldsThePlaceholderUntilTheChooserServesIt)
+{
+    // まるたん for act 2: between the tap and the chooser's frame the slot holds 1 (ぽぽろ's number),
+    // and the routine reset must wait for the real comedian.
+    prep p;
+    p.run("tap dejun 2\nframes 2\n");
+    auto& list = p.overview().child(5).child(0).child(0);
+    auto& entry = list.child(2);
+    ASSERT_EQ(entry.get_in_children<engine::text>()->str(), "まるたん");
+    entry.get<::game::node_visitor2con>()->visitorchoice();
+    EXPECT_EQ(members(p)[1], 1);
+    EXPECT_EQ(p.g().charachoicecon.charachoiceno, 2);
+    EXPECT_EQ(p.st().allguara, 10000);
+    p.run("frames 1\n");
+    EXPECT_EQ(members(p)[1], 2);
+    EXPECT_EQ(p.g().charachoicecon.charachoiceno, 99);
+    p.run("frames 1\n");
+    EXPECT_EQ(p.st().liveneta[0][1], p.st().charasave[2][0]);
+    EXPECT_NE(p.st().liveneta[0][1], p.st().charasave[1][0]);
 }
