@@ -22,7 +22,7 @@ game_object& proposal_window(game_object& parent)
     return window;
 }
 
-live_panel build_live_panel(game_object& hub, buttoncon& hubcon, globals& g)
+live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
 {
     live_panel out;
     // The same place as the apartment panel, above the guide's message window.
@@ -45,7 +45,7 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon, globals& g)
     choice.position = live_page_at;
     choice.size = live_page_size;
     choice.set_shown(false);
-    build_overview(choice, hubcon, g);
+    build_overview(choice, hubcon);
 
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
     auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);

@@ -5,7 +5,6 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "state/globals.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ struct live_panel {
 };
 
 // The panel's buttons call the hub's operations.
-live_panel build_live_panel(engine::game_object& hub, buttoncon& hubcon, globals& g);
+live_panel build_live_panel(engine::game_object& hub, buttoncon& hubcon);
 
 // The proposal window: a speech bubble in the guide's voice, with its text as its only child.
 engine::game_object& proposal_window(engine::game_object& parent);

@@ -3,7 +3,6 @@
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/image.h"
-#include "engine/vertical_list.h"
 #include "prep/charachoicecon.h"
 #include "prep/choicebutton.h"
 #include "prep/choicecharacon.h"
@@ -65,14 +64,8 @@ constexpr vec2 charachoice_panel_size { 300, 380 };
 constexpr vec2 netachoice_panel_at { 0, 128 };
 constexpr vec2 netachoice_panel_size { 600, 440 };
 
-// A clipped box that scrolls its entries; it takes the presses between them, so a drag
-// anywhere in it scrolls.
-game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 size)
-{
-    auto& box = hit_area(parent, std::move(name), at, size);
-    box.add<engine::vertical_list>(6, 6);
-    return box;
-}
+// The choosers' lists: a little space between entries and around them.
+constexpr float list_spacing = 6;
 
 // ---- the line-up chooser --------------------------------------------------------------------
 
@@ -90,7 +83,7 @@ game_object& lineup_chooser(game_object& overview)
     auto& root = overview.add_child("charachoice");
     root.position = charachoice_at;
     auto& panel = picture(root, "panel", "panel", charachoice_panel_at, charachoice_panel_size, taps::taken);
-    auto& list = scrolling_box(panel, "list", { 0, -22 }, { 270, 318 });
+    auto& list = scrolling_box(panel, "list", { 0, -22 }, { 270, 318 }, list_spacing, list_spacing);
     list.add<charachoicecon>().node_visitor2pre = candidate_entry;
     label(panel, "title", "だれにする？", 24, { 0, 165 }, { 260, 36 }, wood_dark);
     return root;
@@ -111,7 +104,7 @@ game_object& routine_chooser(game_object& netajun)
 {
     auto& root = netajun.add_child("netachoice");
     auto& panel = picture(root, "panel", "panel", netachoice_panel_at, netachoice_panel_size, taps::taken);
-    auto& list = scrolling_box(panel, "list", { 0, -18 }, { 576, 386 });
+    auto& list = scrolling_box(panel, "list", { 0, -18 }, { 576, 386 }, list_spacing, list_spacing);
     // The fixed element at position 0: the entries follow it.
     label(list, "heading", "ネタをえらんでね", 24, { 0, 0 }, { 540, 40 }, link_green).object().size.y = 40;
     list.add<netachoicecon>().node_netapre = routine_entry;
@@ -221,7 +214,7 @@ stage_parts build_stage(game_object& overview)
 
 }
 
-void build_overview(game_object& overview, buttoncon& hubcon, globals&)
+void build_overview(game_object& overview, buttoncon& hubcon)
 {
     auto& con = overview.add<manzaichoicecon>();
     auto slots = build_board(overview);

@@ -6,12 +6,11 @@
 // the preview's speech bubble.
 
 #include "engine/game_object.h"
-#include "state/globals.h"
 
 namespace game {
 
 class buttoncon;
 
-void build_overview(engine::game_object& manzaichoice, buttoncon& hubcon, globals& g);
+void build_overview(engine::game_object& manzaichoice, buttoncon& hubcon);
 
 }

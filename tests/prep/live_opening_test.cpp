@@ -116,7 +116,7 @@ TEST(PrepLiveOpening, NoLiveWithoutAFirstFunnyMan)
 TEST(PrepLiveOpening, TheLiveButtonOnConsecutiveFramesLeavesOneProposal)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap manbutton\ntap manbutton\ntap manbutton\nwait 1\n");
+    s.run(ongoing_game() + "tap manbutton\ntap manbutton\ntap manbutton\nwait 1\n");
     auto& op = s.at("hub/manzai/manzaiop");
     int windows = 0;
     for (std::size_t i = 0; i < op.child_count(); ++i)

@@ -21,7 +21,7 @@ inline constexpr const char* two_rooms = "set status.rooms.0.rc [1,4,2,0,0]\nset
 // The script that opens the overview after `setup` (set commands) in an ongoing game.
 inline std::string on_overview(const std::string& setup = two_rooms)
 {
-    return std::string(ongoing_game) + setup + "tap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n";
+    return ongoing_game() + setup + "tap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n";
 }
 
 inline const char* overview_path = "hub/manzai/manzaichoice";
