@@ -6,7 +6,10 @@
 
 namespace game {
 
-void charachoicecon::on_enable() { start_sequence("delayopen", delayopen()); }
+void charachoicecon::on_enable()
+{
+    start_sequence("delayopen", delayopen());
+}
 
 engine::sequence charachoicecon::delayopen()
 {

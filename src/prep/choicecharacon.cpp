@@ -19,7 +19,10 @@ constexpr float stops_short_of = 71;
 
 }
 
-bool choicecharacon::is_boke() const { return object().name() == boke_name; }
+bool choicecharacon::is_boke() const
+{
+    return object().name() == boke_name;
+}
 
 int choicecharacon::routine(int neta) const
 {

@@ -22,10 +22,10 @@ public:
     engine::object_template serifpre;   // the speech bubble
     engine::object_ref serifp;          // the bubble created last
 
-    bool charain = false;      // walking in
-    engine::vec2 pos;          // working copy of the local position
-    bool motion = false;       // an animation change is pending
-    int motionno = 0;          // 2 "run", 1 "poke" with the retort sound, 0 "stop"
+    bool charain = false;   // walking in
+    engine::vec2 pos;       // working copy of the local position
+    bool motion = false;    // an animation change is pending
+    int motionno = 0;       // 2 "run", 1 "poke" with the retort sound, 0 "stop"
 
     static constexpr engine::vec2 boke_enters_at { -400, 202.5f };
     static constexpr engine::vec2 tsukkomi_enters_at { 400, 202.5f };

@@ -23,7 +23,10 @@ bool filled(const std::vector<int>& livemember, int slot)
 
 }
 
-column column_of(int slot) { return slot < acts ? column::boke : column::tsukkomi; }
+column column_of(int slot)
+{
+    return slot < acts ? column::boke : column::tsukkomi;
+}
 
 const std::string& slot_title(int slot)
 {
@@ -46,7 +49,10 @@ int filled_slots(const std::vector<int>& livemember)
     return static_cast<int>(std::count_if(livemember.begin(), livemember.end(), [](int c) { return c > 0; }));
 }
 
-int fee_total(const std::vector<int>& livemember, int guara) { return filled_slots(livemember) * guara; }
+int fee_total(const std::vector<int>& livemember, int guara)
+{
+    return filled_slots(livemember) * guara;
+}
 
 int first_resident(const std::vector<roomsta>& rooms)
 {

@@ -15,9 +15,9 @@
 namespace game {
 
 inline constexpr int slot_count = 10;
-inline constexpr int acts = 5;          // funny-man slots; the straight man of slot k is k + acts
+inline constexpr int acts = 5;   // funny-man slots; the straight man of slot k is k + acts
 inline constexpr int routine_positions = 3;
-inline constexpr int straight_style = 0; // cstyle of a straight man; any other style plays the funny man
+inline constexpr int straight_style = 0;   // cstyle of a straight man; any other style plays the funny man
 
 enum class column { boke, tsukkomi };
 

@@ -6,7 +6,10 @@
 
 namespace game {
 
-engine::game_object* netachoicecon::chooser() const { return chooser_of_list(object()); }
+engine::game_object* netachoicecon::chooser() const
+{
+    return chooser_of_list(object());
+}
 
 void netachoicecon::on_enable()
 {

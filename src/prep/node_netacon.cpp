@@ -15,7 +15,10 @@ constexpr std::size_t first_routine_entry = 3;
 
 }
 
-void node_netacon::start() { charabox = preview_box_above(object()); }
+void node_netacon::start()
+{
+    charabox = preview_box_above(object());
+}
 
 void node_netacon::refuse(const char* message, float seconds)
 {
@@ -68,7 +71,10 @@ void node_netacon::netabutton()
     start_sequence("delaydestroy", delaydestroy());
 }
 
-void node_netacon::choice() { preview_edited_slot(*this, g(), charabox); }
+void node_netacon::choice()
+{
+    preview_edited_slot(*this, g(), charabox);
+}
 
 engine::sequence node_netacon::delaydestroy()
 {

@@ -13,7 +13,10 @@ constexpr int chosen_placeholder = 1;
 
 }
 
-void node_visitor2con::start() { charabox = preview_box_above(object()); }
+void node_visitor2con::start()
+{
+    charabox = preview_box_above(object());
+}
 
 void node_visitor2con::visitorchoice()
 {

@@ -16,8 +16,8 @@ namespace game {
 
 class node_visitor2con final : public game_component {
 public:
-    int livememberint = 0;        // filled slots, counted at the tap
-    engine::object_ref charabox;  // the overview's preview box, looked up when the entry first runs
+    int livememberint = 0;         // filled slots, counted at the tap
+    engine::object_ref charabox;   // the overview's preview box, looked up when the entry first runs
 
     // Bound to the entry's button.
     void visitorchoice();

@@ -55,8 +55,8 @@ TEST(PrepLineupRules, WhoAChooserOffers)
         { "a funny man needs the act before", { { 1, 2, 3 } }, act1, 2, {} },
         { "the next act's funny man is open", { { 1, 2, 3 } }, act1, 1, { 2, 3 } },
         { "nobody in any slot is offered again", { { 1, 4, 8 } }, act1_whole, 6, {} },
-        { "a straight man taken in another act is not offered", { { 1, 2, 4, 8 } },
-            { 1, 2, 0, 0, 0, 4, 0, 0, 0, 0 }, 6, { 8 } },
+        { "a straight man taken in another act is not offered", { { 1, 2, 4, 8 } }, { 1, 2, 0, 0, 0, 4, 0, 0, 0, 0 }, 6,
+            { 8 } },
         { "a number off the roster is skipped", { { 25, 1 } }, {}, 0, { 1 } },
         { "an empty house offers nobody", {}, {}, 0, {} },
         { "a slot outside the line-up offers nobody", { { 1 } }, {}, 10, {} },
@@ -73,9 +73,9 @@ TEST(PrepLineupRules, TheFirstFunnyManIsTheFirstGroundFloorResident)
         std::vector<std::vector<int>> residents;
         int first;
     } cases[] = {
-        { { {}, { 2, 3 } }, 2 },            // 101 empty: 102's first resident
-        { { { 4 }, { 2 } }, 4 },            // whatever his style
-        { { {}, {}, {}, {}, {}, { 1 } }, 0 }, // 201 is not looked at
+        { { {}, { 2, 3 } }, 2 },                // 101 empty: 102's first resident
+        { { { 4 }, { 2 } }, 4 },                // whatever his style
+        { { {}, {}, {}, {}, {}, { 1 } }, 0 },   // 201 is not looked at
         { {}, 0 },
     };
     for (auto& c : cases)

@@ -10,7 +10,9 @@ using namespace prep_test;
 
 namespace {
 
-const std::string starting = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\nおおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+const std::string starting =
+    "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\nおおやさんも一緒にライブの模様を\nチェッ"
+    "クしてみましょう！！";
 
 // The guide window opened last, in full.
 std::string last_guide(prep& p)
@@ -25,7 +27,8 @@ struct handover {
 
 handover state(prep& p)
 {
-    return { p.shown("hub/manzai"), p.at("manzaicom").shown_self(), p.at("hub").shown_self(), p.at("hub/noclick").shown_self() };
+    return { p.shown("hub/manzai"), p.at("manzaicom").shown_self(), p.at("hub").shown_self(),
+        p.at("hub/noclick").shown_self() };
 }
 
 }

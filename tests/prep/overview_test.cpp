@@ -2,9 +2,9 @@
 // the overview opens, the information text and its total, the slot buttons and the line-up
 // chooser with its candidates, picks and removals, and where the choosers open.
 
-#include "prep_fixture.h"
 #include "prep/lineup_rules.h"
 #include "prep/node_visitor2con.h"
+#include "prep_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@ namespace {
 
 using lineup = std::vector<int>;
 
-lineup members(prep& p) { return p.st().livemember; }
+lineup members(prep& p)
+{
+    return p.st().livemember;
+}
 
 std::string info(prep& p)
 {
@@ -54,9 +57,11 @@ TEST(PrepOverview, WhoStandsInForTheFirstFunnyMan)
         const char* rooms;
         int first;
     } cases[] = {
-        { "101 empty: 102's first resident", "set status.rooms.0.rc [0,0,0,0,0]\nset status.rooms.1.rc [2,0,0,0,0]\n", 2 },
+        { "101 empty: 102's first resident", "set status.rooms.0.rc [0,0,0,0,0]\nset status.rooms.1.rc [2,0,0,0,0]\n",
+            2 },
         { "a straight man, whatever his style", "set status.rooms.0.rc [4,1,0,0,0]\n", 4 },
-        { "a resident of 201 only: nobody", "set status.rooms.0.rc [0,0,0,0,0]\nset status.rooms.5.rc [1,0,0,0,0]\n", 0 },
+        { "a resident of 201 only: nobody", "set status.rooms.0.rc [0,0,0,0,0]\nset status.rooms.5.rc [1,0,0,0,0]\n",
+            0 },
     };
     for (auto& c : cases) {
         prep p(c.rooms);
@@ -72,8 +77,9 @@ TEST(PrepOverview, TheTotalFollowsTheTheatreAndTheLineUp)
     prep p(std::string(two_rooms) + "set status.livelv 2\nset status.livemember [1,2,0,0,0,4,0,0,0,0]\n"
         + "set status.liveneta.0 [13,35,0,0,0,21,0,0,0,0]\n");
     EXPECT_EQ(p.st().cost, 20000);
-    EXPECT_EQ(info(p), "客数： " + std::to_string(p.st().guestint) + "人くらい\n傾向： " + p.st().guesttype
-        + "の客が多め\n開催諸費用合計： 50,000円");
+    EXPECT_EQ(info(p),
+        "客数： " + std::to_string(p.st().guestint) + "人くらい\n傾向： " + p.st().guesttype
+            + "の客が多め\n開催諸費用合計： 50,000円");
 }
 
 TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
@@ -118,18 +124,19 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
 TEST(PrepLineUp, RemovingAndKeeping)
 {
     const lineup four_acts = { 1, 2, 3, 5, 0, 4, 8, 13, 14, 0 };
-    const std::string full_house = "set status.rooms.0.rc [1,2,3,5,0]\nset status.rooms.1.rc [4,8,13,14,0]\n"
-                                   "set status.livemember [1,2,3,5,0,4,8,13,14,0]\n"
-                                   "set status.liveneta.0 [13,35,24,24,0,21,31,6,22,0]\n"
-                                   "set status.liveneta.1 [0,7,0,0,0,0,0,0,0,0]\n";
+    const std::string full_house =
+        "set status.rooms.0.rc [1,2,3,5,0]\nset status.rooms.1.rc [4,8,13,14,0]\n"
+        "set status.livemember [1,2,3,5,0,4,8,13,14,0]\n"
+        "set status.liveneta.0 [13,35,24,24,0,21,31,6,22,0]\n"
+        "set status.liveneta.1 [0,7,0,0,0,0,0,0,0,0]\n";
     struct {
         const char* what;
         std::string setup;
         const char* taps;
         lineup after;
     } cases[] = {
-        { "act 2's funny man takes the later funny men and his straight man", full_house, "tap dejun 2\nframes 2\ntap-text はずす\n",
-            { 1, 0, 0, 0, 0, 4, 0, 13, 14, 0 } },
+        { "act 2's funny man takes the later funny men and his straight man", full_house,
+            "tap dejun 2\nframes 2\ntap-text はずす\n", { 1, 0, 0, 0, 0, 4, 0, 13, 14, 0 } },
         { "act 1's funny man stays, his straight man and act 2's funny man go", full_house,
             "tap dejun 1\nframes 2\ntap-text はずす\n", { 1, 0, 0, 0, 0, 0, 8, 13, 14, 0 } },
         { "a straight man goes alone", full_house, "tap dejun 7\nframes 2\ntap-text はずす\n",

@@ -31,7 +31,10 @@ struct prep : play {
 
     engine::game_object& overview() { return at(overview_path); }
     engine::game_object& netajun() { return at(std::string(overview_path) + "/netajun"); }
-    engine::game_object& figure(int n) { return at(std::string(overview_path) + "/stage/charabox/chara" + std::to_string(n + 1)); }
+    engine::game_object& figure(int n)
+    {
+        return at(std::string(overview_path) + "/stage/charabox/chara" + std::to_string(n + 1));
+    }
 
     std::string slot_label(int slot)
     {
@@ -41,11 +44,15 @@ struct prep : play {
     }
     std::string row_label(int n)
     {
-        return at(std::string(overview_path) + "/netajun/rows/row" + std::to_string(n) + "/name").get<engine::text>()->str();
+        return at(std::string(overview_path) + "/netajun/rows/row" + std::to_string(n) + "/name")
+            .get<engine::text>()
+            ->str();
     }
     bool row_enabled(int n)
     {
-        return at(std::string(overview_path) + "/netajun/rows/row" + std::to_string(n)).get<engine::button>()->interactable;
+        return at(std::string(overview_path) + "/netajun/rows/row" + std::to_string(n))
+            .get<engine::button>()
+            ->interactable;
     }
     std::string title() { return netajun().get_in_children<engine::text>()->str(); }
 

@@ -15,8 +15,14 @@ namespace {
 // being its first.
 constexpr int walk_frames = 110;
 
-std::string frames(int n) { return "frames " + std::to_string(n) + "\n"; }
-int frames_of(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
+std::string frames(int n)
+{
+    return "frames " + std::to_string(n) + "\n";
+}
+int frames_of(float seconds)
+{
+    return static_cast<int>(seconds * 60 + 0.5f);
+}
 
 // The line of the bubble a figure created last, if it still stands.
 std::string last_line(prep& p, int n)
@@ -25,7 +31,10 @@ std::string last_line(prep& p, int n)
     return b.empty() ? "" : b.back();
 }
 
-const ::game::comsta& routine(prep& p, int r) { return p.g().comdatabase.coms.at(static_cast<std::size_t>(r)); }
+const ::game::comsta& routine(prep& p, int r)
+{
+    return p.g().comdatabase.coms.at(static_cast<std::size_t>(r));
+}
 
 // ぽぽろ in slot 0 with routine 1 (lines of 2.6, 2.5 and 3.0 s), まるたん in slot 1 with 13,
 // ガンボ behind ぽぽろ with the retort 21 (1.5 s).

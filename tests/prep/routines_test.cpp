@@ -2,8 +2,8 @@
 // removal, a draw by chance and a pick, with each refusal and its time, and where the chooser
 // opens.
 
-#include "prep_fixture.h"
 #include "prep/lineup_rules.h"
+#include "prep_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,15 @@ namespace {
 
 using routines = std::vector<int>;
 
-routines slot0(prep& p) { return { p.st().liveneta[0][0], p.st().liveneta[1][0], p.st().liveneta[2][0] }; }
+routines slot0(prep& p)
+{
+    return { p.st().liveneta[0][0], p.st().liveneta[1][0], p.st().liveneta[2][0] };
+}
 
-std::string name(prep& p, int r) { return ::game::routine_name(p.g().comdatabase.coms, r); }
+std::string name(prep& p, int r)
+{
+    return ::game::routine_name(p.g().comdatabase.coms, r);
+}
 
 // ぽぽろ in slot 0 knowing `known`, with the slot's routines set.
 std::string knowing(const std::string& known, const std::string& slot)
@@ -83,23 +89,24 @@ TEST(PrepRoutines, ChoosingDrawingAndRemoving)
         std::string taps;
         routines after;
     } cases[] = {
-        { "a pick for the second position", knowing("[13,1,2]", "13,0,0"), "tap netajunbutton 2\ntap netabutton 5\n", { 13, 2, 0 } },
-        { "おまかせ on the third: the one left", knowing("[13,1,2]", "13,1,0"), "tap netajunbutton 3\ntap-text おまかせ\n",
-            { 13, 1, 2 } },
+        { "a pick for the second position", knowing("[13,1,2]", "13,0,0"), "tap netajunbutton 2\ntap netabutton 5\n",
+            { 13, 2, 0 } },
+        { "おまかせ on the third: the one left", knowing("[13,1,2]", "13,1,0"),
+            "tap netajunbutton 3\ntap-text おまかせ\n", { 13, 1, 2 } },
         { "おまかせ on the second: the one that is none of the three", knowing("[13,1,2]", "13,1,0"),
             "tap netajunbutton 2\ntap-text おまかせ\n", { 13, 2, 0 } },
-        { "removing the second removes the third", knowing("[13,1,2]", "13,1,2"), "tap netajunbutton 2\ntap-text はずす\n",
-            { 13, 0, 0 } },
-        { "removing the third keeps the first two", knowing("[13,1,2]", "13,1,2"), "tap netajunbutton 3\ntap-text はずす\n",
-            { 13, 1, 0 } },
+        { "removing the second removes the third", knowing("[13,1,2]", "13,1,2"),
+            "tap netajunbutton 2\ntap-text はずす\n", { 13, 0, 0 } },
+        { "removing the third keeps the first two", knowing("[13,1,2]", "13,1,2"),
+            "tap netajunbutton 3\ntap-text はずす\n", { 13, 1, 0 } },
         { "the third position with the second empty offers removal only", knowing("[13,1,2]", "13,0,0"),
             "tap netajunbutton 3\ntap-text はずす\n", { 13, 0, 0 } },
         // Edited states: a known list with a repeat, and a routine in the slot the comedian never
         // learned. One draw among what is really left, and the refusal when nothing is.
-        { "おまかせ with a repeated known routine", knowing("[13,13]", "13,0,0"), "tap netajunbutton 2\ntap-text おまかせ\n",
-            { 13, 0, 0 } },
-        { "おまかせ beside an unknown routine", knowing("[13,1]", "13,30,0"), "tap netajunbutton 3\ntap-text おまかせ\n",
-            { 13, 30, 1 } },
+        { "おまかせ with a repeated known routine", knowing("[13,13]", "13,0,0"),
+            "tap netajunbutton 2\ntap-text おまかせ\n", { 13, 0, 0 } },
+        { "おまかせ beside an unknown routine", knowing("[13,1]", "13,30,0"),
+            "tap netajunbutton 3\ntap-text おまかせ\n", { 13, 30, 1 } },
     };
     for (auto& c : cases) {
         prep p(c.setup);
