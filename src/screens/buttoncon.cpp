@@ -23,8 +23,8 @@ bool is_shown(const engine::object_ref& panel)
 
 constexpr const char* short_of_money = "お金が足りませんよ！！";
 constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
-constexpr const char* opening_words
-    = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\nおおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+constexpr const char* opening_words = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
+                                      "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
 // The overview's five fixed elements; a line-up chooser still open is the sixth child.
 constexpr std::size_t overview_elements = 5;
 
