@@ -904,7 +904,8 @@ void paint_rehearsal_stage(cairo_t* cr, const sheet& s)
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 0, valance * 0.6);
     for (int i = 0; i < scallops; ++i)
-        cairo_curve_to(cr, i * sw + sw * 0.2, valance * 1.15, i * sw + sw * 0.8, valance * 1.15, (i + 1) * sw, valance * 0.6);
+        cairo_curve_to(cr, i * sw + sw * 0.2, valance * 1.15, i * sw + sw * 0.8, valance * 1.15, (i + 1) * sw,
+            valance * 0.6);
     cairo_line_to(cr, w, 0);
     cairo_close_path(cr);
     fill_vertical(cr, 0, valance, velvet, velvet_dark);
