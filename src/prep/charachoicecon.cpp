@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "prep/charachoicecon_globals.h"
+#include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
 
 namespace game {
@@ -9,6 +10,12 @@ namespace game {
 void charachoicecon::on_enable()
 {
     start_sequence("delayopen", delayopen());
+}
+
+void charachoicecon::on_disable()
+{
+    if (auto* root = chooser_of_list(object()); root && !root->marked_for_removal())
+        scene().remove(*root);
 }
 
 engine::sequence charachoicecon::delayopen()

@@ -5,7 +5,8 @@
 // serves on its next frame by putting the chosen candidate into the slot.
 //
 // The chooser: its root (a child of the overview), the panel under it, and this list container
-// in the panel.
+// in the panel. It closes itself when it stops being shown (the live panel left, the live
+// opened): its candidates would be stale by the time it came back.
 
 #include "engine/scene.h"
 #include "state/game_component.h"
@@ -25,6 +26,7 @@ public:
 
 protected:
     void on_enable() override;
+    void on_disable() override;
     void update() override;
 };
 

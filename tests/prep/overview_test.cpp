@@ -119,6 +119,10 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
     EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "はずす" }));
     p.run("tap-text そのまま\nwait 0.1\n");
     EXPECT_EQ(p.overview().child_count(), 5u);
+
+    // Leaving the live panel closes an open chooser: the month may turn before it comes back.
+    p.run("tap dejun 7\nframes 2\ntap manbutton\nframes 1\ntap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n");
+    EXPECT_EQ(p.overview().child_count(), 5u);
 }
 
 TEST(PrepLineUp, RemovingAndKeeping)
