@@ -47,6 +47,7 @@ constexpr entry pictures[] = {
     { "star", art::paint_star, false },
     { "curtain", art::paint_curtain, false },
     { "seat", art::paint_seat, false },
+    { "rehearsal_stage", art::paint_rehearsal_stage, false },
     { "frame", art::paint_frame, false },
     { picture_painter::slider_track_name, art::paint_slider_track, false },
     { picture_painter::slider_fill_name, art::paint_slider_fill, false },

@@ -852,3 +852,94 @@ void paint_seat(cairo_t* cr, const sheet& s)
 }
 
 }
+
+namespace frontend::art {
+
+using namespace palette;
+
+void paint_rehearsal_stage(cairo_t* cr, const sheet& s)
+{
+    double w = s.w, h = s.h, u = s.u;
+    double r = std::min(w, h) * 0.08;
+    double inset = 3 * u;
+    soft_shadow(cr, inset, inset, w - 2 * inset, h - 2 * inset, r, 3 * u, 0.25);
+    cairo_save(cr);
+    rounded_rect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+    cairo_clip(cr);
+
+    // The back wall: a warm dusk behind the boards, lit from the middle.
+    double floor_y = h * 0.78;
+    cairo_rectangle(cr, 0, 0, w, floor_y);
+    fill_vertical(cr, 0, floor_y, shade(velvet_dark, 0.75), hex(0x8E3A34));
+    glow(cr, w / 2, floor_y * 0.7, std::max(w, h) * 0.42, sun, 0.35);
+
+    // Curtains gathered at both sides, with a valance across the top.
+    for (int side : { 0, 1 }) {
+        double edge = side == 0 ? 0 : w;
+        double dir = side == 0 ? 1 : -1;
+        double reach = w * 0.11;
+        cairo_new_path(cr);
+        cairo_move_to(cr, edge, 0);
+        cairo_line_to(cr, edge + dir * reach, 0);
+        cairo_curve_to(cr, edge + dir * reach * 0.55, floor_y * 0.45, edge + dir * reach * 0.35, floor_y * 0.7,
+            edge + dir * reach * 0.7, floor_y);
+        cairo_line_to(cr, edge, floor_y);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(edge, 0, edge + dir * reach, 0);
+        stop(p, 0, velvet_dark);
+        stop(p, 0.6, velvet);
+        stop(p, 1, hex(0xC2404A));
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        // The tie-back.
+        cairo_arc(cr, edge + dir * reach * 0.42, floor_y * 0.62, std::max(2.0, 4 * u), 0, 2 * M_PI);
+        set(cr, gold);
+        cairo_fill(cr);
+    }
+    double valance = h * 0.12;
+    int scallops = std::max(5, static_cast<int>(std::lround(w / (60 * u))));
+    double sw = w / scallops;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, valance * 0.6);
+    for (int i = 0; i < scallops; ++i)
+        cairo_curve_to(cr, i * sw + sw * 0.2, valance * 1.15, i * sw + sw * 0.8, valance * 1.15, (i + 1) * sw,
+            valance * 0.6);
+    cairo_line_to(cr, w, 0);
+    cairo_close_path(cr);
+    fill_vertical(cr, 0, valance, velvet, velvet_dark);
+    cairo_move_to(cr, 0, valance * 0.55);
+    cairo_line_to(cr, w, valance * 0.55);
+    set(cr, gold, 0.85);
+    cairo_set_line_width(cr, std::max(1.0, 2 * u));
+    cairo_stroke(cr);
+
+    // The boards, in planks running away from the audience.
+    cairo_rectangle(cr, 0, floor_y, w, h - floor_y);
+    fill_vertical(cr, floor_y, h, wood_light, wood);
+    set(cr, wood_dark, 0.35);
+    cairo_set_line_width(cr, std::max(0.6, 1.2 * u));
+    for (int i = 1; i < 12; ++i) {
+        double x = w * i / 12.0;
+        cairo_move_to(cr, w / 2 + (x - w / 2) * 0.8, floor_y);
+        cairo_line_to(cr, x + (x - w / 2) * 0.15, h);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, floor_y);
+    cairo_line_to(cr, w, floor_y);
+    set(cr, wood_dark, 0.8);
+    cairo_set_line_width(cr, std::max(1.0, 2.4 * u));
+    cairo_stroke(cr);
+    // A spotlight's pool in the middle of the boards.
+    glow_ellipse(cr, w / 2, floor_y + (h - floor_y) * 0.45, w * 0.3, (h - floor_y) * 0.45, sun_pale, 0.35);
+    cairo_restore(cr);
+
+    // The frame.
+    rounded_rect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+    set(cr, wood_dark);
+    cairo_set_line_width(cr, std::max(1.5, 4 * u));
+    cairo_stroke(cr);
+}
+
+}

@@ -18,5 +18,8 @@ void paint_room_built(cairo_t* cr, const sheet& s);
 void paint_room_unbuilt(cairo_t* cr, const sheet& s);
 void paint_curtain(cairo_t* cr, const sheet& s);
 void paint_seat(cairo_t* cr, const sheet& s);
+// The little rehearsal stage of the live overview: a dusky back wall between gathered curtains
+// over the boards, whose front edge lies at 78 % of the height.
+void paint_rehearsal_stage(cairo_t* cr, const sheet& s);
 
 }

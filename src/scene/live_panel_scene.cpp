@@ -1,6 +1,7 @@
 #include "scene/live_panel_scene.h"
 
 #include "engine/animator.h"
+#include "scene/prep_scene.h"
 #include "scene/scene_kit.h"
 #include "screens/buttoncon.h"
 #include "shell/shell_animations.h"
@@ -39,12 +40,12 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     push_button(op, "skip", "button", { 0, -282 }, { 440, 80 }, "今月は見送る", 30, "manzaiclose",
         [&hubcon] { hubcon.manzaiclose(); });
 
-    // The overview: the line-up, routines, preview and start button land here with the live
-    // preparation.
+    // The overview: the line-up, routines, preview and start button.
     auto& choice = manzai.add_child("manzaichoice");
     choice.position = live_page_at;
     choice.size = live_page_size;
     choice.set_shown(false);
+    build_overview(choice, hubcon);
 
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
     auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);

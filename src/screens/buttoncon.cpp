@@ -21,6 +21,13 @@ bool is_shown(const engine::object_ref& panel)
     return o && o->shown();
 }
 
+constexpr const char* short_of_money = "お金が足りませんよ！！";
+constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
+constexpr const char* opening_words = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
+                                      "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+// The overview's five fixed elements; a line-up chooser still open is the sixth child.
+constexpr std::size_t overview_elements = 5;
+
 }
 
 engine::game_object* buttoncon::overlay() const
@@ -93,6 +100,8 @@ void buttoncon::open_live()
     show(manzai, true);
     if (auto* o = overlay())
         o->set_shown(false);
+    // One proposal at a time: a second tap before the first window exists would leave two.
+    stop_sequence("manzaiopmsg");
     start_sequence("manzaiopmsg", manzaiopmsg());
     show(manzaiagree, false);
     show(manzaiop, true);
@@ -224,6 +233,51 @@ void buttoncon::agreeyes()
     // The month passes on the apartment view, so its life comes back with it.
     if (auto* o = overlay())
         o->set_shown(true);
+}
+
+void buttoncon::openbutton()
+{
+    show(noclick, true);
+    start_sequence("liveopen", liveopen());
+}
+
+engine::sequence buttoncon::liveopen()
+{
+    auto& s = g().status;
+    auto& m = g().msgcon;
+    auto refuse = [&](const char* why, float seconds) {
+        g().soundman.mse = "se_click";
+        m.msg = why;
+        m.msgclose = seconds;
+        show(noclick, false);
+    };
+    // A show needs its first act: without a funny man in slot 0 there is nobody to play it.
+    if (s.livemember.empty() || s.livemember[0] == 0) {
+        refuse(no_first_act, 2);
+        co_return;
+    }
+    int total = s.cost + s.allguara;
+    if (s.yen < total) {
+        refuse(short_of_money, 2);
+        co_return;
+    }
+    g().soundman.mse = "se_money";
+    s.yen -= total;
+    if (m.msgsystem) {
+        m.msg = opening_words;
+        m.msgclose = 5;
+        co_await engine::wait_seconds(5.2);
+    } else {
+        co_await engine::wait_seconds(0.2);
+    }
+    show(manzai, false);
+    if (auto* overview = manzaichoice.get(); overview && overview->child_count() == overview_elements + 1)
+        scene().remove(overview->child(overview_elements));
+    if (auto* o = overlay(); o && o->child_count() > 0)
+        scene().remove(o->child(0));
+    show(manzaicom, true);
+    show(noclick, false);
+    object().set_shown(false);
 }
 
 }

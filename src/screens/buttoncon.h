@@ -4,7 +4,8 @@
 // two; leaving the live panel brings back the apartment music and the view's overlay. The hub
 // also rebuilds the room list from the rooms that are built, switches the guide on and off,
 // quits, and runs the live panel's proposal: the guide's offer of this month's show, the way on
-// to the overview, and the confirmation that lets the month pass without one.
+// to the overview, the confirmation that lets the month pass without one, and the opening of
+// the live once it is prepared.
 //
 // The apartment-view overlay is the second child of the hub object's first child.
 
@@ -52,9 +53,15 @@ public:
     void agreeyes();
     void agreeno();
 
+    // The overview's start button: blocks the taps and starts the opening.
+    void openbutton();
+
     // Timed sequences.
     engine::sequence startapartno();
     engine::sequence manzaiopmsg();
+    // Pays for the live and hands the screen over to the show, or refuses with a guide message
+    // (not enough money; no funny man for the first act) and leaves the player on the overview.
+    engine::sequence liveopen();
 
     // The guide's offer of this month's live, from the month's audience, costs and fee.
     static std::string proposal_text(const status_globals& s);

@@ -12,6 +12,7 @@ nlohmann::json to_json(const globals& g)
         { "soundman", to_json(g.soundman) },
         { "msgcon", g.msgcon },
         { "apartbcon", g.apartbcon },
+        { "charachoicecon", g.charachoicecon },
     };
 }
 
@@ -27,6 +28,7 @@ std::optional<std::string> from_json(const nlohmann::json& j, globals& g)
         from_json(j.at("soundman"), soundman);
         auto msgcon = j.at("msgcon").get<msgcon_globals>();
         auto apartbcon = j.at("apartbcon").get<apartbcon_globals>();
+        auto charachoicecon = j.at("charachoicecon").get<charachoicecon_globals>();
         g.status = std::move(status);
         g.monthcon = monthcon;
         g.manzaicon = std::move(manzaicon);
@@ -34,6 +36,7 @@ std::optional<std::string> from_json(const nlohmann::json& j, globals& g)
         g.soundman = std::move(soundman);
         g.msgcon = std::move(msgcon);
         g.apartbcon = apartbcon;
+        g.charachoicecon = charachoicecon;
     } catch (const nlohmann::json::exception& e) {
         return std::string("the value does not fit: ") + e.what();
     }

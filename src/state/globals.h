@@ -5,6 +5,7 @@
 
 #include "economy/monthcon_globals.h"
 #include "live/show_globals.h"
+#include "prep/charachoicecon_globals.h"
 #include "screens/apartbcon_globals.h"
 #include "shell/shell_globals.h"
 #include "state/catalogue_globals.h"
@@ -28,6 +29,7 @@ struct globals {
     soundman_globals soundman;
     msgcon_globals msgcon;
     apartbcon_globals apartbcon;
+    charachoicecon_globals charachoicecon;
 };
 
 // The global values as the driver's dump shows them: one key per component class. The fixed
