@@ -116,6 +116,40 @@ TEST(ShowPreparation, ShowingThePanelSetsTheStageAndPlansTheActs)
     EXPECT_FLOAT_EQ(s.g().msgcon.msgclose, 6);
 }
 
+TEST(ShowPreparation, LineUpNumbersFromOutsideReadThePlaceholderAndTheEmptyRoutine)
+{
+    play s;
+    // A short line-up list, an unknown comedian and unknown routines (an edited state).
+    open_show(s, 1, 1, "set status.livemember [99,-1,3]\nset status.liveneta [[500,-7],[0]]\n");
+    auto& d = director(s);
+    const auto& placeholder = s.g().charadatabase.charas[0];
+    auto r = d.hitrecord(0, 0);
+    EXPECT_EQ(r.tubo1, placeholder.cname);
+    EXPECT_EQ(r.gei, placeholder.cstyle);
+    EXPECT_EQ(r.tubo2, placeholder.cname) << "slot 5 is past the list's end";
+    EXPECT_EQ(r.boke, 0);
+    EXPECT_EQ(r.dmg, 0);
+    EXPECT_EQ(r.tuk, 0);
+    EXPECT_EQ(r.dmgmath, 0);
+    EXPECT_EQ(d.member(7), 0);
+    EXPECT_EQ(d.routine(2, 0), 0) << "a routine position past the table's end";
+    // An unknown routine is still a routine, the empty one: the plan counts only its pause.
+    EXPECT_FLOAT_EQ(d.time1, 2.5f);
+    EXPECT_EQ(d.netacount, 3);
+
+    // A known duo: the record carries the comedians' and routines' own values.
+    auto& t = s.g();
+    t.status.livemember = { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 };
+    t.status.liveneta = { { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 }, std::vector<int>(10), std::vector<int>(10) };
+    t.manzaicon.shoutint = 7;
+    auto k = d.hitrecord(0, 0);
+    const auto& boke = t.charadatabase.charas[1];
+    const auto& tsukkomi = t.charadatabase.charas[2];
+    EXPECT_EQ(nlohmann::json(k), nlohmann::json(game::toguest(boke.cstyle, t.comdatabase.coms[1].ctype,
+        t.comdatabase.coms[2].ctype, boke.csp, tsukkomi.csp, boke.cname, tsukkomi.cname, 7,
+        t.comdatabase.coms[1].cdmg, t.comdatabase.coms[2].cdmg)));
+}
+
 TEST(ShowPreparation, EveryPopularityLevelSeatsItsAudienceInTheFirstSeats)
 {
     struct seating_case {
@@ -191,4 +225,56 @@ TEST(ShowPreparation, NoRowsForAnUnknownGradeAndNobodyForAnUnknownLevel)
     s.run("frames 2\n");
     EXPECT_EQ(s.g().laughcon.lpmax, 0);
     EXPECT_EQ(s.g().laughcon.lppar, 0);
+}
+
+TEST(ShowPreparation, ASecondShowStartsFromCleanTables)
+{
+    play s;
+    open_show(s, 2, 8);
+    s.run("frames 3\n");
+    deliver(s, record_json(1, 0, 3, 100, 0, "a", "b", 0, 100, 0));
+    ASSERT_GT(s.g().laughcon.lpnow, 0);
+    // The show's end as the closing step leaves it: rows removed, panel hidden.
+    auto& r = rows(s);
+    for (std::size_t i = 0; i < r.child_count(); ++i)
+        s.scene().remove(r.child(i));
+    panel(s).set_shown(false);
+    s.run("frames 1\n");
+    auto& m = s.g().manzaicon;
+    EXPECT_TRUE(std::all_of(m.glvnum.begin(), m.glvnum.end(), [](int v) { return v == 0; }));
+    EXPECT_TRUE(m.guestrandom.empty());
+    EXPECT_TRUE(std::none_of(m.seatnum.begin(), m.seatnum.end(), [](bool b) { return b; }));
+
+    // A smaller house the next month: only its own guests, its own capacity, an empty meter.
+    s.run("set status.pop 240\nframes 1\n");
+    panel(s).set_shown(true);
+    EXPECT_EQ(s.g().laughcon.lpnow, 0);
+    EXPECT_EQ(s.g().laughcon.lp, 0);
+    EXPECT_EQ(rows(s).child_count(), 8u);
+    s.run("frames 1\n");
+    auto guests = seated(s);
+    EXPECT_EQ(guests.size(), 20u);
+    int capacity = 0;
+    for (auto* gc : guests) {
+        capacity += gc->g_laughmax;
+        EXPECT_EQ(gc->g_laughnow, 0);
+        EXPECT_EQ(gc->rensuberi, 0);
+    }
+    EXPECT_EQ(s.g().laughcon.lpmax, capacity);
+}
+
+TEST(ShowPreparation, APanelHiddenBeforeItsTablesWereClearedDoesNotMixTwoShows)
+{
+    play s;
+    open_show(s, 1, 4);
+    // Hidden in the same frame: the clearing never ran.
+    panel(s).set_shown(false);
+    auto& r = rows(s);
+    for (std::size_t i = 0; i < r.child_count(); ++i)
+        s.scene().remove(r.child(i));
+    s.run("frames 1\n");
+    panel(s).set_shown(true);
+    EXPECT_EQ(s.g().manzaicon.guestrandom.size(), 20u) << "the order is the new show's alone";
+    s.run("frames 1\n");
+    EXPECT_EQ(seated(s).size(), 20u);
 }
