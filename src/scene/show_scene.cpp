@@ -110,7 +110,8 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     show.set_shown(false);
     // The director first: it updates before everything on the panel.
     auto& director = show.add<manzaicon>();
-    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, white, true);
+    // Takes every tap that no button of the show takes: the hub beneath never answers.
+    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, taps::taken);
 
     // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
     // beyond its edges.

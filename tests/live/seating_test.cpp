@@ -23,7 +23,7 @@ using namespace show_test;
 TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
 {
     play s;
-    s.run(hub_test::ongoing_game);
+    s.run(ongoing_game);
     auto& d = director(s);
     auto& show = panel(s);
     auto& root = s.scene().root();
@@ -182,8 +182,9 @@ TEST(ShowPreparation, EveryPopularityLevelSeatsItsAudienceInTheFirstSeats)
         EXPECT_EQ(seats.size(), guests.size()) << "one guest a seat";
         EXPECT_EQ(s.g().laughcon.lpmax, capacity);
         // Levels 4, 8, 10 and 12 leave no slot empty: every seat up to G holds a guest.
-        if (c.poplv == 4 || c.poplv == 8 || c.poplv == 10 || c.poplv == 12)
+        if (c.poplv == 4 || c.poplv == 8 || c.poplv == 10 || c.poplv == 12) {
             EXPECT_EQ(static_cast<int>(guests.size()), c.slots);
+        }
         auto& m = s.g().manzaicon;
         EXPECT_TRUE(std::none_of(m.seatnum.begin(), m.seatnum.end(), [](bool b) { return b; }))
             << "each guest clears its seat's mark";
