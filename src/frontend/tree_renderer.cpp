@@ -159,8 +159,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                     pic = st->picture;
                 at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
             }
-            if (pic.empty()) {
-            } else if (pic == "blocker") {
+            if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
@@ -168,7 +167,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                 SDL_Rect r = sdl(dest);
                 SDL_RenderFillRect(m_renderer, &r);
                 ++m_stats.pictures;
-            } else {
+            } else if (!pic.empty()) {
                 draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
             }
         }
