@@ -13,6 +13,8 @@
 #include "live/manzaicon.h"
 #include "scene/session.h"
 
+#include "bench_surface.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -104,15 +106,7 @@ void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
 }
 BENCHMARK(BM_ShowPunchlineFrameFullHouse)->Unit(benchmark::kMicrosecond);
 
-struct surface_target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~surface_target()
-    {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
+using bench::surface_target;
 
 // A drawn frame while the house laughs: the guests hop and their marks move, which is drawing,
 // not painting.
