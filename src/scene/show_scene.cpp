@@ -13,6 +13,8 @@
 #include "live/show_rules.h"
 #include "scene/scene_kit.h"
 #include "scene/shell_scene.h"
+#include "shell/shell_animations.h"
+#include "shell/textcon.h"
 
 #include <string>
 
@@ -74,9 +76,18 @@ game_object& seat_block(game_object& parent, std::string name)
 game_object& left_block(game_object& parent) { return seat_block(parent, "seatline_l"); }
 game_object& right_block(game_object& parent) { return seat_block(parent, "seatline_r"); }
 
+// The announcer speaks from the lower left corner of the stage, where the show puts the bubble;
+// the bubble itself (the template's only child) opens out over the empty stage, so that even at
+// its loudest it stays on screen.
 game_object& announcer_bubble(game_object& parent)
 {
-    return speech_bubble(parent);
+    auto& voice = parent.add_child("announce");
+    voice.size = { 1, 1 };
+    auto& bubble = picture(voice, "bubble", "bubble", { 173, 150 }, { 420, 150 });
+    label(bubble, "text", "", 24, { 0, 10 }, { 384, 110 });
+    voice.add<engine::animator>(&bubble_animations());
+    voice.add<textcon>();
+    return voice;
 }
 
 game_object& performer(game_object& stage, std::string name)
@@ -87,8 +98,9 @@ game_object& performer(game_object& stage, std::string name)
     figure.add<engine::animator>();
     figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        // Above the performer's head.
-        bubble.position = { 0, 190 };
+        // Above the performer's head and towards its own side (a mirrored performer mirrors
+        // the offset), so that the two of them speaking at once do not cover each other.
+        bubble.position = { 60, 175 };
         return bubble;
     };
     figure.set_shown(false);
