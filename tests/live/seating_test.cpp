@@ -9,6 +9,7 @@
 #include "live/show_fixture.h"
 #include "screens/buttoncon.h"
 #include "shell/soundman.h"
+#include "shell/textcon.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,16 @@ TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
     for (auto* b : all<engine::button>(s))
         shout_buttons += b->operation == "shoutb" && show.is_ancestor_of(b->object());
     EXPECT_EQ(shout_buttons, 1);
+
+    // Bubble templates hold at most one child (a bubble clears away anything more) and carry
+    // their speech bubble component at the root, where the show sets the text.
+    auto& spare = s.scene().root().add_child("spare");
+    for (auto* tmpl : { &d.anapre, &d.chara1->get<game::m_characon>()->serifpre }) {
+        auto& b = s.scene().instantiate(*tmpl, spare);
+        EXPECT_LE(b.child_count(), 1u);
+        EXPECT_NE(b.get<game::textcon>(), nullptr);
+        EXPECT_NE(b.get_in_children<engine::text>(), nullptr);
+    }
 
     // The rows go under the seat area's second child.
     ASSERT_TRUE(d.seat);
