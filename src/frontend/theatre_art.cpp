@@ -420,16 +420,13 @@ void paint_fx_hearts(cairo_t* cr, const sheet& s)
 
 void paint_fx_zzz(cairo_t* cr, const sheet& s)
 {
-    double w = s.w, h = s.h;
-    const double zs[][3] = { { 0.66, 0.34, 0.07 }, { 0.78, 0.2, 0.09 }, { 0.9, 0.04, 0.11 } };
+    // One "Z" by the head; a sleeping guest's three marks float theirs up one after another.
+    double w = s.w, h = s.h, x = w * 0.8, y = h * 0.34, r = w * 0.065;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (auto& z : zs) {
-        double x = w * z[0], y = h * z[1], r = w * z[2];
-        cairo_move_to(cr, x - r, y);
-        cairo_line_to(cr, x + r, y);
-        cairo_line_to(cr, x - r, y + r * 1.6);
-        cairo_line_to(cr, x + r, y + r * 1.6);
-    }
+    cairo_move_to(cr, x - r, y);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x - r, y + r * 1.6);
+    cairo_line_to(cr, x + r, y + r * 1.6);
     set(cr, night, 0.8);
     cairo_set_line_width(cr, line(s, 3.6));
     cairo_stroke_preserve(cr);

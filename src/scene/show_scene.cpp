@@ -42,7 +42,7 @@ constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle
 // A reaction mark around a guest's head; its animator shows which one.
 game_object& reaction_mark(game_object& guest)
 {
-    auto& mark = picture(guest, "mark", "", { 0, 16 }, { 72, 56 });
+    auto& mark = picture(guest, "mark", "", { 0, 2 }, { 72, 56 });
     mark.add<engine::animator>(&reaction_animations());
     return mark;
 }
