@@ -1,6 +1,7 @@
-// The cost of painting one comedian. A figure is painted afresh on every frame it animates, and
-// the stage, the previews and the apartment view show several at once, so one figure at
-// 200 x 300 pixels should stay well under 1 ms.
+// The cost of painting one frame of a comedian. A figure is drawn from the picture cache, one
+// painted frame per twelfth of a second of its clip, so each frame is painted once, the first
+// time it shows; but the stage, the previews and the apartment view bring several new figures at
+// once, so one frame at 200 x 300 pixels should stay well under 1 ms.
 // Run: komorebi_bench --benchmark_filter=figure
 
 #include "frontend/figure_painter.h"
