@@ -1,7 +1,8 @@
-// The cost of painting one frame of a comedian. A figure is drawn from the picture cache, one
-// painted frame per twelfth of a second of its clip, so each frame is painted once, the first
-// time it shows; but the stage, the previews and the apartment view bring several new figures at
-// once, so one frame at 200 x 300 pixels should stay well under 1 ms.
+// The cost of painting one frame of a comedian's figure. The renderer paints each frame of a
+// figure's animation once (at 12 frames a second of its clip) and draws it from the picture
+// cache from then on, so this is paid when a frame is first shown: the stage, the previews and
+// the apartment view bring in several figures at once, so one at 200 x 300 pixels should stay
+// well under 1 ms.
 // Run: komorebi_bench --benchmark_filter=figure
 
 #include "frontend/figure_painter.h"
