@@ -1,14 +1,195 @@
 #include "scene/show_scene.h"
 
+#include "engine/animator.h"
+#include "engine/button.h"
+#include "engine/grid_layout.h"
+#include "engine/image.h"
+#include "engine/slider.h"
+#include "live/guestcon.h"
+#include "live/laughcon.h"
+#include "live/m_characon.h"
+#include "live/manzaicon.h"
+#include "live/show_animations.h"
+#include "live/show_rules.h"
+#include "scene/scene_kit.h"
+#include "scene/shell_scene.h"
+#include "shell/shell_animations.h"
+#include "shell/textcon.h"
+
+#include <string>
+
 namespace game {
 
-engine::game_object& build_show(engine::game_object& root, engine::game_object&, globals&)
+namespace {
+
+using engine::color;
+using engine::game_object;
+using engine::vec2;
+using namespace kit;
+
+// The theatre from the top of the screen down: the caption and the time bar, the stage with its
+// performers, the house laugh meter, the seats, and the shout button with its energy bar.
+constexpr vec2 stage_at { 0, 366 };
+constexpr vec2 stage_size { 720, 392 };
+constexpr vec2 figure_size { 150, 210 };
+constexpr vec2 meter_at { 0, 138 };
+constexpr vec2 seat_area_at { 0, -166 };
+constexpr vec2 seat_area_size { 720, 540 };
+constexpr vec2 guest_size { 56, 60 };
+constexpr vec2 seat_pitch { 68, 66 };
+constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle between them
+
+// A reaction mark around a guest's head; its animator shows which one.
+game_object& reaction_mark(game_object& guest)
 {
-    // The theatre lands here with the live show; for now an empty panel that the live opening
-    // shows.
+    auto& mark = picture(guest, "mark", "", { 0, 2 }, { 72, 56 });
+    mark.add<engine::animator>(&reaction_animations());
+    return mark;
+}
+
+// A block of five seats; each seat holds its guest (child 0) and the seat's back (child 1),
+// drawn over the guest, who is seen from behind facing the stage. The guest's own meter is over
+// its head, its reaction marks around it.
+game_object& seat_block(game_object& parent, std::string name)
+{
+    auto& block = parent.add_child(std::move(name));
+    block.size = { seats_per_block * seat_pitch.x, seat_pitch.y };
+    for (int i = 0; i < seats_per_block; ++i) {
+        auto& seat = block.add_child("seat" + std::to_string(i));
+        seat.position = { (static_cast<float>(i) - 2) * seat_pitch.x, 0 };
+        seat.size = seat_pitch;
+        auto& guest = picture(seat, "guest", "", { 0, 8 }, guest_size);
+        guest.add<engine::animator>(&guest_animations());
+        // Across the guest's back, just over the seat.
+        auto& bar = picture(guest, "laughmeta", "", { 0, -14 }, { 42, 8 });
+        auto& who = guest.add<guestcon>();
+        who.laughmeta = &bar.add<engine::slider>(0.0f, 0.0f, 0.0f, engine::slider_input::display_only);
+        who.efpre = reaction_mark;
+        who.mob1 = "guest_a";
+        who.mob2 = "guest_b";
+        who.mob3 = "guest_c";
+        picture(seat, "seatback", "seat_back", { 0, -21 }, { 64, 26 });
+    }
+    return block;
+}
+
+game_object& left_block(game_object& parent)
+{
+    return seat_block(parent, "seatline_l");
+}
+
+game_object& right_block(game_object& parent)
+{
+    return seat_block(parent, "seatline_r");
+}
+
+// The announcer speaks from the lower left corner of the stage, where the show puts the bubble;
+// the bubble itself (the template's only child) opens out over the empty stage, so that even at
+// its loudest it stays on screen.
+game_object& announcer_bubble(game_object& parent)
+{
+    auto& voice = parent.add_child("announce");
+    voice.size = { 1, 1 };
+    auto& bubble = picture(voice, "bubble", "bubble", { 173, 150 }, { 420, 150 });
+    label(bubble, "text", "", 24, { 0, 10 }, { 384, 110 });
+    voice.add<engine::animator>(&bubble_animations());
+    voice.add<textcon>();
+    return voice;
+}
+
+game_object& performer(game_object& stage, std::string name)
+{
+    auto& figure = stage.add_child(std::move(name));
+    figure.size = figure_size;
+    figure.add<engine::image>();
+    figure.add<engine::animator>();
+    figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
+        auto& bubble = speech_bubble(parent);
+        // Above the performer's head and towards its own side (a mirrored performer mirrors
+        // the offset), so that the two of them speaking at once do not cover each other.
+        bubble.position = { 60, 175 };
+        return bubble;
+    };
+    figure.set_shown(false);
+    return figure;
+}
+
+engine::slider& display_bar(game_object& parent, std::string name, vec2 at, vec2 size, float maximum)
+{
+    auto& o = picture(parent, std::move(name), "", at, size);
+    return o.add<engine::slider>(0.0f, maximum, 0.0f, engine::slider_input::display_only);
+}
+
+}
+
+engine::game_object& build_show(engine::game_object& root, engine::game_object& hub, globals&)
+{
     auto& show = root.add_child("manzaicom");
     show.size = engine::canvas_size;
     show.set_shown(false);
+    // The director first: it updates before everything on the panel.
+    auto& director = show.add<manzaicon>();
+    // Takes every tap that no button of the show takes: the hub beneath never answers.
+    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, taps::taken);
+
+    // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
+    // beyond its edges.
+    auto& stage = picture(show, "stage", "stage", stage_at, stage_size);
+    stage.clip_children = true;
+    auto& light = picture(stage, "m_light", "stage_dark", { 0, 0 }, stage_size);
+    light.get<engine::image>()->visible = false;
+    auto& chara1 = performer(stage, "chara1");
+    auto& chara2 = performer(stage, "chara2");
+
+    // The act's caption and time bar over the stage.
+    auto& caption = label(show, "namet", "", 30, { -60, 614 }, { 560, 44 }, white);
+    auto& times = display_bar(show, "times", { -60, 579 }, { 560, 18 }, 0);
+
+    // The house laugh meter: its frame is child 0, the segments children 1 to 20.
+    auto& meter = show.add_child("laughmeter");
+    meter.position = meter_at;
+    meter.size = { 660, 56 };
+    picture(meter, "frame", "meter_frame", { 0, 0 }, { 660, 56 });
+    meter.add<laughcon>();
+    for (int i = 1; i <= laughcon::segments; ++i) {
+        float x = -276 + static_cast<float>(i - 1) * 29;
+        picture(meter, "segment" + std::to_string(i), "meter_segment", { x + 14, 0 }, { 25, 36 },
+            { 0.5f, 0.5f, 0.5f, 1 });
+    }
+
+    // The seats: the floor (child 0) and the rows (child 1), row 0 nearest the stage.
+    auto& seat = show.add_child("seat");
+    seat.position = seat_area_at;
+    seat.size = seat_area_size;
+    picture(seat, "floor", "theatre_floor", { 0, 0 }, seat_area_size);
+    auto& rows = seat.add_child("rows");
+    rows.size = seat_area_size;
+    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, 236 });
+
+    // The buttons.
+    auto& skip = push_button(show, "skip", "button", { 290, 600 }, { 124, 64 }, "スキップ", 24, "skipb",
+        [&director] { director.skipb(); });
+    picture(show, "controls", "panel_dark", { 0, -572 }, { 704, 124 });
+    label(show, "stas_label", "声のパワー", 22, { -170, -540 }, { 300, 30 }, white);
+    auto& stas = display_bar(show, "stas", { -170, -578 }, { 300, 26 }, 100);
+    push_button(show, "shout", "button", { 180, -572 }, { 260, 96 }, "もっと大声で！", 28, "shoutb",
+        [&director] { director.shoutb(); });
+
+    director.chara1 = &chara1;
+    director.chara2 = &chara2;
+    director.m_light = light.get<engine::image>();
+    director.lighton = "stage_lit";
+    director.lightoff = "stage_dark";
+    director.seat = &seat;
+    director.seatpre = left_block;
+    director.seatpre2 = right_block;
+    director.times = &times;
+    director.stas = &stas;
+    director.namet = &caption;
+    director.skipbutton = &skip;
+    director.anapre = announcer_bubble;
+    director.apartcom = &hub;
+    director.mixer = &root.scene().mixer();
     return show;
 }
 
