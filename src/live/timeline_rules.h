@@ -1,0 +1,83 @@
+#pragma once
+// The rules of the show's timeline as plain functions: which steps take the shout and stop a
+// routine on skip, whether a shout is accepted, which routines a performance plays, which retort
+// the straight man says, the hit record of a punchline, the act caption, how long a timed step
+// lasts in whole frames, and the closing applause and result by the house laugh. The director
+// and the performers call them; the tests read them as the tables they are.
+
+#include "live/show_globals.h"
+#include "state/charasta.h"
+#include "state/comsta.h"
+#include "state/status_globals.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+inline constexpr int acts_max = 5;
+inline constexpr int routines_per_act = 3;
+inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1) .. neta(15)
+inline constexpr int shout_max = 20;
+inline constexpr float shout_cost = 4;      // energy a shout takes
+inline constexpr float energy_full = 100;   // energy at the start of each act
+inline constexpr int closing_step = 90;
+
+// ---- Reading the line-up safely ---------------------------------------------------------------
+// The line-up comes from the save store and the driver's `set` unchecked: a slot outside the
+// tables reads 0, a comedian or routine number outside the catalogues reads entry 0.
+
+int slot(const status_globals& s, int index);                 // livemember[index]
+int routine_slot(const status_globals& s, int k, int index);  // liveneta[k][index]
+const charasta& comedian(const std::vector<charasta>& roster, int number);
+const comsta& routine(const std::vector<comsta>& coms, int number);
+
+// ---- Steps ------------------------------------------------------------------------------------
+
+// Steps 11-13, 21-23, ... 51-53: a routine is being played. Shouts count only there, and a skip
+// there stops the routine.
+bool routine_step(int program);
+// A shout raises the level while the act has energy left and the level is below 20.
+bool shout_accepted(int program, float stacount, int shoutint);
+
+// Frames a timed step of `seconds` lasts: it is left on the next frame. Counting whole frames
+// keeps every step the same length on every machine and build.
+std::int64_t step_frames(double seconds);
+
+// ---- Routines ---------------------------------------------------------------------------------
+
+// Position (0-2) and act index (0-4) of running number 1-15.
+inline int position_of(int no) { return (no - 1) % routines_per_act; }
+inline int act_of(int no) { return (no - 1) / routines_per_act; }
+
+// The running numbers of every routine the performance plays, in order: acts up to the first one
+// without a funny man; in each, routine 1, then routine 2 if set, then routine 3 if 2 and 3 are set.
+std::vector<int> routines_played(const status_globals& s);
+
+// The retort the straight man says for position k of act a: his own for that position, or
+// routine 1's when the position has none and the routine itself is set.
+int spoken_retort(const status_globals& s, int k, int act);
+
+// The punchline's hit record for position k of act a at the given shout level. It carries the
+// position's own retort, so an unset retort reaches the audience as type 0 and strength 0.
+toguest hit_record(const status_globals& s, const std::vector<charasta>& roster, const std::vector<comsta>& coms,
+    int act, int k, int shout);
+
+// "2 / 3 組目 ぽぽろ ＆ まるたん"; `straight` empty for a solo act.
+std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight);
+
+// ---- The end of the show ----------------------------------------------------------------------
+
+// The closing applause: "se_uke" from 70 %, "se_yayauke" from 30 %, none below.
+std::optional<std::string> closing_applause(int lppar);
+
+struct show_result {
+    int gain_times;        // popularity rises by this many times the audience size
+    std::string_view message;
+};
+show_result result_for(int lppar);
+
+}
