@@ -52,9 +52,14 @@ void animator::advance(float dt)
 {
     if (!m_set)
         return;
+    // A trigger aimed at the state already playing is used up without restarting it: left set,
+    // it would cut the next state it was not meant for short (a figure asked to stand on every
+    // idle frame would leave its next laugh after one frame).
     for (auto& t : m_set->transitions) {
-        if ((t.from.empty() || t.from == m_state) && t.to != m_state && m_triggers.count(t.trigger)) {
-            m_triggers.erase(t.trigger);
+        if ((!t.from.empty() && t.from != m_state) || !m_triggers.count(t.trigger))
+            continue;
+        m_triggers.erase(t.trigger);
+        if (t.to != m_state) {
             play(t.to);
             break;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // An animation state machine on an object: plays the states of its animation set, takes the
 // transitions its triggers ask for, and at the end of a clip sends the clip's event to the
-// components of its object. A trigger stays set until a transition uses it.
+// components of its object. A trigger stays set until a transition uses it; one whose transition
+// leads to the state already playing is used up without restarting that state.
 
 #include "engine/animation_set.h"
 #include "engine/component.h"

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/audio_player.h"
 #include "engine/button.h"
+#include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/save_store.h"
 #include "engine/slider.h"
@@ -73,6 +74,8 @@ game_object& scene::instantiate(const object_template& tmpl, game_object& parent
     ++m_build_depth;
     game_object& made = tmpl(parent);
     --m_build_depth;
+    if (auto* grid = parent.get<grid_layout>())
+        grid->place(made);
     if (m_build_depth == 0)
         wake_subtree(made);
     return made;
@@ -373,6 +376,15 @@ game_object* nearest_with(game_object* o)
     return nullptr;
 }
 
+// The nearest slider that takes drags; display-only bars are passed over.
+game_object* nearest_draggable_slider(game_object* o)
+{
+    for (; o; o = o->parent())
+        if (auto* s = o->get<slider>(); s && s->input == slider_input::draggable)
+            return o;
+    return nullptr;
+}
+
 void slide_to(game_object& o, const scene& s, vec2 p)
 {
     rect r = s.world_rect(o);
@@ -404,7 +416,7 @@ void scene::dispatch_input()
             m_dragging_list = false;
             m_pressed_button = nearest_with<button>(target);
             m_held_button = m_pressed_button;
-            m_dragged_slider = nearest_with<slider>(target);
+            m_dragged_slider = nearest_draggable_slider(target);
             m_dragged_list = nearest_with<vertical_list>(target);
             if (auto* s = m_dragged_slider.get()) {
                 m_pressed_button = {};

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-slider::slider(float minimum, float maximum, float value)
-    : m_min(minimum)
+slider::slider(float minimum, float maximum, float value, slider_input input)
+    : input(input)
+    , m_min(minimum)
     , m_max(std::max(minimum, maximum))
     , m_value(std::clamp(value, m_min, m_max))
 {
@@ -19,6 +20,12 @@ void slider::set_value(float v)
     m_value = clamped;
     if (on_value_changed)
         on_value_changed();
+}
+
+void slider::set_maximum(float maximum)
+{
+    m_max = std::max(m_min, maximum);
+    set_value(m_value);
 }
 
 void slider::set_fraction(float f)

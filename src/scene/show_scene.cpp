@@ -1,14 +1,148 @@
 #include "scene/show_scene.h"
 
+#include "engine/animator.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/slider.h"
+#include "live/m_characon.h"
+#include "live/manzaicon.h"
+#include "scene/scene_kit.h"
+#include "scene/shell_scene.h"
+
+#include <string>
+
 namespace game {
 
-engine::game_object& build_show(engine::game_object& root, engine::game_object&, globals&)
+namespace {
+
+using engine::color;
+using engine::game_object;
+using engine::vec2;
+using namespace kit;
+
+// The theatre from the top of the screen down: the caption and the time bar, the stage with its
+// performers, the house laugh meter, the seats, and the shout button with its energy bar.
+constexpr vec2 stage_at { 0, 372 };
+constexpr vec2 stage_size { 720, 400 };
+constexpr vec2 figure_size { 150, 210 };
+constexpr vec2 meter_at { 0, 138 };
+constexpr vec2 seat_area_at { 0, -150 };
+constexpr vec2 seat_area_size { 720, 520 };
+constexpr vec2 guest_size { 58, 58 };
+constexpr float seat_pitch = 64;
+constexpr int meter_segments = 20;
+
+// A block of five seats; each seat holds its guest (child 0) and the seat's back (child 1),
+// drawn over the guest, who is seen from behind facing the stage.
+game_object& seat_block(game_object& parent, std::string name)
 {
-    // The theatre lands here with the live show; for now an empty panel that the live opening
-    // shows.
+    auto& block = parent.add_child(std::move(name));
+    block.size = { 5 * seat_pitch, seat_pitch };
+    for (int i = 0; i < 5; ++i) {
+        auto& seat = block.add_child("seat" + std::to_string(i));
+        seat.position = { (static_cast<float>(i) - 2) * seat_pitch, 0 };
+        seat.size = { seat_pitch, seat_pitch };
+        auto& guest = picture(seat, "guest", "guest1", { 0, 6 }, guest_size);
+        guest.add<engine::animator>();
+        picture(seat, "seatback", "seat_back", { 0, -16 }, { 60, 30 });
+    }
+    return block;
+}
+
+game_object& left_block(game_object& parent) { return seat_block(parent, "seatline_l"); }
+game_object& right_block(game_object& parent) { return seat_block(parent, "seatline_r"); }
+
+game_object& announcer_bubble(game_object& parent)
+{
+    return speech_bubble(parent);
+}
+
+game_object& performer(game_object& stage, std::string name)
+{
+    auto& figure = stage.add_child(std::move(name));
+    figure.size = figure_size;
+    figure.add<engine::image>();
+    figure.add<engine::animator>();
+    figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
+        auto& bubble = speech_bubble(parent);
+        // Above the performer's head.
+        bubble.position = { 0, 190 };
+        return bubble;
+    };
+    figure.set_shown(false);
+    return figure;
+}
+
+engine::slider& display_bar(game_object& parent, std::string name, vec2 at, vec2 size, float maximum)
+{
+    auto& o = picture(parent, std::move(name), "", at, size);
+    return o.add<engine::slider>(0.0f, maximum, 0.0f);
+}
+
+}
+
+engine::game_object& build_show(engine::game_object& root, engine::game_object& hub, globals&)
+{
     auto& show = root.add_child("manzaicom");
     show.size = engine::canvas_size;
     show.set_shown(false);
+    // The director first: it updates before everything on the panel.
+    auto& director = show.add<manzaicon>();
+    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, white, true);
+
+    // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
+    // beyond its edges.
+    auto& stage = picture(show, "stage", "stage", stage_at, stage_size);
+    stage.clip_children = true;
+    auto& light = picture(stage, "m_light", "stage_dark", { 0, 0 }, stage_size);
+    light.get<engine::image>()->visible = false;
+    auto& chara1 = performer(stage, "chara1");
+    auto& chara2 = performer(stage, "chara2");
+
+    // The act's caption and time bar over the stage.
+    auto& caption = label(show, "namet", "", 30, { -60, 604 }, { 560, 44 }, white);
+    auto& times = display_bar(show, "times", { -60, 568 }, { 560, 20 }, 0);
+
+    // The house laugh meter: its frame is child 0, the segments children 1 to 20.
+    auto& meter = show.add_child("laughmeter");
+    meter.position = meter_at;
+    meter.size = { 660, 56 };
+    picture(meter, "frame", "meter_frame", { 0, 0 }, { 660, 56 });
+    for (int i = 1; i <= meter_segments; ++i) {
+        float x = -276 + static_cast<float>(i - 1) * 29;
+        picture(meter, "segment" + std::to_string(i), "meter_segment", { x + 14, 0 }, { 25, 36 },
+            { 0.5f, 0.5f, 0.5f, 1 });
+    }
+
+    // The seats: the floor (child 0) and the rows (child 1), row 0 nearest the stage.
+    auto& seat = show.add_child("seat");
+    seat.position = seat_area_at;
+    seat.size = seat_area_size;
+    picture(seat, "floor", "theatre_floor", { 0, 0 }, seat_area_size);
+    auto& rows = seat.add_child("rows");
+    rows.size = seat_area_size;
+
+    // The buttons.
+    auto& skip = push_button(show, "skip", "button", { 290, 604 }, { 120, 60 }, "スキップ", 24, "skipb",
+        [&director] { director.skipb(); });
+    auto& stas = display_bar(show, "stas", { -150, -560 }, { 300, 24 }, 100);
+    push_button(show, "shout", "button", { 200, -560 }, { 240, 96 }, "もっと大声で！", 28, "shoutb",
+        [&director] { director.shoutb(); });
+
+    director.chara1 = &chara1;
+    director.chara2 = &chara2;
+    director.m_light = light.get<engine::image>();
+    director.seat = &seat;
+    director.seatpre = left_block;
+    director.seatpre2 = right_block;
+    director.times = &times;
+    director.stas = &stas;
+    director.namet = &caption;
+    director.skipbutton = &skip;
+    director.anapre = announcer_bubble;
+    director.apartcom = &hub;
+    director.mixer = &root.scene().mixer();
+    (void)rows;
     return show;
 }
 

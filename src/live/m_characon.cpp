@@ -1,0 +1,1 @@
+#include "live/m_characon.h"

@@ -1,0 +1,35 @@
+#pragma once
+// A performer on the live stage: the funny man ("chara1") or the straight man ("chara2"). The
+// director shows it at each entrance and asks it, one request at a time, which line to speak; it
+// walks on from its side, speaks in speech bubbles, makes the retort motion, and walks off after
+// the thanks. Tinted dark while the house lights are down.
+
+#include "engine/geometry.h"
+#include "engine/scene.h"
+#include "state/game_component.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+class m_characon final : public game_component {
+public:
+    // In declared order.
+    engine::color lightoff { 0, 0, 0.7529412f, 1 };   // the dark tint while the stage is unlit
+    engine::color lighton { 1, 1, 1, 1 };             // normal colours
+    bool charain = false;                             // walking on
+    bool charaout = false;                            // walking off
+    engine::vec2 pos;                                 // working position, local to the stage
+    engine::vec2 scl { 1, 1 };                        // working scale
+    bool motion = false;                              // a motion change is pending
+    int motionno = 0;                                 // 0 stand, 1 retort, 2 walk
+    std::array<std::string, 10> serif {};             // fixed lines (2, 4, 8, 9)
+    int serifno = 0;                                  // the line the director asks for; 0 none
+    engine::object_template serifpre;                 // the speech-bubble template (scene)
+    engine::object_ref serifp;                        // the bubble created last
+    int m_dejun = 0;                                  // act index of the routine being played
+    int m_netano = 0;                                 // routine position being played
+};
+
+}

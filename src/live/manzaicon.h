@@ -1,0 +1,106 @@
+#pragma once
+// The show director: runs one comedy live on the show panel. Each time the panel is shown it
+// prepares the show (lowers the music, builds the rows of seats for the theatre's grade, decides
+// how many guests of which group come and where they sit, plans how long each act lasts, counts
+// the acts and lets the guide welcome the player); then its frame step walks the show's timeline
+// act by act, hands a hit record to the audience at every punchline, and closes the show.
+//
+// The director's global values (program, the seating tables, the hit record channel, the shout
+// level, the reset and leaving flags) are in g().manzaicon (live/show_globals.h); the fields
+// below are per instance and kept between shows: the panel is hidden at the end, not destroyed.
+//
+// The implementation is in two files: manzaicon.cpp holds the preparation (on_enable, seatbuild,
+// timemath, removelist, and the safe catalogue reads and the hit record); manzaicon_timeline.cpp
+// holds the frame step, the routines, the entrance, the applause, the shout and skip buttons, the
+// fast-forward and the closing steps.
+
+#include "engine/audio.h"
+#include "engine/image.h"
+#include "engine/scene.h"
+#include "engine/slider.h"
+#include "engine/text.h"
+#include "live/show_globals.h"
+#include "state/charasta.h"
+#include "state/comsta.h"
+#include "state/game_component.h"
+
+#include <string>
+
+namespace game {
+
+class manzaicon final : public game_component {
+public:
+    // In declared order. Set in the scene unless marked per instance; the globals of the table
+    // (program, guestrandom, seatnum, glvnum, mathtime, guestdata, shoutint, parareset, liveend)
+    // live in g().manzaicon at the places noted.
+    engine::object_ref chara1;                 // the funny man on stage, named "chara1"
+    engine::object_ref chara2;                 // the straight man on stage, named "chara2"
+    engine::image* m_light = nullptr;          // the stage lighting overlay; disabled = house lights up
+    std::string lighton = "stage_lit";         // overlay picture while a duo performs
+    std::string lightoff = "stage_dark";       // overlay picture between acts
+    engine::object_ref seat;                   // the seating area; rows go under its second child
+    engine::object_template seatpre;           // first row template: a block of five seats
+    engine::object_ref seatp;                  // per instance: the row created last from seatpre
+    engine::object_template seatpre2;          // second row template: a block of five seats
+    engine::object_ref seatp2;                 // per instance: the row created last from seatpre2
+    // program: global
+    float count = 0;                           // per instance: the step timer, seconds
+    // guestrandom, seatnum, glvnum: global
+    bool netaon = false;                       // per instance: a routine is being played
+    engine::slider* times = nullptr;           // the time bar of the current act
+    engine::slider* stas = nullptr;            // the shout energy bar (maximum 100)
+    float timecount = 0;                       // per instance: remaining planned time of the act
+    float stacount = 0;                        // per instance: shout energy of the act
+    float time1 = 0;                           // per instance: planned length of acts 1 to 5
+    float time2 = 0;
+    float time3 = 0;
+    float time4 = 0;
+    float time5 = 0;
+    engine::text* namet = nullptr;             // the act caption
+    int netacount = 0;                         // per instance: acts in the line-up
+    // mathtime, guestdata, shoutint: global
+    int netan = 0;                             // per instance: routine position 0-2 played or evaluated
+    int den = 0;                               // per instance: act index 0-4 played or evaluated
+    // parareset: global
+    int mathno = 0;                            // per instance: progress of the fast-forward, 0-15
+    engine::object_ref skipbutton;             // the skip button
+    engine::object_template anapre;            // the announcer's bubble template
+    // liveend: global
+    engine::object_ref apartcom;               // the hub, shown again when the show ends
+    engine::audio_mixer* mixer = nullptr;      // the game's mixer, parameter "bgm"
+    float volume = 0;                          // per instance: music volume read at preparation, dB
+    float downf = 0;                           // per instance: music volume while being lowered, dB
+
+    // The preparation (manzaicon.cpp).
+    void seatbuild(int line);
+    float timemath(int jun) const;
+    engine::sequence removelist();
+
+    // Catalogue reads for comedian and routine numbers that come from the line-up: a number
+    // outside the catalogue (an edited state, the driver's set) reads entry 0, the placeholder
+    // or the empty routine.
+    const charasta& chara(int cno) const;
+    const comsta& com(int rno) const;
+    // The line-up's numbers at a slot, read the same way: 0 for an index out of range.
+    int member(int slot) const;
+    int routine(int position, int slot) const;
+    // The hit record of routine position `position` of act index `act`, with the current shout
+    // level: the funny man's style, charm and name, the routine's type and strength, the straight
+    // man's charm and name, and the position's own retort's type and strength.
+    toguest hitrecord(int act, int position) const;
+
+    // The timeline (manzaicon_timeline.cpp).
+    engine::sequence neta(int no);
+    void iri(int num);
+    engine::sequence ukedelay();
+    engine::sequence guestmath();
+    // Bound to the show panel's buttons.
+    void shoutb();
+    void skipb();
+
+protected:
+    void on_enable() override;   // the preparation
+    void update() override;      // the frame step (manzaicon_timeline.cpp)
+};
+
+}
