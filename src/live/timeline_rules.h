@@ -1,14 +1,8 @@
 #pragma once
 // The rules of the show's timeline as plain functions: which steps take the shout and stop a
 // routine on skip, whether a shout is accepted, which routines a performance plays, which retort
-// the straight man says, the hit record of a punchline, the act caption, how long a timed step
-// lasts in whole frames, and the closing applause and result by the house laugh. The director
-// and the performers call them; the tests read them as the tables they are.
-
-#include "live/show_globals.h"
-#include "state/charasta.h"
-#include "state/comsta.h"
-#include "state/status_globals.h"
+// the straight man says, the act caption, how long a timed step lasts in whole frames, and the
+// closing applause and result by the house laugh. The director and the performers call them.
 
 #include <cstdint>
 #include <optional>
@@ -18,22 +12,16 @@
 
 namespace game {
 
+class manzaicon;
+
 inline constexpr int acts_max = 5;
 inline constexpr int routines_per_act = 3;
+inline constexpr int straight_offset = 5;   // line-up slot of act a's straight man: a + 5
 inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1) .. neta(15)
 inline constexpr int shout_max = 20;
 inline constexpr float shout_cost = 4;      // energy a shout takes
 inline constexpr float energy_full = 100;   // energy at the start of each act
 inline constexpr int closing_step = 90;
-
-// ---- Reading the line-up safely ---------------------------------------------------------------
-// The line-up comes from the save store and the driver's `set` unchecked: a slot outside the
-// tables reads 0, a comedian or routine number outside the catalogues reads entry 0.
-
-int slot(const status_globals& s, int index);                 // livemember[index]
-int routine_slot(const status_globals& s, int k, int index);  // liveneta[k][index]
-const charasta& comedian(const std::vector<charasta>& roster, int number);
-const comsta& routine(const std::vector<comsta>& coms, int number);
 
 // ---- Steps ------------------------------------------------------------------------------------
 
@@ -53,18 +41,16 @@ std::int64_t step_frames(double seconds);
 inline int position_of(int no) { return (no - 1) % routines_per_act; }
 inline int act_of(int no) { return (no - 1) / routines_per_act; }
 
+// The line-up is read through the director, which reads numbers from outside the tables safely.
+
 // The running numbers of every routine the performance plays, in order: acts up to the first one
 // without a funny man; in each, routine 1, then routine 2 if set, then routine 3 if 2 and 3 are set.
-std::vector<int> routines_played(const status_globals& s);
+std::vector<int> routines_played(const manzaicon& director);
 
 // The retort the straight man says for position k of act a: his own for that position, or
-// routine 1's when the position has none and the routine itself is set.
-int spoken_retort(const status_globals& s, int k, int act);
-
-// The punchline's hit record for position k of act a at the given shout level. It carries the
-// position's own retort, so an unset retort reaches the audience as type 0 and strength 0.
-toguest hit_record(const status_globals& s, const std::vector<charasta>& roster, const std::vector<comsta>& coms,
-    int act, int k, int shout);
+// routine 1's when the position has none and the routine itself is set. (The punchline's hit
+// record carries the position's own retort all the same, so the audience scores none.)
+int spoken_retort(const manzaicon& director, int k, int act);
 
 // "2 / 3 組目 ぽぽろ ＆ まるたん"; `straight` empty for a solo act.
 std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight);
