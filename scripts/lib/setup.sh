@@ -10,6 +10,7 @@ komorebi_packages=(
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
 )
 
 komorebi_install_packages() {

@@ -1,6 +1,6 @@
 #include "app/driver.h"
 
-#include "engine/button.h"
+#include "engine/button_finder.h"
 #include "engine/save_store.h"
 
 #include <charconv>
@@ -8,21 +8,10 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
-#include <vector>
 
 namespace app {
 
 namespace {
-
-void shown_buttons(engine::game_object& o, std::vector<engine::game_object*>& out)
-{
-    if (!o.shown_self() || o.marked_for_removal())
-        return;
-    if (o.get<engine::button>())
-        out.push_back(&o);
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        shown_buttons(o.child(i), out);
-}
 
 std::string trim(std::string s)
 {
@@ -96,29 +85,14 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 return fail("tap takes an operation and an optional position from 1");
             if (op.empty())
                 return fail("tap needs an operation name");
-            std::vector<engine::game_object*> buttons;
-            shown_buttons(s.scene().root(), buttons);
-            long seen = 0;
-            engine::game_object* target = nullptr;
-            for (auto* b : buttons)
-                if (b->get<engine::button>()->operation == op && ++seen == nth) {
-                    target = b;
-                    break;
-                }
+            auto* target = engine::find_button(s.scene().root(), op, static_cast<std::size_t>(nth));
             if (!target)
                 return fail("no shown button bound to " + op + (nth > 1 ? " number " + std::to_string(nth) : ""));
             tap(s, *target);
         } else if (cmd == "tap-text") {
             if (arg.empty())
                 return fail("tap-text needs a label");
-            std::vector<engine::game_object*> buttons;
-            shown_buttons(s.scene().root(), buttons);
-            engine::game_object* target = nullptr;
-            for (auto* b : buttons)
-                if (b->get<engine::button>()->label() == arg) {
-                    target = b;
-                    break;
-                }
+            auto* target = engine::find_button_labelled(s.scene().root(), arg);
             if (!target)
                 return fail("no shown button labelled " + arg);
             tap(s, *target);

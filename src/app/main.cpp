@@ -82,12 +82,13 @@ int main(int argc, char** argv)
             }
             script = &file;
         }
-        auto screenshot = [&o](game::session& s, const std::string& path) { return frontend::take_screenshot(s, path, o.font_path); };
+        auto screenshot = [&o](game::session& s, const std::string& path) { return frontend::write_screenshot(s.scene(), path, o.font_path); };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         return result == app::driver_result::finished ? 0 : 3;
     }
 
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    return frontend::run_desktop(session, { o.window, o.fullscreen, o.font_path });
+    return frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
+        { o.window, o.fullscreen, o.font_path });
 }

@@ -1,6 +1,7 @@
 #include "frontend/desktop.h"
 
 #include "engine/save_store.h"
+#include "engine/scene.h"
 #include "engine/services.h"
 #include "frontend/audio_output.h"
 #include "frontend/font_finder.h"
@@ -59,7 +60,7 @@ std::pair<int, int> default_window_size(int usable_width, int usable_height)
     return { w, h };
 }
 
-int run_desktop(game::session& session, const desktop_options& options)
+int run_desktop(engine::scene& scene, const frame_step& step, const desktop_options& options)
 {
     auto found = font_finder::find(options.font_path);
     if (auto* missing = std::get_if<font_missing>(&found)) {
@@ -101,7 +102,6 @@ int run_desktop(game::session& session, const desktop_options& options)
             std::fprintf(stderr, "%s\n", error.c_str());
             status = 1;
         } else {
-            auto& scene = session.scene();
             audio_output audio(scene.clips());
             input_router input;
             Uint64 freq = SDL_GetPerformanceFrequency();
@@ -127,7 +127,7 @@ int run_desktop(game::session& session, const desktop_options& options)
                 last = now;
                 int steps = 0;
                 while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-                    session.run_frame();
+                    step();
                     pending -= engine::scene::dt;
                     ++steps;
                 }
@@ -146,7 +146,7 @@ int run_desktop(game::session& session, const desktop_options& options)
             }
         }
     }
-    session.scene().store().flush();
+    scene.store().flush();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

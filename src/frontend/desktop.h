@@ -1,13 +1,17 @@
 #pragma once
 // The desktop front-end: an SDL2 window letterboxed to the 720 x 1280 canvas, running the
-// session's fixed 60 Hz frames against real time, mirroring its audio and drawing the scene
-// after them. F11 and Alt+Enter toggle fullscreen.
+// game's fixed 60 Hz frames against real time, mirroring the scene's audio and drawing the scene
+// after them. F11 and Alt+Enter toggle fullscreen. It knows the engine's scene, not the game: the
+// caller says how one frame of its game is run.
 
-#include "scene/session.h"
-
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+
+namespace engine {
+class scene;
+}
 
 namespace frontend {
 
@@ -17,9 +21,13 @@ struct desktop_options {
     std::optional<std::string> font_path;
 };
 
-// Runs until the player closes the window or the game quits. Returns the process exit status:
-// 0, or 1 when there is no Japanese font or no window could be opened.
-int run_desktop(game::session& session, const desktop_options& options);
+// Runs one frame of the game that owns the scene (normally the scene's own run_frame()).
+using frame_step = std::function<void()>;
+
+// Runs until the player closes the window or the game quits, calling `step` for each 60 Hz frame
+// and drawing `scene` after them. Returns the process exit status: 0, or 1 when there is no
+// Japanese font or no window could be opened.
+int run_desktop(engine::scene& scene, const frame_step& step, const desktop_options& options);
 
 // The default window size for a screen's usable area: portrait 9:16, as tall as fits.
 std::pair<int, int> default_window_size(int usable_width, int usable_height);

@@ -11,11 +11,6 @@
 
 namespace frontend {
 
-std::string take_screenshot(game::session& session, const std::string& path, const std::optional<std::string>& font_path)
-{
-    return write_screenshot(session.scene(), path, font_path);
-}
-
 std::string write_screenshot(engine::scene& scene, const std::string& path, const std::optional<std::string>& font_path)
 {
     auto found = font_finder::find(font_path);

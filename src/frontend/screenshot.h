@@ -3,8 +3,6 @@
 // software renderer onto a 720 x 1280 surface and written as a PNG. Needs no display and no
 // audio device, only a Japanese font (the same one the window would use).
 
-#include "scene/session.h"
-
 #include <optional>
 #include <string>
 
@@ -14,10 +12,7 @@ class scene;
 
 namespace frontend {
 
-// Writes the session's current frame to `path`; returns "" or what went wrong.
-std::string take_screenshot(game::session& session, const std::string& path, const std::optional<std::string>& font_path);
-
-// The same for any scene (tests and tools draw trees that are not a game).
+// Writes the scene's current frame to `path`; returns "" or what went wrong.
 std::string write_screenshot(engine::scene& scene, const std::string& path, const std::optional<std::string>& font_path);
 
 }

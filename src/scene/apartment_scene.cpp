@@ -21,10 +21,6 @@ using engine::vec2;
 using namespace kit;
 
 // The sub-panels of the apartment panel share one place under its header and switch.
-// The whole panel stays above the guide's message window, which opens over the bottom of the
-// screen while the purchases and the dunning letter are explained.
-constexpr vec2 apart_at { 0, 70 };
-constexpr vec2 apart_size { 680, 860 };
 constexpr vec2 sub_panel_at { 0, -85 };
 constexpr vec2 sub_panel_size { 640, 690 };
 
@@ -32,14 +28,14 @@ constexpr vec2 sub_panel_size { 640, 690 };
 // presses between the rows, so a drag anywhere in the box scrolls it.
 game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 size, float spacing, float padding)
 {
-    auto& box = picture(parent, std::move(name), "", at, size, white, true);
+    auto& box = hit_area(parent, std::move(name), at, size);
     box.add<engine::vertical_list>(spacing, padding);
     return box;
 }
 
-void close_button(game_object& panel, globals& g, vec2 at, float size, std::string operation)
+void closing_button(game_object& panel, globals& g, vec2 at, float side, std::string operation)
 {
-    push_button(panel, "close", "button_close", at, { size, size }, "", 0, std::move(operation), [&g, &panel] {
+    close_button(panel, at, side, std::move(operation), [&g, &panel] {
         g.soundman.mse = "se_click";
         panel.set_shown(false);
     });
@@ -61,12 +57,12 @@ game_object& routine_row(game_object& parent)
 // the routine list.
 game_object& build_tenant_detail(game_object& room, globals& g)
 {
-    auto& detail = picture(room, "charastatus", "popup", { 0, -205 }, { 620, 270 }, white, true);
+    auto& detail = picture(room, "charastatus", "popup", { 0, -205 }, { 620, 270 }, taps::taken);
     // The portrait runs in from beyond the card's right edge; the card cuts it off until then.
     detail.clip_children = true;
     detail.set_shown(false);
     picture(detail, "stage", "frame", { -232, -22 }, { 150, 196 }, { 1, 0.97f, 0.9f, 1 });
-    close_button(detail, g, { 270, 96 }, 56, "characlose");
+    closing_button(detail, g, { 270, 96 }, 56, "characlose");
     picture(detail, "leaf", "leaf", { -282, 100 }, { 32, 32 });
     // On the card's ribbon.
     auto& name = label(detail, "name", "", 26, { 0, 112 }, { 300, 40 }, white);
@@ -97,11 +93,11 @@ struct room_detail {
 
 room_detail build_room_detail(game_object& apart, globals& g)
 {
-    auto& room = picture(apart, "room", "panel", sub_panel_at, sub_panel_size, white, true);
+    auto& room = picture(apart, "room", "panel", sub_panel_at, sub_panel_size, taps::taken);
     room.set_shown(false);
     auto& detail = room.add<apartbcon>();
     auto& title = label(room, "title", "", 34, { 0, 298 }, { 440, 52 }, wood_dark);
-    close_button(room, g, { 270, 298 }, 64, "roomclose");
+    closing_button(room, g, { 270, 298 }, 64, "roomclose");
 
     label(room, "rent_caption", "家賃", 26, { -245, 225 }, { 100, 50 });
     push_button(room, "rentdown", "button_round", { -150, 225 }, { 72, 72 }, "－", 34, "rentdown",
@@ -129,7 +125,7 @@ room_detail build_room_detail(game_object& apart, globals& g)
 engine::object_template tenant_row(game_object& charastatus)
 {
     return [&charastatus](game_object& parent) -> game_object& {
-        auto& row = picture(parent, "tenant", "button", { 0, 0 }, { 560, 44 }, white, true);
+        auto& row = picture(parent, "tenant", "button", { 0, 0 }, { 560, 44 }, taps::taken);
         auto& visitor = row.add<node_visitorcon>();
         visitor.charastatus = &charastatus;
         row.add<engine::button>("charabutton", [&visitor] { visitor.charabutton(); });
@@ -142,7 +138,7 @@ engine::object_template room_entry(const room_detail& d)
 {
     auto rows = tenant_row(*d.charastatus);
     return [d, rows](game_object& parent) -> game_object& {
-        auto& entry = picture(parent, "roomnode", "button", { 0, 0 }, { 570, 104 }, white, true);
+        auto& entry = picture(parent, "roomnode", "button", { 0, 0 }, { 570, 104 }, taps::taken);
         auto& node = entry.add<node_apartcon>();
         entry.add<engine::button>("nobutton", [&node] { node.nobutton(); });
         // The room number is the entry's first text: the hub writes it there.
@@ -178,15 +174,16 @@ constexpr purchase purchases[] = {
 
 game_object& build_publicity(game_object& apart, cmcon*& out)
 {
-    auto& cm = picture(apart, "cm", "panel", sub_panel_at, sub_panel_size, white, true);
+    auto& cm = picture(apart, "cm", "panel", sub_panel_at, sub_panel_size, taps::taken);
     cm.set_shown(false);
     auto& con = cm.add<cmcon>();
     out = &con;
     label(cm, "title", "宣伝と増築", 34, { 0, 298 }, { 440, 52 }, wood_dark);
     label(cm, "lead", "お金をかけて、館をもっとにぎやかに！", 24, { 0, 250 }, { 560, 40 }, faded_ink);
-    float y = 176;
-    for (auto& p : purchases) {
-        auto& row = picture(cm, p.operation, "button", { 0, y }, { 600, 84 }, white, true);
+    constexpr row_stack rows { 176, 94 };
+    for (std::size_t i = 0; i < std::size(purchases); ++i) {
+        auto& p = purchases[i];
+        auto& row = picture(cm, p.operation, "button", { 0, rows.y(i) }, { 600, 84 }, taps::taken);
         auto choose = p.choose;
         row.add<engine::button>(p.operation, [&con, choose] { (con.*choose)(); });
         label(row, "name", p.name, 26, { -95, 4 }, { 360, 50 }, ink, engine::text_align::left);
@@ -195,12 +192,11 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
             con.b4t = &price;
         else if (std::string_view(p.operation) == "b5b")
             con.b5t = &price;
-        y -= 94;
     }
     // The confirmation leaves the purchases open: choosing another one keeps it up.
-    auto& confirm = picture(cm, "agp", "panel_dark", { 0, -286 }, { 610, 100 }, white, true);
+    auto& confirm = picture(cm, "agp", "panel_dark", { 0, -286 }, { 610, 100 }, taps::taken);
     confirm.set_shown(false);
-    label(confirm, "ask", "これにしますか？", 26, { -160, 2 }, { 260, 46 }, { 1, 0.97f, 0.88f, 1 });
+    label(confirm, "ask", "これにしますか？", 26, { -160, 2 }, { 260, 46 }, cream);
     push_button(confirm, "yes", "button", { 70, 0 }, { 150, 70 }, "はい", 28, "agyes", [&con] { con.agyes(); });
     push_button(confirm, "no", "button", { 222, 0 }, { 150, 70 }, "いいえ", 28, "agno", [&con] { con.agno(); });
     con.agp = &confirm;
@@ -212,9 +208,10 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
 apartment_panel build_apartment_panel(game_object& hub, globals& g)
 {
     apartment_panel out;
-    auto& apart = picture(hub, "apart", "panel", apart_at, apart_size, white, true);
+    // The whole panel stays above the guide's message window, which opens over the bottom of the
+    // screen while the purchases and the dunning letter are explained.
+    auto& apart = panel(hub, "apart", hub_panel_at, hub_panel_size, "アパート", hub_panel_title_y);
     apart.set_shown(false);
-    header(apart, "アパート", 385);
     out.cmbutton = &push_button(apart, "cmbutton", "button", { 0, 304 }, { 380, 70 }, "宣伝・増築", 28, "cmbutton", nullptr);
 
     auto& list_frame = picture(apart, "apartno", "frame", sub_panel_at, { 620, 680 });

@@ -16,12 +16,9 @@ namespace game {
 
 namespace {
 
-using engine::color;
 using engine::game_object;
 using engine::vec2;
 using namespace kit;
-
-constexpr color cream { 1, 0.97f, 0.88f, 1 };
 
 // Where each tenant stands in a room: three at the front, two a step behind them. The back
 // row is drawn first.
@@ -125,7 +122,7 @@ void build_hub(game_object& hub, game_object& config, globals& g)
     auto buttons = build_main_buttons(hub, con);
     auto apartment = build_apartment_panel(hub, g);
     auto live = build_live_panel(hub, con);
-    auto& noclick = picture(hub, "noclick", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0 }, true);
+    auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
 

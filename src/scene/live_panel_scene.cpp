@@ -25,15 +25,14 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
 {
     live_panel out;
     // The same place as the apartment panel, above the guide's message window.
-    auto& manzai = picture(hub, "manzai", "panel", { 0, 70 }, { 680, 860 }, white, true);
+    auto& manzai = panel(hub, "manzai", hub_panel_at, hub_panel_size, "お笑いライブ", hub_panel_title_y);
     manzai.set_shown(false);
-    header(manzai, "お笑いライブ", 385);
 
     // The proposal: the guide's offer (its window comes and goes under this panel) and the two
     // ways on from it.
     auto& op = manzai.add_child("manzaiop");
-    op.position = { 0, -40 };
-    op.size = { 640, 760 };
+    op.position = live_page_at;
+    op.size = live_page_size;
     picture(op, "star", "star", { -282, 350 }, { 48, 48 });
     push_button(op, "open", "button", { 0, -175 }, { 440, 96 }, "ライブを開く！", 36, "manzaiopen",
         [&hubcon] { hubcon.manzaiopen(); });
@@ -43,12 +42,12 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     // The overview: the line-up, routines, preview and start button land here with the live
     // preparation.
     auto& choice = manzai.add_child("manzaichoice");
-    choice.position = { 0, -40 };
-    choice.size = { 640, 760 };
+    choice.position = live_page_at;
+    choice.size = live_page_size;
     choice.set_shown(false);
 
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
-    auto& agree = picture(manzai, "manzaiagree", "blocker", { 0, 0 }, { 680, 860 }, { 1, 1, 1, 0.4f }, true);
+    auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);
     agree.set_shown(false);
     // Over the two choices, leaving the proposal in sight above it.
     auto& ask = picture(agree, "window", "popup", { 0, -236 }, { 580, 230 });

@@ -110,7 +110,7 @@ engine::game_object& nukumo(engine::game_object& parent)
 // carries the advertisement the three stop to read, hung on the front of the house.
 void build_street(engine::game_object& opening)
 {
-    auto& noclick = picture(opening, "noclick", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0 }, true);
+    auto& noclick = blocker(opening, "noclick");
     auto& poster = picture(noclick, "poster", "panel", { -20, 110 }, { 170, 130 });
     label(poster, "text", std::string(advertisement_text), 21, { 0, 0 }, { 150, 110 }, wood_dark);
 }

@@ -6,13 +6,30 @@
 namespace game::kit {
 
 engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
-    engine::vec2 size, engine::color tint, bool takes_taps)
+    engine::vec2 size, engine::color tint, taps t)
 {
     auto& o = parent.add_child(std::move(name));
     o.position = at;
     o.size = size;
-    o.add<engine::image>(std::move(pic), tint, takes_taps);
+    o.add<engine::image>(std::move(pic), tint, t == taps::taken);
     return o;
+}
+
+engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
+    engine::vec2 size, taps t)
+{
+    return picture(parent, std::move(name), std::move(pic), at, size, white, t);
+}
+
+engine::game_object& hit_area(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size)
+{
+    return picture(parent, std::move(name), "", at, size, taps::taken);
+}
+
+engine::game_object& blocker(engine::game_object& parent, std::string name, float veil, engine::vec2 size,
+    engine::vec2 at)
+{
+    return picture(parent, std::move(name), "blocker", at, size, { 1, 1, 1, veil }, taps::taken);
 }
 
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
@@ -29,7 +46,7 @@ engine::text& label(engine::game_object& parent, std::string name, std::string w
 engine::game_object& push_button(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
     engine::vec2 size, std::string words, float font, std::string operation, std::function<void()> on_click)
 {
-    auto& b = picture(parent, std::move(name), std::move(pic), at, size, white, true);
+    auto& b = picture(parent, std::move(name), std::move(pic), at, size, taps::taken);
     b.add<engine::button>(std::move(operation), std::move(on_click));
     if (!words.empty())
         label(b, "label", std::move(words), font, { 0, 4 }, { size.x - 24, size.y - 16 });
@@ -40,6 +57,21 @@ void header(engine::game_object& panel, std::string words, float y)
 {
     auto& h = picture(panel, "header", "header", { 0, y }, { 440, 100 });
     label(h, "title", std::move(words), 38, { 0, 6 }, { 380, 60 }, wood_dark);
+}
+
+engine::game_object& panel(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
+    std::string title, float title_y, taps t)
+{
+    auto& p = picture(parent, std::move(name), "panel", at, size, t);
+    header(p, std::move(title), title_y);
+    return p;
+}
+
+engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, float side, std::string operation,
+    std::function<void()> on_click)
+{
+    return push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
+        std::move(on_click));
 }
 
 }

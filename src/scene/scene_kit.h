@@ -1,25 +1,62 @@
 #pragma once
-// Small building blocks every part of the scene uses: the game's palette, pictures, labels,
-// buttons bound to operations, and panel headers. Positions and sizes are canvas pixels, local
-// to the parent's centre.
+// Small building blocks every part of the scene uses: the game's palette, the shared places of
+// the hub's panels, pictures, labels, buttons bound to operations, panels with their ribbon and
+// close button, and stacks of rows. Positions and sizes are canvas pixels, local to the
+// parent's centre.
 
 #include "engine/game_object.h"
 #include "engine/text.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace game::kit {
+
+// ---- palette ------------------------------------------------------------------------------
 
 inline constexpr engine::color white { 1, 1, 1, 1 };
 inline constexpr engine::color ink { 0.29f, 0.2f, 0.14f, 1 };
 inline constexpr engine::color wood_dark { 0.37f, 0.23f, 0.14f, 1 };
 inline constexpr engine::color faded_ink { 0.45f, 0.36f, 0.27f, 1 };
 inline constexpr engine::color link_green { 0.2f, 0.42f, 0.21f, 1 };
+inline constexpr engine::color cream { 1, 0.97f, 0.88f, 1 };
 
-// An object showing a picture; with takes_taps it is a tap target (or, alone, an input blocker).
+// ---- shared geometry ----------------------------------------------------------------------
+
+// The hub's big panels (the apartment, the live) take one place between the top bar and the
+// main buttons, above the guide's message window, with their ribbon along the top.
+inline constexpr engine::vec2 hub_panel_at { 0, 70 };
+inline constexpr engine::vec2 hub_panel_size { 680, 860 };
+inline constexpr float hub_panel_title_y = 385;
+// The live panel's pages (the proposal, the overview) under its ribbon.
+inline constexpr engine::vec2 live_page_at { 0, -40 };
+inline constexpr engine::vec2 live_page_size { 640, 760 };
+
+// Rows one under another: row i sits `pitch` lower than row i - 1, the first at `top`.
+struct row_stack {
+    float top;
+    float pitch;
+    constexpr float y(std::size_t i) const { return top - pitch * static_cast<float>(i); }
+};
+
+// ---- pieces -------------------------------------------------------------------------------
+
+// Whether a picture is a tap target (alone, an input blocker) or lets taps through.
+enum class taps { ignored, taken };
+
 engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
-    engine::vec2 size, engine::color tint = white, bool takes_taps = false);
+    engine::vec2 size, engine::color tint = white, taps t = taps::ignored);
+engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
+    engine::vec2 size, taps t);
+
+// An invisible tap target: a slider's hit area, the grip of a scrolling box.
+engine::game_object& hit_area(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size);
+
+// Takes every tap over its area (the whole canvas unless told), veiling what lies beneath in
+// white of the given opacity.
+engine::game_object& blocker(engine::game_object& parent, std::string name, float veil = 0,
+    engine::vec2 size = engine::canvas_size, engine::vec2 at = {});
 
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour = ink, engine::text_align align = engine::text_align::centre);
@@ -28,7 +65,18 @@ engine::text& label(engine::game_object& parent, std::string name, std::string w
 engine::game_object& push_button(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
     engine::vec2 size, std::string words, float font, std::string operation, std::function<void()> on_click);
 
+// ---- panels -------------------------------------------------------------------------------
+
 // A ribbon across the top of a panel, with its title.
 void header(engine::game_object& panel, std::string words, float y);
+
+// A panel picture with its ribbon title as its first child. By default it takes the taps on it,
+// so that nothing beneath a panel answers them.
+engine::game_object& panel(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
+    std::string title, float title_y, taps t = taps::taken);
+
+// The round close button of a panel or card, named "close".
+engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, float side, std::string operation,
+    std::function<void()> on_click);
 
 }

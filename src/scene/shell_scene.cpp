@@ -91,17 +91,16 @@ engine::slider& volume_slider(engine::game_object& panel, std::string name, std:
 {
     label(panel, name + "_label", std::move(words), 30, { -200, y }, { 160, 56 });
     // The picture is only the slider's hit area; the front-end draws the groove and knob itself.
-    auto& o = picture(panel, std::move(name), "", { 70, y }, { 340, 56 }, white, true);
+    auto& o = hit_area(panel, std::move(name), { 70, y }, { 340, 56 });
     return o.add<engine::slider>(volume_min, volume_max, volume_min);
 }
 
 volume_sliders build_settings(engine::game_object& parent, volumecon& volume)
 {
-    auto& config = picture(parent, "config", "panel", { 0, 40 }, { 620, 700 }, white, true);
+    auto& config = panel(parent, "config", { 0, 40 }, { 620, 700 }, "せってい", 300);
     config.set_shown(false);
-    header(config, "せってい", 300);
     // The close button is the hub's settings switch: the same click and the same panel rules.
-    push_button(config, "close", "button_close", { 262, 296 }, { 84, 84 }, "", 0, "conbutton", [&config, &volume] {
+    close_button(config, { 262, 296 }, 84, "conbutton", [&config, &volume] {
         auto* hub = config.parent() ? config.parent()->find_child("hub") : nullptr;
         if (auto* switches = hub ? hub->get<buttoncon>() : nullptr) {
             switches->conbutton();
@@ -111,8 +110,9 @@ volume_sliders build_settings(engine::game_object& parent, volumecon& volume)
         config.set_shown(false);
     });
     volume_sliders sliders {};
-    sliders.bgm = &volume_slider(config, "bgms", "音楽", 150);
-    sliders.se = &volume_slider(config, "ses", "効果音", 30);
+    constexpr row_stack rows { 150, 120 };
+    sliders.bgm = &volume_slider(config, "bgms", "音楽", rows.y(0));
+    sliders.se = &volume_slider(config, "ses", "効果音", rows.y(1));
     push_button(config, "seon", "button", { 0, -110 }, { 320, 90 }, "音をためす", 30, "seon", [&volume] { volume.seon(); });
     label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, -240 }, { 560, 60 }, faded_ink);
     return sliders;
@@ -167,19 +167,18 @@ constexpr const char* privacy_text =
 engine::game_object& build_credits(engine::game_object& title)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
-    auto& credits = picture(title, "credit", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0.55f }, true);
+    auto& credits = blocker(title, "credit", 0.55f);
     credits.set_shown(false);
-    auto& panel = picture(credits, "panel", "panel", { 0, 20 }, { 620, 920 });
-    header(panel, "クレジット", 410);
-    label(panel, "body", credits_text, 27, { 0, -10 }, { 540, 700 });
-    label(panel, "hint", "画面のどこかをタップすると閉じます", 22, { 0, -405 }, { 540, 50 }, faded_ink);
+    auto& sheet = panel(credits, "panel", { 0, 20 }, { 620, 920 }, "クレジット", 410, taps::ignored);
+    label(sheet, "body", credits_text, 27, { 0, -10 }, { 540, 700 });
+    label(sheet, "hint", "画面のどこかをタップすると閉じます", 22, { 0, -405 }, { 540, 50 }, faded_ink);
     return credits;
 }
 
 engine::object_template privacy_dialog(std::string address)
 {
     return [address](engine::game_object& parent) -> engine::game_object& {
-        auto& dialog = picture(parent, "privacy", "blocker", { 0, 0 }, engine::canvas_size, { 1, 1, 1, 0.45f }, true);
+        auto& dialog = blocker(parent, "privacy", 0.45f);
         auto& p = dialog.add<privacy>();
         p.address = address;
         auto& window = picture(dialog, "window", "popup", { 0, 20 }, { 620, 700 });

@@ -1,5 +1,7 @@
 #include "frontend/figure_painter.h"
 
+#include "state/catalogue_data.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -9,16 +11,37 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using frontend::figure_painter;
 
-const char* const figures[] = { "1_poporo", "2_marutan", "3_nukumo", "4_ganbo", "5_chikuwan", "6_peppe", "7_munieru",
-    "8_konbu", "9_poteko", "10_nox", "11_hatakenonushi", "12_dokkoi", "13_nejimaki", "14_morikawa", "15_ishiishi",
-    "16_gattenda", "17_iwase", "18_kame", "19_mikan" };
-const char* const straight_men[] = { "4_ganbo", "8_konbu", "13_nejimaki", "14_morikawa", "19_mikan" };
+// The cast as the game's roster holds it, in comedian order (the placeholder has no figure).
+const std::vector<game::charasta>& cast()
+{
+    static const std::vector<game::charasta> members = [] {
+        std::vector<game::charasta> out;
+        for (game::charasta& c : game::build_roster())
+            if (!c.canm.empty())
+                out.push_back(std::move(c));
+        return out;
+    }();
+    return members;
+}
+
+const std::vector<std::string>& figures()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const game::charasta& c : cast())
+            out.push_back(c.canm);
+        return out;
+    }();
+    return names;
+}
 const char* const states[] = { "stop", "walk", "run", "poke" };
 
 constexpr int box_w = 200, box_h = 300;
@@ -98,7 +121,7 @@ struct frame {
     }
 };
 
-frame paint(const char* name, const char* state, float t, int margin = 0, engine::color tint = {})
+frame paint(std::string_view name, std::string_view state, float t, int margin = 0, engine::color tint = {})
 {
     canvas c(box_w + 2 * margin, box_h + 2 * margin);
     cairo_translate(c.cr, margin, margin);
@@ -139,7 +162,8 @@ double block_difference(const frame& a, const frame& b)
 
 TEST(FrontendFigurePainter, KnowsExactlyTheNineteenComedians)
 {
-    for (const char* name : figures)
+    EXPECT_EQ(figures().size(), 19u);
+    for (const std::string& name : figures())
         EXPECT_TRUE(figure_painter::is_figure(name)) << name;
     for (const char* name : { "", "0", "1", "poporo", "1_Poporo", "1_poporo ", "20_nobody", "bubble", "monthtext" })
         EXPECT_FALSE(figure_painter::is_figure(name)) << '"' << name << '"';
@@ -150,7 +174,7 @@ TEST(FrontendFigurePainter, EveryFigurePaintsInEveryStateStandingInItsBox)
     // Times at the start, inside and past the end of each clip (a poke holds its last pose).
     const float times[] = { 0.0f, 0.13f, 0.3f, 0.77f, 1.2f, 4.5f };
     const int margin = 40;
-    for (const char* name : figures)
+    for (const std::string& name : figures())
         for (const char* state : states)
             for (float t : times) {
                 frame f = paint(name, state, t, margin);
@@ -178,16 +202,16 @@ TEST(FrontendFigurePainter, EveryFigurePaintsInEveryStateStandingInItsBox)
 TEST(FrontendFigurePainter, EveryComedianLooksDifferent)
 {
     std::vector<frame> standing;
-    for (const char* name : figures)
+    for (const std::string& name : figures())
         standing.push_back(paint(name, "stop", 0.3f));
     for (std::size_t i = 0; i < standing.size(); ++i)
         for (std::size_t j = i + 1; j < standing.size(); ++j)
-            EXPECT_GT(difference(standing[i], standing[j]), 0.06) << figures[i] << " vs " << figures[j];
+            EXPECT_GT(difference(standing[i], standing[j]), 0.06) << figures()[i] << " vs " << figures()[j];
 }
 
 TEST(FrontendFigurePainter, WalkingAndRunningMoveTheLimbsAndBob)
 {
-    for (const char* name : figures)
+    for (const std::string& name : figures())
         for (const char* state : { "walk", "run" }) {
             SCOPED_TRACE(std::string(name) + " " + state);
             float period = std::string(state) == "walk" ? 0.8f : 0.4f;
@@ -211,7 +235,7 @@ TEST(FrontendFigurePainter, WalkingAndRunningMoveTheLimbsAndBob)
 
 TEST(FrontendFigurePainter, RunningIsWiderAndBouncierThanWalking)
 {
-    for (const char* name : figures) {
+    for (const std::string& name : figures()) {
         auto spread = [&](const char* state, float period) {
             int widest = 0, rise = 0;
             int lowest_top = 0, highest_top = box_h;
@@ -233,7 +257,7 @@ TEST(FrontendFigurePainter, RunningIsWiderAndBouncierThanWalking)
 
 TEST(FrontendFigurePainter, StandingBreathesSubtly)
 {
-    for (const char* name : figures) {
+    for (const std::string& name : figures()) {
         frame in = paint(name, "stop", 0.4f), out = paint(name, "stop", 1.2f);
         double d = difference(in, out);
         EXPECT_GT(d, 0.001) << name;   // it moves ...
@@ -244,13 +268,12 @@ TEST(FrontendFigurePainter, StandingBreathesSubtly)
 
 TEST(FrontendFigurePainter, TheRetortSwingsAnArmOutAndLeansIn)
 {
-    for (const char* name : figures) {
+    for (const game::charasta& c : cast()) {
+        const std::string& name = c.canm;
         bounds standing = paint(name, "stop", 0.0f).extent();
         bounds strike = paint(name, "poke", 0.16f).extent();
         // The hand reaches out in front; the straight men's paper fan reaches further.
-        bool straight = std::find_if(std::begin(straight_men), std::end(straight_men),
-                            [&](const char* s) { return std::string(s) == name; })
-            != std::end(straight_men);
+        bool straight = c.cstyle == 0;
         EXPECT_GT(strike.right - standing.right, straight ? 40 : 8) << name;
         // Winding up and slapping through are different poses; the clip holds its end.
         EXPECT_GT(difference(paint(name, "poke", 0.07f), paint(name, "poke", 0.16f)), 0.04) << name;

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <future>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,12 @@ struct clip_case {
     double seconds;
     kind type;
 };
+
+// Shown by name in failure messages (and never as raw bytes, which would differ between builds).
+void PrintTo(const clip_case& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.seconds << " s)";
+}
 
 // Every clip the scene names, at the length it declares for it.
 const clip_case all_clips[] = {
@@ -43,6 +52,14 @@ const clip_case all_clips[] = {
     {"se_uke", 3.0, kind::effect},
     {"se_yayauke", 2.0, kind::effect},
 };
+
+std::vector<clip_case> effects()
+{
+    std::vector<clip_case> out;
+    std::copy_if(std::begin(all_clips), std::end(all_clips), std::back_inserter(out),
+        [](const clip_case& c) { return c.type == kind::effect; });
+    return out;
+}
 
 std::string case_name(const testing::TestParamInfo<clip_case>& info)
 {
@@ -140,11 +157,14 @@ TEST_P(SynthClip, IsAudibleWithoutClipping)
     EXPECT_TRUE(differs);
 }
 
-TEST_P(SynthClip, EffectsEndInSilence)
+INSTANTIATE_TEST_SUITE_P(Synth, SynthClip, testing::ValuesIn(all_clips), case_name);
+
+// Music loops; an effect is played once and cut at its length.
+class SynthEffect : public testing::TestWithParam<clip_case> {};
+
+TEST_P(SynthEffect, EndsInSilence)
 {
     const clip_case& c = GetParam();
-    if (c.type != kind::effect)
-        GTEST_SKIP() << "music loops";
     const pcm_clip& clip = rendered(c);
     // The effect player cuts a clip at its length: the last frames must already be quiet, or the
     // cut would click.
@@ -153,13 +173,18 @@ TEST_P(SynthClip, EffectsEndInSilence)
     EXPECT_LE(std::abs(clip.samples[clip.samples.size() - 1]), 64);
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, SynthClip, testing::ValuesIn(all_clips), case_name);
+INSTANTIATE_TEST_SUITE_P(Synth, SynthEffect, testing::ValuesIn(effects()), case_name);
 
 struct loop_case {
     const char* name;
     double seconds;
     int rate;
 };
+
+void PrintTo(const loop_case& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.seconds << " s at " << c.rate << " Hz)";
+}
 
 class SynthLoop : public testing::TestWithParam<loop_case> {};
 

@@ -142,7 +142,7 @@ TEST(ScenarioOpening, AScreenshotShowsTheThreeWalkersInTheYard)
 
     scenario s;
     s.screenshot = [](game::session& session, const std::string& path) {
-        return frontend::take_screenshot(session, path, std::nullopt);
+        return frontend::write_screenshot(session.scene(), path, std::nullopt);
     };
     // 85 s: the three stand together talking, with their bubbles up.
     s.start();

@@ -5,6 +5,7 @@
 #include "economy/monthcon.h"
 #include "engine/animator.h"
 #include "engine/button.h"
+#include "engine/button_finder.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/vertical_list.h"
@@ -68,17 +69,14 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
     s.run("tap manbutton\nframes 1\n");
     EXPECT_TRUE(view.child(1).shown_self());
 
-    // The main buttons, bound to their operations.
+    // The main buttons, one bound to each operation.
+    auto* bar = hub->object().find_child("mainbuttons");
+    ASSERT_NE(bar, nullptr);
     for (const char* op : { "apabutton", "manbutton", "conbutton" }) {
-        int found = 0;
-        std::function<void(engine::game_object&)> walk = [&](engine::game_object& o) {
-            if (auto* b = o.get<engine::button>(); b && b->operation == op && o.parent()->name() == "mainbuttons")
-                ++found;
-            for (std::size_t i = 0; i < o.child_count(); ++i)
-                walk(o.child(i));
-        };
-        walk(hub->object());
-        EXPECT_EQ(found, 1) << op;
+        auto* b = engine::find_button(*bar, op);
+        ASSERT_NE(b, nullptr) << op;
+        EXPECT_EQ(b->parent(), bar) << op;
+        EXPECT_EQ(engine::find_button(*bar, op, 2), nullptr) << op;
     }
 
     // The room list's content holds nothing but the entries, each at its room's index.
