@@ -88,7 +88,7 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     show.set_shown(false);
     // The director first: it updates before everything on the panel.
     auto& director = show.add<manzaicon>();
-    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, white, true);
+    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, white, taps::taken);
 
     // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
     // beyond its edges.
