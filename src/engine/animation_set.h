@@ -20,11 +20,27 @@ struct animation_state {
     bool drives_scale = false;
     float scale_from = 1;
     float scale_to = 1;
+    // How the front-end shows the state on an object's image (a guest's laugh, a reaction mark):
+    // a picture drawn instead of the image's own ("" keeps it), a hop of up to `bob` canvas
+    // pixels every `bob_period` seconds, and a drift upwards by `rise` pixels over the clip.
+    std::string picture;
+    float bob = 0;
+    float bob_period = 0.3f;
+    float rise = 0;
 
     // Fluent set-up: clip("open", 0.2f).then("idle").scaling(0.6f, 1).
     animation_state then(std::string state) const { auto s = *this; s.next = std::move(state); return s; }
     animation_state on_end(std::string event) const { auto s = *this; s.end_event = std::move(event); return s; }
     animation_state looping() const { auto s = *this; s.loop = true; return s; }
+    animation_state showing(std::string pic) const { auto s = *this; s.picture = std::move(pic); return s; }
+    animation_state hopping(float height, float period) const
+    {
+        auto s = *this;
+        s.bob = height;
+        s.bob_period = period;
+        return s;
+    }
+    animation_state rising(float by) const { auto s = *this; s.rise = by; return s; }
     animation_state scaling(float from, float to) const
     {
         auto s = *this;

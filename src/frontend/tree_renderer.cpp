@@ -55,6 +55,18 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0
 
 SDL_Rect sdl(const pixel_rect& r) { return { r.x, r.y, r.w, r.h }; }
 
+// How far a state lifts its picture, in canvas pixels, `t` seconds into it: a hop that lands
+// every bob_period, plus a steady drift over the clip.
+float state_lift(const engine::animation_state& st, float t)
+{
+    float lift = 0;
+    if (st.bob != 0 && st.bob_period > 0)
+        lift += st.bob * std::fabs(std::sin(3.14159265f * t / st.bob_period));
+    if (st.rise != 0 && st.length > 0)
+        lift += st.rise * std::min(1.0f, t / st.length);
+    return lift;
+}
+
 }
 
 tree_renderer::tree_renderer(SDL_Renderer* renderer, font_face face)
@@ -136,8 +148,19 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
     float unit = s * (bx + by) / 2;
 
     if (overlaps(dest, ctx.clip) || dest.w == 0 || dest.h == 0) {
-        if (auto* img = o.get<engine::image>(); img && img->visible && !img->picture.empty() && img->colour.a > 0) {
-            if (img->picture == "blocker") {
+        auto* an = o.get<engine::animator>();
+        const bool figure = an && an->set() && figure_painter::is_figure(an->set()->name);
+        if (auto* img = o.get<engine::image>(); img && img->visible && img->colour.a > 0) {
+            // A state of the object's animator may show another picture and move it about.
+            std::string_view pic = img->picture;
+            pixel_rect at = dest;
+            if (const auto* st = an && an->set() && !figure ? an->set()->find(an->state()) : nullptr) {
+                if (!st->picture.empty())
+                    pic = st->picture;
+                at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
+            }
+            if (pic.empty()) {
+            } else if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
@@ -146,10 +169,10 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                 SDL_RenderFillRect(m_renderer, &r);
                 ++m_stats.pictures;
             } else {
-                draw_picture(img->picture, dest, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+                draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
             }
         }
-        if (auto* an = o.get<engine::animator>(); an && an->set() && figure_painter::is_figure(an->set()->name)) {
+        if (figure) {
             // The comedians face left as drawn in the game (they walk in from the right), the
             // painter draws them facing right: so a figure is flipped unless its scale mirrors it.
             auto* img = o.get<engine::image>();

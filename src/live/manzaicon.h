@@ -36,8 +36,8 @@ public:
     engine::object_ref chara1;                 // the funny man on stage, named "chara1"
     engine::object_ref chara2;                 // the straight man on stage, named "chara2"
     engine::image* m_light = nullptr;          // the stage lighting overlay; disabled = house lights up
-    std::string lighton = "stage_lit";         // overlay picture while a duo performs
-    std::string lightoff = "stage_dark";       // overlay picture between acts
+    std::string lighton;                       // overlay picture while a duo performs
+    std::string lightoff;                      // overlay picture between acts
     engine::object_ref seat;                   // the seating area; rows go under its second child
     engine::object_template seatpre;           // first row template: a block of five seats
     engine::object_ref seatp;                  // per instance: the row created last from seatpre

@@ -30,6 +30,16 @@ constexpr std::array<makeup_row, 12> makeup_table { {
 
 }
 
+int laugh_percent(int lp, int lpmax)
+{
+    return lpmax > 0 ? static_cast<int>(ceil_div(std::int64_t { lp } * 100, lpmax)) : 0;
+}
+
+int laugh_sound_threshold(int guestint)
+{
+    return static_cast<int>(ceil_div(guestint, 8));
+}
+
 int seat_lines(int livelv)
 {
     return livelv >= 1 && livelv <= 4 ? 2 * livelv : 0;

@@ -4,6 +4,7 @@
 // slots over the seats.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,18 @@ namespace game {
 inline constexpr int seats_per_block = 5;
 inline constexpr int seats_per_line = 10;   // one block from each of the two row templates
 inline constexpr int max_seats = 80;
+
+// The ceiling of a / b for b > 0, exact for every sign of a: the show's percentages and laugh
+// points are ceilings of exact fractions, which floating point misses at the thresholds.
+constexpr std::int64_t ceil_div(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// The house laugh as a percentage of the capacity, rounded up; 0 for no capacity.
+int laugh_percent(int lp, int lpmax);
+// How many guests must laugh at once for a laugh sound: an eighth of the audience, rounded up.
+int laugh_sound_threshold(int guestint);
 
 // Lines of seats built for a theatre grade: 2, 4, 6, 8 for grades 1 to 4; none for any other.
 int seat_lines(int livelv);

@@ -4,8 +4,13 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/slider.h"
+#include "engine/grid_layout.h"
+#include "live/guestcon.h"
+#include "live/laughcon.h"
 #include "live/m_characon.h"
 #include "live/manzaicon.h"
+#include "live/show_animations.h"
+#include "live/show_rules.h"
 #include "scene/scene_kit.h"
 #include "scene/shell_scene.h"
 
@@ -28,23 +33,39 @@ constexpr vec2 figure_size { 150, 210 };
 constexpr vec2 meter_at { 0, 138 };
 constexpr vec2 seat_area_at { 0, -150 };
 constexpr vec2 seat_area_size { 720, 520 };
-constexpr vec2 guest_size { 58, 58 };
-constexpr float seat_pitch = 64;
-constexpr int meter_segments = 20;
+constexpr vec2 guest_size { 52, 56 };
+constexpr vec2 seat_pitch { 64, 62 };
+constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle between them
+
+// A reaction mark around a guest's head; its animator shows which one.
+game_object& reaction_mark(game_object& guest)
+{
+    auto& mark = picture(guest, "mark", "", { 0, 16 }, { 72, 56 });
+    mark.add<engine::animator>(&reaction_animations());
+    return mark;
+}
 
 // A block of five seats; each seat holds its guest (child 0) and the seat's back (child 1),
-// drawn over the guest, who is seen from behind facing the stage.
+// drawn over the guest, who is seen from behind facing the stage. The guest's own meter is over
+// its head, its reaction marks around it.
 game_object& seat_block(game_object& parent, std::string name)
 {
     auto& block = parent.add_child(std::move(name));
-    block.size = { 5 * seat_pitch, seat_pitch };
-    for (int i = 0; i < 5; ++i) {
+    block.size = { seats_per_block * seat_pitch.x, seat_pitch.y };
+    for (int i = 0; i < seats_per_block; ++i) {
         auto& seat = block.add_child("seat" + std::to_string(i));
-        seat.position = { (static_cast<float>(i) - 2) * seat_pitch, 0 };
-        seat.size = { seat_pitch, seat_pitch };
-        auto& guest = picture(seat, "guest", "guest1", { 0, 6 }, guest_size);
-        guest.add<engine::animator>();
-        picture(seat, "seatback", "seat_back", { 0, -16 }, { 60, 30 });
+        seat.position = { (static_cast<float>(i) - 2) * seat_pitch.x, 0 };
+        seat.size = seat_pitch;
+        auto& guest = picture(seat, "guest", "", { 0, 8 }, guest_size);
+        guest.add<engine::animator>(&guest_animations());
+        auto& bar = picture(guest, "laughmeta", "", { 0, 33 }, { 40, 9 });
+        auto& who = guest.add<guestcon>();
+        who.laughmeta = &bar.add<engine::slider>(0.0f, 0.0f, 0.0f, engine::slider_input::display_only);
+        who.efpre = reaction_mark;
+        who.mob1 = "guest_a";
+        who.mob2 = "guest_b";
+        who.mob3 = "guest_c";
+        picture(seat, "seatback", "seat_back", { 0, -20 }, { 60, 24 });
     }
     return block;
 }
@@ -76,7 +97,7 @@ game_object& performer(game_object& stage, std::string name)
 engine::slider& display_bar(game_object& parent, std::string name, vec2 at, vec2 size, float maximum)
 {
     auto& o = picture(parent, std::move(name), "", at, size);
-    return o.add<engine::slider>(0.0f, maximum, 0.0f);
+    return o.add<engine::slider>(0.0f, maximum, 0.0f, engine::slider_input::display_only);
 }
 
 }
@@ -108,7 +129,8 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     meter.position = meter_at;
     meter.size = { 660, 56 };
     picture(meter, "frame", "meter_frame", { 0, 0 }, { 660, 56 });
-    for (int i = 1; i <= meter_segments; ++i) {
+    meter.add<laughcon>();
+    for (int i = 1; i <= laughcon::segments; ++i) {
         float x = -276 + static_cast<float>(i - 1) * 29;
         picture(meter, "segment" + std::to_string(i), "meter_segment", { x + 14, 0 }, { 25, 36 },
             { 0.5f, 0.5f, 0.5f, 1 });
@@ -121,6 +143,7 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     picture(seat, "floor", "theatre_floor", { 0, 0 }, seat_area_size);
     auto& rows = seat.add_child("rows");
     rows.size = seat_area_size;
+    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, 222 });
 
     // The buttons.
     auto& skip = push_button(show, "skip", "button", { 290, 604 }, { 120, 60 }, "スキップ", 24, "skipb",
@@ -134,6 +157,8 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     chara1.get<m_characon>()->director = &director;
     chara2.get<m_characon>()->director = &director;
     director.m_light = light.get<engine::image>();
+    director.lighton = "stage_lit";
+    director.lightoff = "stage_dark";
     director.seat = &seat;
     director.seatpre = left_block;
     director.seatpre2 = right_block;
@@ -144,7 +169,6 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     director.anapre = announcer_bubble;
     director.apartcom = &hub;
     director.mixer = &root.scene().mixer();
-    (void)rows;
     return show;
 }
 
