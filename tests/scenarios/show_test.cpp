@@ -2,23 +2,14 @@
 // frame, duos with their retorts, short line-ups, shouting, skipping, the result by the house
 // laugh, and two shows in a row.
 
-#include "scenarios/show_fixture.h"
+#include "scenarios/show_play.h"
 
 #include "live/m_characon.h"
 
 #include <algorithm>
 
-using namespace show_test;
+using namespace show_play;
 using harness::has_text;
-
-namespace {
-
-bool contains(const strings& list, const std::string& s)
-{
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-}
 
 TEST(ScenarioShow, ASoloActToTheFrame)
 {
@@ -42,11 +33,16 @@ TEST(ScenarioShow, ASoloActToTheFrame)
             { 14, 1 }, { 15, 181 }, { 16, 301 }, { 90, 241 }, { 91, 61 }, { 92, 241 }, { 93, 481 } }));
 
     // The applause as he comes on, the greeting, his three lines, the thanks and the applause
-    // after it (heard, not overwritten by his bubble's talk sound), then the two announcements.
-    // Nobody came, so the closing has no applause.
-    EXPECT_EQ(effects_of(steps),
-        (strings { "se_uke", "se_talk1", "se_talk2", "se_talk2", "se_talk2", "se_talk2", "se_uke", "se_talk2",
-            "se_talk2" }));
+    // after it (heard, not overwritten by his bubble's talk sound), the closing applause by the
+    // house laugh, then the two announcements. (The guests' own laughs left out.)
+    auto heard = effects_of(steps);
+    std::erase_if(heard, [](const std::string& e) { return e == "se_laugh" || e == "se_laughsmall"; });
+    int lppar = steps.at(9).left["laughcon"]["lppar"];
+    strings closing = lppar >= 70 ? strings { "se_uke" } : lppar >= 30 ? strings { "se_yayauke" } : strings {};
+    strings expected { "se_uke", "se_talk1", "se_talk2", "se_talk2", "se_talk2", "se_talk2", "se_uke" };
+    expected.insert(expected.end(), closing.begin(), closing.end());
+    expected.insert(expected.end(), { "se_talk2", "se_talk2" });
+    EXPECT_EQ(heard, expected);
     EXPECT_EQ(harness::music(steps[0].left), strings {});
     EXPECT_EQ(harness::music(steps[1].left).at(0), "bgm_zero");
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace show_test {
+namespace show_play {
 
 using harness::json;
 using harness::strings;
