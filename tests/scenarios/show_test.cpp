@@ -4,7 +4,9 @@
 
 #include "scenarios/show_play.h"
 
+#include "engine/animator.h"
 #include "live/m_characon.h"
+#include "shell/textcon.h"
 
 #include <algorithm>
 
@@ -86,4 +88,156 @@ TEST(ScenarioShow, WhatTheAudienceSeesOfASoloAct)
     auto closing = s.run("wait 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(closing, "以上をもちまして\n本日の公演を終了とさせて頂きます。 "));
     EXPECT_TRUE(closing["manzaicon"]["liveend"].get<bool>());
+}
+
+TEST(ScenarioShow, ADuoNodsRetortsAndRepeatsTheFirstRetortWhereARoutineHasNone)
+{
+    show_game s;
+    // ぽぽろ and ガンボ: routine 13 answered by 何言ってんだ！ (21, 1.5 s), then routine 1 (2.6, 2.5
+    // and 3.0 s) with no retort of its own.
+    s.lineup({ 1, 0, 0, 0, 0, 4 }, { 13, 0, 0, 0, 0, 21 }, { 1 });
+    s.open();
+    auto& funny = s.performer("chara1");
+    auto& straight = s.performer("chara2");
+
+    s.frames_until(2);
+    s.frames(1);
+    EXPECT_TRUE(has_text(s.dump(), "1 / 1 組目 ぽぽろ ＆ ガンボ"));
+    auto* chara = straight.get<game::m_characon>();
+    EXPECT_EQ(straight.get<engine::image>()->colour.b, chara->lightoff.b) << "dark while walking on";
+    s.frames_until(3);
+    // 110 strides of 3 bring each to the middle; they rose 20 to the stage and stand there.
+    EXPECT_EQ(funny.position, (engine::vec2 { -70, -90 }));
+    EXPECT_EQ(straight.position, (engine::vec2 { 70, -90 }));
+    EXPECT_EQ(funny.scale.x, -1);
+    EXPECT_EQ(funny.get<engine::animator>()->state(), "stop");
+    EXPECT_EQ(straight.get<engine::image>()->colour.b, chara->lighton.b);
+
+    s.frames_until(11);
+    s.dump();
+    auto routine_one = s.run_until(12);
+    // Lines, two nods of 1 s, the retort and the pause.
+    EXPECT_EQ(routine_one.back().frames, 1 + 168 + 60 + 192 + 60 + 138 + 90 + 150);
+    auto heard = harness::effects(routine_one.back().left);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "se_tukkomi"), 1);
+
+    // Routine 2: he says routine 1's retort, with its time, while the audience scores no retort.
+    json punchline;
+    strings heard_then;
+    int frames = 0;
+    int since_punchline = -1;
+    while (s.g().manzaicon.program == 12) {
+        s.frames(1);
+        ++frames;
+        if (since_punchline >= 0)
+            ++since_punchline;
+        if (s.g().manzaicon.mathtime && punchline.is_null()) {
+            punchline = s.dump();
+            since_punchline = 0;
+        }
+        if (since_punchline == 30) {
+            auto d = s.dump();
+            EXPECT_TRUE(has_text(d, "何言ってんだ！ "));
+            heard_then = harness::effects(d);
+        }
+    }
+    EXPECT_EQ(frames, 1 + 156 + 60 + 150 + 60 + 180 + 90 + 150);
+    ASSERT_FALSE(punchline.is_null());
+    EXPECT_EQ(punchline["manzaicon"]["guestdata"].size(), 1u);
+    EXPECT_EQ(punchline["manzaicon"]["guestdata"][0]["tuk"], 0);
+    EXPECT_EQ(punchline["manzaicon"]["guestdata"][0]["dmgmath"], 0);
+    EXPECT_EQ(punchline["manzaicon"]["guestdata"][0]["tubo2"], "ガンボ");
+    EXPECT_EQ(straight.get<engine::animator>()->state(), "stop") << "the slap is over";
+    EXPECT_EQ(std::count(heard_then.begin(), heard_then.end(), "se_tukkomi"), 1);
+
+    // Both thank the audience; 3 s later both walk off, turned towards their sides, and are
+    // gone before the house goes dark for good.
+    s.frames_until(15);
+    auto thanks = harness::texts(s.run("wait 1\ndump\n").at(0));
+    EXPECT_EQ(std::count(thanks.begin(), thanks.end(), "どうも\nありがとうございましたー！！ "), 2);
+    s.run("wait 2.1\n");
+    EXPECT_EQ(funny.scale.x, 1);
+    EXPECT_EQ(straight.scale.x, -1);
+    EXPECT_EQ(funny.get<engine::animator>()->state(), "run");
+    s.frames_until(16);
+    s.run("wait 4.9\n");
+    EXPECT_LT(funny.position.x, -401);
+    EXPECT_GT(straight.position.x, 401);
+    EXPECT_EQ(funny.position.y, -110) << "stepped down at the side";
+    s.frames_until(90);
+    EXPECT_FALSE(funny.shown());
+    EXPECT_FALSE(straight.shown());
+}
+
+TEST(ScenarioShow, ShortLineUpsEndAtTheirFirstMissingRoutineOrAct)
+{
+    struct row {
+        const char* what;
+        std::vector<std::vector<int>> lineup;   // members, then routine lists 1 to 3
+        std::vector<int> steps;                 // every step the show went through
+        strings captions;                       // every caption shown, in order
+    };
+    const std::vector<int> close { 90, 91, 92, 93 };
+    auto then_close = [&](std::vector<int> v) {
+        v.insert(v.end(), close.begin(), close.end());
+        return v;
+    };
+    const row rows[] = {
+        { "routine 2 missing, routine 3 set: the act ends after routine 1", { { 1 }, { 13 }, { 0 }, { 1 } },
+            then_close({ 0, 1, 2, 3, 11, 12, 14, 15, 16 }), { "1 / 1 組目 ぽぽろ" } },
+        { "act 2 missing, act 3 set: the show ends after act 1, whose caption counts both",
+            { { 1, 0, 3 }, { 13, 0, 24 } }, then_close({ 0, 1, 2, 3, 11, 12, 14, 15, 16 }), { "1 / 2 組目 ぽぽろ" } },
+        { "a second act with no routines 2 and 3", { { 1, 3 }, { 13, 24 } },
+            then_close({ 0, 1, 2, 3, 11, 12, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26 }),
+            { "1 / 2 組目 ぽぽろ", "2 / 2 組目 ぬくも" } },
+        { "five acts: the last one ends without the skip button", { { 1, 2, 3, 5, 6 }, { 13, 35, 24, 24, 11 } },
+            then_close({ 0, 1, 2, 3, 11, 12, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 28, 29, 30, 31, 32, 34, 35, 36,
+                38, 39, 40, 41, 42, 44, 45, 46, 48, 49, 50, 51, 52, 54, 55, 56 }),
+            { "1 / 5 組目 ぽぽろ", "2 / 5 組目 まるたん", "3 / 5 組目 ぬくも", "4 / 5 組目 ちくわん", "5 / 5 組目 ぺっぺー" } },
+        // Only an edited state can start a show without a first act: nobody is brought on.
+        { "no first act: straight to the close", { { 0, 3 }, { 0, 24 } }, then_close({ 0, 1 }), {} },
+    };
+    for (auto& r : rows) {
+        show_game s;
+        auto l = r.lineup;
+        l.resize(4);
+        s.lineup(l[0], l[1], l[2], l[3]);
+        s.open();
+        std::vector<int> seen;
+        strings captions;
+        bool skip_after_last = false;
+        for (auto& st : s.run_until(0)) {
+            seen.push_back(st.program);
+            for (auto& t : harness::texts(st.left))
+                if (t.find("組目") != std::string::npos && (captions.empty() || captions.back() != t))
+                    captions.push_back(t);
+            if (st.program == 54)
+                skip_after_last = s.g().manzaicon.program == 55 && harness::has_text(st.left, "スキップ");
+        }
+        EXPECT_EQ(seen, r.steps) << r.what;
+        EXPECT_EQ(captions, r.captions) << r.what;
+        EXPECT_FALSE(skip_after_last) << r.what;
+    }
+}
+
+TEST(ScenarioShow, BubblesThatNeverCloseDoNotComeBackWithTheNextAct)
+{
+    show_game s;
+    // Act 1's funny man has the empty routine: three lines of nothing, with close time 0.
+    s.lineup({ 1, 3 }, { 0, 24 });
+    s.open();
+    s.frames_until(12);
+    s.frames(2);
+    auto& funny = s.performer("chara1");
+    auto never_closing = [&] {
+        int n = 0;
+        for (std::size_t i = 0; i < funny.child_count(); ++i)
+            if (auto* bubble = funny.child(i).get<game::textcon>(); bubble && bubble->closetime == 0)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(never_closing(), 3) << "the empty lines stay up";
+    s.frames_until(19);
+    s.frames(1);
+    EXPECT_EQ(never_closing(), 0) << "ぬくも walks on without them";
 }
