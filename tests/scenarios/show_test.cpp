@@ -241,3 +241,152 @@ TEST(ScenarioShow, BubblesThatNeverCloseDoNotComeBackWithTheNextAct)
     s.frames(1);
     EXPECT_EQ(never_closing(), 0) << "ぬくも walks on without them";
 }
+
+TEST(ScenarioShow, ShoutsCountDuringRoutinesUpToTwentyARoutineAndTwentyFiveAnAct)
+{
+    show_game s;
+    s.lineup({ 1 }, { 13 }, { 1 });
+    s.open();
+    auto shouts = [&](int taps) {
+        for (int i = 0; i < taps; ++i)
+            s.tap("shoutb");
+        return s.g().manzaicon.shoutint;
+    };
+    s.frames_until(2);
+    EXPECT_EQ(shouts(2), 0) << "walking on";
+    s.frames_until(3);
+    EXPECT_EQ(shouts(2), 0) << "greeting";
+
+    s.frames_until(11);
+    s.frames(1);
+    EXPECT_EQ(shouts(21), 20) << "the 21st shout of a routine is refused";
+    EXPECT_FLOAT_EQ(s.director().stacount, 20);
+    // The next line opens in the largest bubble.
+    s.run("wait 3\n");
+    auto* bubble = s.performer("chara1").get<game::m_characon>()->serifp.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->get<engine::animator>()->state().back(), '3') << bubble->get<engine::animator>()->state();
+    while (!s.g().manzaicon.mathtime)
+        s.frames(1);
+    EXPECT_EQ(s.g().manzaicon.guestdata.at(0).shout, 20) << "the punchline carries the level";
+    EXPECT_EQ(shouts(1), 20) << "taps after the punchline reach nobody";
+
+    // The routine ends at level 0; a tap in the frame between the two routines counts for the
+    // next, and four more spend the act's energy.
+    s.frames_until(12);
+    EXPECT_EQ(s.g().manzaicon.shoutint, 0);
+    EXPECT_EQ(shouts(1), 1);
+    EXPECT_TRUE(s.director().netaon) << "routine 2 began in the same frame";
+    EXPECT_EQ(shouts(5), 5) << "the 26th shout of the act finds no energy";
+    EXPECT_FLOAT_EQ(s.director().stacount, 0);
+    while (!s.g().manzaicon.mathtime)
+        s.frames(1);
+    EXPECT_EQ(s.g().manzaicon.guestdata.at(0).shout, 5);
+
+    s.frames_until(15);
+    EXPECT_EQ(shouts(3), 0) << "thanking";
+}
+
+namespace {
+
+// Frame by frame until the closing begins: every hit record handed out (the frames on which one
+// was pending, each pending alone).
+struct fast_forward {
+    std::vector<game::toguest> records;
+    int frames = 0;
+    bool alone = true;
+};
+
+fast_forward watch_until_closing(show_game& s)
+{
+    fast_forward f;
+    while (s.g().manzaicon.program != 90 && f.frames < 600) {
+        s.frames(1);
+        ++f.frames;
+        auto& m = s.g().manzaicon;
+        if (m.mathtime) {
+            f.alone = f.alone && m.guestdata.size() == 1;
+            if (!m.guestdata.empty())
+                f.records.push_back(m.guestdata.front());
+        }
+    }
+    return f;
+}
+
+std::vector<std::string> funny_men(const std::vector<game::toguest>& records)
+{
+    std::vector<std::string> out;
+    for (auto& r : records)
+        out.push_back(r.tubo1 + " " + std::to_string(r.dmg));
+    return out;
+}
+
+}
+
+TEST(ScenarioShow, SkippingBeforeTheFirstActEvaluatesTheWholeLineUpAtOnce)
+{
+    show_game s({ { "sbgm", -10.0f } });
+    // Two duos; act 2 has no routine 2, so its routine 3 is not played either.
+    s.lineup({ 1, 3, 0, 0, 0, 4, 8 }, { 13, 24, 0, 0, 0, 21, 31 }, { 1, 0 }, { 5, 3 });
+    s.open();
+    s.run("wait 2\n");
+    s.tap("skipb");
+    EXPECT_FALSE(s.button("skipb"));
+    auto f = watch_until_closing(s);
+
+    EXPECT_LE(f.frames, 60) << "within about a second";
+    EXPECT_TRUE(f.alone);
+    const auto& coms = s.g().comdatabase.coms;
+    EXPECT_EQ(funny_men(f.records),
+        (strings { "ぽぽろ " + std::to_string(coms[13].cdmg), "ぽぽろ " + std::to_string(coms[1].cdmg),
+            "ぽぽろ " + std::to_string(coms[5].cdmg), "ぬくも " + std::to_string(coms[24].cdmg) }));
+    EXPECT_FALSE(s.performer("chara1").shown());
+    EXPECT_FALSE(s.performer("chara2").shown());
+
+    // The music stays where the fade had brought it until the panel closes.
+    float lowered = s.scene().mixer().get("bgm");
+    EXPECT_LT(lowered, -20);
+    s.frames_until(93);
+    EXPECT_FLOAT_EQ(s.scene().mixer().get("bgm"), lowered);
+    s.frames_until(0);
+    EXPECT_FLOAT_EQ(s.scene().mixer().get("bgm"), -10);
+}
+
+TEST(ScenarioShow, SkippingAfterTheFirstActEvaluatesItAgainFromNoLaughter)
+{
+    show_game s;
+    s.lineup({ 1, 3 }, { 13, 24 });
+    s.open();
+    s.frames_until(15);
+    s.frames(30);
+    int laughed = s.g().laughcon.lpnow;
+    EXPECT_GT(laughed, 0) << "act 1 made them laugh";
+    s.tap("skipb");
+    EXPECT_EQ(s.g().laughcon.lpnow, 0) << "the house laugh starts again";
+    auto f = watch_until_closing(s);
+    EXPECT_TRUE(f.alone);
+    EXPECT_EQ(funny_men(f.records).size(), 2u);
+    EXPECT_EQ(f.records.at(0).tubo1, "ぽぽろ");
+    EXPECT_EQ(f.records.at(1).tubo1, "ぬくも");
+    // The thanks are cut short with the performers.
+    EXPECT_FALSE(s.performer("chara1").shown());
+    EXPECT_EQ(s.performer("chara1").child_count(), 0u);
+}
+
+TEST(ScenarioShow, ASkipDuringARoutineLeavesNoPunchlinePending)
+{
+    // The button is hidden during routines; only an edited state reaches this. The routine's
+    // record must not stand in front of the fast-forward's own.
+    show_game s;
+    s.lineup({ 1 }, { 13 }, { 1 });
+    s.open();
+    s.frames_until(11);
+    while (!s.g().manzaicon.mathtime)
+        s.frames(1);
+    s.director().skipb();
+    EXPECT_FALSE(s.g().manzaicon.mathtime);
+    EXPECT_TRUE(s.g().manzaicon.guestdata.empty());
+    auto f = watch_until_closing(s);
+    EXPECT_TRUE(f.alone);
+    EXPECT_EQ(f.records.size(), 2u);
+}
