@@ -390,3 +390,48 @@ TEST(ScenarioShow, ASkipDuringARoutineLeavesNoPunchlinePending)
     EXPECT_TRUE(f.alone);
     EXPECT_EQ(f.records.size(), 2u);
 }
+
+TEST(ScenarioShow, TheHouseLaughDecidesTheApplauseThePopularityAndTheGuidesVerdict)
+{
+    const std::string best = "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ ";
+    const std::string good = "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ ";
+    const std::string meh = "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n来月こそは\n客席を爆笑の渦に包みましょう！！ ";
+    const std::string flop = "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ";
+    struct row {
+        int lppar;
+        int gain;   // times the audience size
+        const std::string& verdict;
+        const char* applause;
+    };
+    const row rows[] = {
+        { 100, 2, best, "se_uke" }, { 99, 1, good, "se_uke" }, { 70, 1, good, "se_uke" },
+        { 69, 0, meh, "se_yayauke" }, { 30, 0, meh, "se_yayauke" }, { 29, 0, flop, nullptr },
+    };
+    for (auto& r : rows) {
+        show_game s;
+        // An empty theatre (no rows for an unknown grade), so that nobody's laugh moves the meter
+        // from what the driver sets.
+        s.run("set status.pop 100\nset status.livelv 0\n");
+        s.lineup({ 1 }, { 13 });
+        s.open();
+        s.frames(2);
+        s.tap("skipb");
+        s.frames_until(90);
+        int guests = s.g().status.guestint;
+        auto percent = std::to_string(r.lppar * 10);
+        s.run("set laughcon.lpmax 1000\nset laughcon.lpnow " + percent + "\nset laughcon.lp " + percent + "\n");
+        s.dump();
+        s.frames_until(91);
+        auto applause = s.run("frames 1\ndump\n").at(0);
+        EXPECT_EQ(applause["laughcon"]["lppar"], r.lppar);
+        EXPECT_EQ(harness::effects(applause), r.applause ? strings { r.applause } : strings {}) << r.lppar;
+
+        s.frames_until(93);
+        EXPECT_EQ(s.g().status.pop, 100 + r.gain * guests) << r.lppar;
+        auto verdict = harness::guide(s.run("wait 3\ndump\n").at(0));
+        EXPECT_NE(std::find(verdict.begin(), verdict.end(), r.verdict), verdict.end()) << r.lppar;
+        s.frames_until(0);
+        s.run("wait 0.2\n");
+        EXPECT_TRUE(harness::guide(s.dump()).empty()) << "the verdict stays 8 s";
+    }
+}
