@@ -435,3 +435,56 @@ TEST(ScenarioShow, TheHouseLaughDecidesTheApplauseThePopularityAndTheGuidesVerdi
         EXPECT_TRUE(harness::guide(s.dump()).empty()) << "the verdict stays 8 s";
     }
 }
+
+TEST(ScenarioShow, ASecondShowStartsCleanAndPlaysLikeTheFirst)
+{
+    show_game s;
+    s.run("set status.pop 240\n");   // 20 guests in the 20 seats of a grade 1 theatre
+    s.lineup({ 1, 0, 0, 0, 0, 4 }, { 13, 0, 0, 0, 0, 21 }, { 1 });
+    s.open();
+    auto first = s.run_until(0);
+    ASSERT_FALSE(first.empty());
+
+    // The month has turned meanwhile and cleared all but slot 0 of the line-up: the same again.
+    s.frames(5);
+    s.run("set status.pop 240\n");
+    s.lineup({ 1, 0, 0, 0, 0, 4 }, { 13, 0, 0, 0, 0, 21 }, { 1 });
+    s.open();
+    s.frames(3);
+    const auto& m = s.g().manzaicon;
+    EXPECT_EQ(std::count(m.glvnum.begin(), m.glvnum.end(), 0), 80) << "cleared after seating";
+    EXPECT_TRUE(m.guestrandom.empty());
+    EXPECT_EQ(std::count(m.seatnum.begin(), m.seatnum.end(), true), 0);
+    EXPECT_FALSE(m.mathtime);
+    EXPECT_TRUE(m.guestdata.empty());
+    EXPECT_EQ(m.shoutint, 0);
+    EXPECT_FALSE(m.liveend);
+    EXPECT_EQ(s.director().seat->child(1).child_count(), 4u) << "only this show's rows";
+    EXPECT_EQ(s.performer("chara1").child_count(), 0u);
+    EXPECT_EQ(s.director().mathno, 0);
+
+    auto second = s.run_until(0);
+    ASSERT_FALSE(second.empty());
+    second.front().frames += 3;
+    EXPECT_EQ(durations(second), durations(first));
+}
+
+TEST(ScenarioShow, TheSameSeedAndPlayGiveTheSameShow)
+{
+    auto play_once = [] {
+        show_game s({}, 7);
+        s.run("set status.pop 240\n");
+        s.lineup({ 1, 3, 0, 0, 0, 4 }, { 13, 24, 0, 0, 0, 21 }, { 1 }, { 5 });
+        s.open();
+        std::vector<json> dumps;
+        for (auto& st : s.run_until(0))
+            dumps.push_back(st.left);
+        return dumps;
+    };
+    auto a = play_once();
+    auto b = play_once();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i], b[i]) << "step " << i;
+    EXPECT_GT(a.back()["laughcon"]["lpmax"].get<int>(), 0) << "an audience came and laughed";
+}
