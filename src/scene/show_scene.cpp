@@ -86,8 +86,9 @@ game_object& performer(game_object& stage, std::string name)
     figure.add<engine::animator>();
     figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        // Above the performer's head.
-        bubble.position = { 0, 190 };
+        // Above the performer's head and out to his side, so that the two lines of a duo stand
+        // side by side (the funny man is mirrored while he performs: his goes to the left).
+        bubble.position = { 90, 190 };
         return bubble;
     };
     figure.set_shown(false);
