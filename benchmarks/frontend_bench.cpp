@@ -12,6 +12,8 @@
 #include "frontend/font_finder.h"
 #include "frontend/tree_renderer.h"
 
+#include "bench_surface.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
@@ -32,15 +34,7 @@ struct demo {
     }
 };
 
-struct surface_target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~surface_target()
-    {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
+using bench::surface_target;
 
 // Everything a start does before the first frame is on screen; with `all_sound`, also waits until
 // every clip is synthesised (the windowed game does not: music that is not ready yet joins in

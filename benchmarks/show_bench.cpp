@@ -1,80 +1,172 @@
-// A complete live show at its fullest, headless: five duos with three routines each in front of
-// 80 guests (theatre grade 4, the top popularity), from the panel's showing to its closing, and
-// the same show skipped at once. Each iteration plays one whole show on a fresh game; the
-// counters give the frames a show takes and the frames per second.
-// Targets: the whole show in < 1 s of wall time (at least 20,000 frames a second), skipped < 0.1 s.
+// The live show at its fullest: a theatre of grade 4 with 80 guests. Three costs, each on one
+// core: the frame of a punchline, when every guest reacts to the hit record (logic only; target
+// < 100 µs); that frame drawn at 720 x 1280 with the software renderer, caches warm (target
+// < 4 ms, with nothing re-rasterised that did not change); and preparing the show: building the
+// sixteen blocks of seats and seating the 80 guests on their first frame (target < 5 ms).
+// Run: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy komorebi_bench --benchmark_filter=Show
 
 #include "engine/save_store.h"
 #include "engine/services.h"
+#include "frontend/font_finder.h"
+#include "frontend/tree_renderer.h"
+#include "live/guestcon.h"
 #include "live/manzaicon.h"
 #include "scene/session.h"
 
+#include "bench_surface.h"
+
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 namespace {
 
-enum class play { whole, skipped };
+struct full_house {
+    engine::memory_store store { engine::save_values { { "flag", 1 }, { "llv", 4 }, { "pop", 6000 } } };
+    engine::fake_services services;
+    game::session s { store, services, 7 };
+    engine::game_object* panel = nullptr;
+    std::vector<game::guestcon*> guests;
 
-// Funny men ぽぽろ, まるたん, ぬくも, ちくわん, ぺっぺー with the straight men ガンボ, こんぶ,
-// ねじまき, 森川, みかんもち; every act three routines, each with its own retort.
-void full_lineup(game::status_globals& s)
-{
-    s.livemember = { 1, 2, 3, 5, 6, 4, 8, 13, 14, 19 };
-    s.liveneta = {
-        { 13, 35, 24, 24, 11, 21, 31, 6, 22, 30 },
-        { 1, 5, 9, 3, 7, 2, 6, 2, 8, 4 },
-        { 3, 7, 1, 5, 9, 4, 8, 4, 2, 6 },
-    };
-}
+    full_house()
+    {
+        s.scene().root().find_child("hub")->set_shown(true);
+        s.run_frame();
+        s.run_frame();
+        auto& st = s.g().status;
+        st.livemember = { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 };
+        st.liveneta = { { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 }, std::vector<int>(10), std::vector<int>(10) };
+        panel = s.scene().root().find_child("manzaicom");
+    }
+    void open()
+    {
+        s.scene().root().find_child("hub")->set_shown(false);
+        panel->set_shown(true);
+    }
+    void seat_everyone()
+    {
+        open();
+        s.run_frame();
+        s.run_frame();
+        s.run_frame();
+        guests.clear();
+        collect(*panel);
+    }
+    void collect(engine::game_object& o)
+    {
+        if (auto* g = o.get<game::guestcon>(); g && !o.marked_for_removal())
+            guests.push_back(g);
+        for (std::size_t i = 0; i < o.child_count(); ++i)
+            collect(o.child(i));
+    }
+    // The audience as it is before a punchline: nobody laughing, no record pending.
+    void calm()
+    {
+        auto& g = s.g();
+        for (auto* gc : guests) {
+            gc->g_laughnow = 0;
+            gc->g_sta = 0;
+            gc->renuke = 0;
+            gc->rensuberi = 0;
+            gc->stop_all_sequences();
+        }
+        g.laughcon.lpnow = 0;
+        g.manzaicon.mathtime = false;
+        g.manzaicon.guestdata.clear();
+        s.run_frame();
+    }
+    // The punchline's hit record: a duo's routine with its retort, shouted half-way.
+    void punchline()
+    {
+        auto& m = s.g().manzaicon;
+        m.guestdata.push_back(game::toguest(1, 0, 3, 30, 20, "ぽぽろ", "まるたん", 10, 110, 105));
+        m.mathtime = true;
+    }
+};
 
-void run_show(benchmark::State& state, play how)
+void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
 {
-    const engine::save_values stored { { "flag", 1 }, { "pop", 5000 }, { "llv", 4 }, { "sbgm", -10.0f } };
-    std::int64_t frames = 0;
+    full_house h;
+    h.seat_everyone();
+    if (h.guests.size() != 80) {
+        state.SkipWithError("the house is not full");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        engine::memory_store store(stored);
-        engine::fake_services services;
-        auto s = std::make_unique<game::session>(store, services, 3);
-        s->run_frame();
-        full_lineup(s->g().status);
-        auto* panel = s->scene().root().find_child("manzaicom");
-        auto& director = *panel->get<game::manzaicon>();
-        s->run_frame();
-        std::int64_t before = s->scene().frames_run();
+        h.calm();
+        h.punchline();
         state.ResumeTiming();
+        h.s.run_frame();
+    }
+    state.counters["guests"] = static_cast<double>(h.guests.size());
+}
+BENCHMARK(BM_ShowPunchlineFrameFullHouse)->Unit(benchmark::kMicrosecond);
 
-        panel->set_shown(true);
-        s->run_frame();
-        if (how == play::skipped)
-            director.skipb();
-        bool closing = false;
-        while (!(closing && s->g().manzaicon.program == 0)) {
-            s->run_frame();
-            closing = closing || s->g().manzaicon.program >= 90;
-        }
+using bench::surface_target;
 
+// A drawn frame while the house laughs: the guests hop and their marks move, which is drawing,
+// not painting.
+void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
+{
+    auto found = frontend::font_finder::find(std::nullopt);
+    if (!std::holds_alternative<frontend::font_face>(found)) {
+        state.SkipWithError("no Japanese font installed");
+        return;
+    }
+    full_house h;
+    h.seat_everyone();
+    h.s.g().manzaicon.program = 20;   // the house dark, as during a routine
+    surface_target target;
+    frontend::tree_renderer tree(target.renderer, std::get<frontend::font_face>(found));
+    tree.open();
+    // Past the guide's welcome, whose letters are still appearing in the first seconds.
+    for (int i = 0; i < 7 * 60; ++i)
+        h.s.run_frame();
+    h.calm();
+    h.punchline();
+    // Warm: every picture and text once, and the laughing states under way.
+    for (int i = 0; i < 30; ++i) {
+        h.s.run_frame();
+        tree.draw(h.s.scene(), frontend::letterbox(720, 1280));
+    }
+    double painted = 0, rasterised = 0;
+    for (auto _ : state) {
         state.PauseTiming();
-        frames = s->scene().frames_run() - before;
-        // 80 guests of group 7 and up hold at least 80 × 780 of laughter.
-        if (panel->shown() || s->g().laughcon.lpmax < 80 * 780) {
-            state.SkipWithError("the show did not play to its end in front of an audience");
-            break;
-        }
-        s.reset();
+        h.s.run_frame();
+        state.ResumeTiming();
+        tree.draw(h.s.scene(), frontend::letterbox(720, 1280));
+        SDL_RenderFlush(target.renderer);
+        benchmark::DoNotOptimize(target.surface->pixels);
+        painted += tree.last_frame().pictures_painted;
+        rasterised += tree.last_frame().texts_rasterised;
+    }
+    state.counters["pictures_painted"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
+    state.counters["texts_rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(tree.last_frame().objects);
+}
+BENCHMARK(BM_ShowDrawnFullHouseFrame)->Unit(benchmark::kMillisecond);
+
+// Showing the panel and the first frame, in which every guest takes its seat.
+void BM_ShowPreparationFullHouse(benchmark::State& state)
+{
+    full_house h;
+    auto& rows = h.s.scene().root().find_path("manzaicom/seat")->child(1);
+    for (auto _ : state) {
+        h.open();
+        h.s.run_frame();
+        state.PauseTiming();
+        for (std::size_t i = 0; i < rows.child_count(); ++i)
+            h.s.scene().remove(rows.child(i));
+        h.panel->set_shown(false);
+        h.s.run_frame();
+        h.s.run_frame();
         state.ResumeTiming();
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
 }
-
-void BM_full_house_show(benchmark::State& state) { run_show(state, play::whole); }
-void BM_full_house_show_skipped(benchmark::State& state) { run_show(state, play::skipped); }
+BENCHMARK(BM_ShowPreparationFullHouse)->Unit(benchmark::kMillisecond);
 
 }
-
-BENCHMARK(BM_full_house_show)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_full_house_show_skipped)->Unit(benchmark::kMillisecond)->UseRealTime();

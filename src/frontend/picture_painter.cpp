@@ -3,6 +3,7 @@
 #include "frontend/figure_painter.h"
 #include "frontend/icon_art.h"
 #include "frontend/scenery_art.h"
+#include "frontend/theatre_art.h"
 #include "frontend/widget_art.h"
 
 #include <cairo.h>
@@ -48,6 +49,22 @@ constexpr entry pictures[] = {
     { "curtain", art::paint_curtain, false },
     { "seat", art::paint_seat, false },
     { "frame", art::paint_frame, false },
+    { "theatre", art::paint_theatre, true },
+    { "stage", art::paint_stage, true },
+    { "stage_lit", art::paint_stage_lit, false },
+    { "stage_dark", art::paint_stage_dark, false },
+    { "theatre_floor", art::paint_theatre_floor, true },
+    { "seat_back", art::paint_seat_back, false },
+    { "guest_a", art::paint_guest_a, false },
+    { "guest_b", art::paint_guest_b, false },
+    { "guest_c", art::paint_guest_c, false },
+    { "fx_sweat", art::paint_fx_sweat, false },
+    { "fx_laugh_left", art::paint_fx_laugh_left, false },
+    { "fx_laugh_right", art::paint_fx_laugh_right, false },
+    { "fx_hearts", art::paint_fx_hearts, false },
+    { "fx_zzz", art::paint_fx_zzz, false },
+    { "meter_frame", art::paint_meter_frame, false },
+    { "meter_segment", art::paint_meter_segment, false },
     { picture_painter::slider_track_name, art::paint_slider_track, false },
     { picture_painter::slider_fill_name, art::paint_slider_fill, false },
     { picture_painter::slider_knob_name, art::paint_slider_knob, false },

@@ -8,7 +8,9 @@
 //
 // The vocabulary: backdrop_title, backdrop_apartment, house, room_built, room_unbuilt, panel,
 // panel_dark, header, button, button_round, button_close, bubble, msgwindow, popup, blocker,
-// coin, leaf, star, curtain, seat, frame; and the slider parts the renderer asks for itself
+// coin, leaf, star, curtain, seat, frame; the theatre's pictures (theatre_art.h: theatre, stage,
+// stage_lit, stage_dark, theatre_floor, seat_back, guest_a/b/c, the fx_ reaction marks,
+// meter_frame, meter_segment); and the slider parts the renderer asks for itself
 // (slider_track_name, slider_fill_name, slider_knob_name).
 
 #include "engine/geometry.h"

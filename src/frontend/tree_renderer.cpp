@@ -159,8 +159,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                     pic = st->picture;
                 at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
             }
-            if (pic.empty()) {
-            } else if (pic == "blocker") {
+            if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
@@ -168,7 +167,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                 SDL_Rect r = sdl(dest);
                 SDL_RenderFillRect(m_renderer, &r);
                 ++m_stats.pictures;
-            } else {
+            } else if (!pic.empty()) {
                 draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
             }
         }
@@ -182,7 +181,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                     tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
         }
         if (auto* sl = o.get<engine::slider>())
-            draw_slider(dest, unit, sl->fraction(), state);
+            draw_slider(dest, unit, sl->fraction(), state, sl->input == engine::slider_input::draggable);
         auto& comps = o.components();
         for (std::size_t i = 0; i < comps.size(); ++i)
             if (auto* t = dynamic_cast<const engine::text*>(comps[i].get()))
@@ -225,7 +224,7 @@ void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, 
     ++m_stats.pictures;
 }
 
-void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state)
+void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state, bool knob_shown)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
@@ -247,6 +246,9 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
             ++m_stats.pictures;
         }
     }
+    // A bar that only shows its value has no knob to take hold of.
+    if (!knob_shown)
+        return;
     int knob = std::max(4, std::min(dest.h, static_cast<int>(std::lround(track_h * 2.6))));
     int cx = dest.x + static_cast<int>(std::lround(dest.w * fraction));
     pixel_rect k { cx - knob / 2, dest.y + (dest.h - knob) / 2, knob, knob };

@@ -65,7 +65,8 @@ private:
     void draw_object(engine::scene& scene, engine::game_object& o, context ctx);
     void draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint, picture_state state,
         bool flip_x, bool flip_y, int raster_w, int raster_h);
-    void draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state);
+    // A draggable slider has a knob; a display-only bar shows only its track and fill.
+    void draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state, bool knob_shown);
     void draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 world_scale, bool disabled);
     void set_clip(const pixel_rect& r);
 

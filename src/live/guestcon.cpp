@@ -19,16 +19,12 @@ constexpr int first_routine_step = 11;
 constexpr float reaction_hold = 3;   // the marks of a laugh or of an unmoved guest stay 3 s
 constexpr float sleep_stagger = 0.5f;
 
-// An index that comes from outside the show's own bookkeeping (the driver's set, an edited
-// state) reads entry 0 when it is out of range, and 0 from an empty list.
+// A slot or a group read from the seating tables, which the driver's set can fill with
+// anything: a position outside the list reads its first entry, an empty list reads 0.
 template <class List>
 int read_safely(const List& list, int index)
 {
-    if (list.empty())
-        return 0;
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        index = 0;
-    return static_cast<int>(list[static_cast<std::size_t>(index)]);
+    return list.empty() ? 0 : static_cast<int>(list[position_or_first(list, index)]);
 }
 
 }

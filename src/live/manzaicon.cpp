@@ -110,22 +110,14 @@ const charasta& manzaicon::chara(int cno) const
 {
     static const charasta none;
     const auto& roster = g().charadatabase.charas;
-    if (roster.empty())
-        return none;
-    if (cno < 0 || static_cast<std::size_t>(cno) >= roster.size())
-        cno = 0;
-    return roster[static_cast<std::size_t>(cno)];
+    return roster.empty() ? none : roster[position_or_first(roster, cno)];
 }
 
 const comsta& manzaicon::com(int rno) const
 {
     static const comsta none;
     const auto& coms = g().comdatabase.coms;
-    if (coms.empty())
-        return none;
-    if (rno < 0 || static_cast<std::size_t>(rno) >= coms.size())
-        rno = 0;
-    return coms[static_cast<std::size_t>(rno)];
+    return coms.empty() ? none : coms[position_or_first(coms, rno)];
 }
 
 int manzaicon::member(int slot) const

@@ -13,6 +13,8 @@
 #include "live/show_rules.h"
 #include "scene/scene_kit.h"
 #include "scene/shell_scene.h"
+#include "shell/shell_animations.h"
+#include "shell/textcon.h"
 
 #include <string>
 
@@ -27,14 +29,14 @@ using namespace kit;
 
 // The theatre from the top of the screen down: the caption and the time bar, the stage with its
 // performers, the house laugh meter, the seats, and the shout button with its energy bar.
-constexpr vec2 stage_at { 0, 372 };
-constexpr vec2 stage_size { 720, 400 };
+constexpr vec2 stage_at { 0, 366 };
+constexpr vec2 stage_size { 720, 392 };
 constexpr vec2 figure_size { 150, 210 };
 constexpr vec2 meter_at { 0, 138 };
-constexpr vec2 seat_area_at { 0, -150 };
-constexpr vec2 seat_area_size { 720, 520 };
-constexpr vec2 guest_size { 52, 56 };
-constexpr vec2 seat_pitch { 64, 62 };
+constexpr vec2 seat_area_at { 0, -166 };
+constexpr vec2 seat_area_size { 720, 540 };
+constexpr vec2 guest_size { 56, 60 };
+constexpr vec2 seat_pitch { 68, 66 };
 constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle between them
 
 // A reaction mark around a guest's head; its animator shows which one.
@@ -58,14 +60,15 @@ game_object& seat_block(game_object& parent, std::string name)
         seat.size = seat_pitch;
         auto& guest = picture(seat, "guest", "", { 0, 8 }, guest_size);
         guest.add<engine::animator>(&guest_animations());
-        auto& bar = picture(guest, "laughmeta", "", { 0, 33 }, { 40, 9 });
+        // Across the guest's back, just over the seat.
+        auto& bar = picture(guest, "laughmeta", "", { 0, -14 }, { 42, 8 });
         auto& who = guest.add<guestcon>();
         who.laughmeta = &bar.add<engine::slider>(0.0f, 0.0f, 0.0f, engine::slider_input::display_only);
         who.efpre = reaction_mark;
         who.mob1 = "guest_a";
         who.mob2 = "guest_b";
         who.mob3 = "guest_c";
-        picture(seat, "seatback", "seat_back", { 0, -20 }, { 60, 24 });
+        picture(seat, "seatback", "seat_back", { 0, -21 }, { 64, 26 });
     }
     return block;
 }
@@ -73,9 +76,18 @@ game_object& seat_block(game_object& parent, std::string name)
 game_object& left_block(game_object& parent) { return seat_block(parent, "seatline_l"); }
 game_object& right_block(game_object& parent) { return seat_block(parent, "seatline_r"); }
 
+// The announcer speaks from the lower left corner of the stage, where the show puts the bubble;
+// the bubble itself (the template's only child) opens out over the empty stage, so that even at
+// its loudest it stays on screen.
 game_object& announcer_bubble(game_object& parent)
 {
-    return speech_bubble(parent);
+    auto& voice = parent.add_child("announce");
+    voice.size = { 1, 1 };
+    auto& bubble = picture(voice, "bubble", "bubble", { 173, 150 }, { 420, 150 });
+    label(bubble, "text", "", 24, { 0, 10 }, { 384, 110 });
+    voice.add<engine::animator>(&bubble_animations());
+    voice.add<textcon>();
+    return voice;
 }
 
 game_object& performer(game_object& stage, std::string name)
@@ -86,9 +98,9 @@ game_object& performer(game_object& stage, std::string name)
     figure.add<engine::animator>();
     figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        // Above the performer's head and out to his side, so that the two lines of a duo stand
-        // side by side (the funny man is mirrored while he performs: his goes to the left).
-        bubble.position = { 90, 190 };
+        // Above the performer's head and towards its own side (a mirrored performer mirrors
+        // the offset), so that the two of them speaking at once do not cover each other.
+        bubble.position = { 60, 175 };
         return bubble;
     };
     figure.set_shown(false);
@@ -110,7 +122,8 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     show.set_shown(false);
     // The director first: it updates before everything on the panel.
     auto& director = show.add<manzaicon>();
-    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, white, taps::taken);
+    // Takes every tap that no button of the show takes: the hub beneath never answers.
+    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, taps::taken);
 
     // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
     // beyond its edges.
@@ -122,8 +135,8 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     auto& chara2 = performer(stage, "chara2");
 
     // The act's caption and time bar over the stage.
-    auto& caption = label(show, "namet", "", 30, { -60, 604 }, { 560, 44 }, white);
-    auto& times = display_bar(show, "times", { -60, 568 }, { 560, 20 }, 0);
+    auto& caption = label(show, "namet", "", 30, { -60, 614 }, { 560, 44 }, white);
+    auto& times = display_bar(show, "times", { -60, 579 }, { 560, 18 }, 0);
 
     // The house laugh meter: its frame is child 0, the segments children 1 to 20.
     auto& meter = show.add_child("laughmeter");
@@ -144,13 +157,15 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     picture(seat, "floor", "theatre_floor", { 0, 0 }, seat_area_size);
     auto& rows = seat.add_child("rows");
     rows.size = seat_area_size;
-    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, 222 });
+    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, 236 });
 
     // The buttons.
-    auto& skip = push_button(show, "skip", "button", { 290, 604 }, { 120, 60 }, "スキップ", 24, "skipb",
+    auto& skip = push_button(show, "skip", "button", { 290, 600 }, { 124, 64 }, "スキップ", 24, "skipb",
         [&director] { director.skipb(); });
-    auto& stas = display_bar(show, "stas", { -150, -560 }, { 300, 24 }, 100);
-    push_button(show, "shout", "button", { 200, -560 }, { 240, 96 }, "もっと大声で！", 28, "shoutb",
+    picture(show, "controls", "panel_dark", { 0, -572 }, { 704, 124 });
+    label(show, "stas_label", "声のパワー", 22, { -170, -540 }, { 300, 30 }, white);
+    auto& stas = display_bar(show, "stas", { -170, -578 }, { 300, 26 }, 100);
+    push_button(show, "shout", "button", { 180, -572 }, { 260, 96 }, "もっと大声で！", 28, "shoutb",
         [&director] { director.shoutb(); });
 
     director.chara1 = &chara1;

@@ -1,6 +1,7 @@
 // The engine's lifecycle contract, checked by ticking a scene by hand: the order of hooks and
 // frame phases, when components start, deferred removal, and timed sequences.
 
+#include "engine_fixture.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/save_store.h"
@@ -17,11 +18,7 @@ using namespace engine;
 
 namespace {
 
-struct fixture {
-    memory_store store;
-    fake_services services;
-    engine::scene scene { store, services, 1 };
-};
+using engine_test::fixture;
 
 // Logs every hook into a shared list, as "name:hook".
 class probe final : public component {

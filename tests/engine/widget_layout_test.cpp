@@ -2,13 +2,12 @@
 // only show a value, instances that take their places in a grid, and triggers aimed at the state
 // already playing.
 
+#include "engine_fixture.h"
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
-#include "engine/save_store.h"
 #include "engine/scene.h"
-#include "engine/services.h"
 #include "engine/slider.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +17,7 @@
 
 using namespace engine;
 
-namespace {
-
-struct fixture {
-    memory_store store;
-    fake_services services;
-    engine::scene scene { store, services, 1 };
-
-    void tap(vec2 p)
-    {
-        scene.pointer_down(p);
-        scene.pointer_up(p);
-        scene.run_frame();
-    }
-};
-
-}
+using engine_test::fixture;
 
 TEST(EngineWidgets, SliderMaximumCanBeSetAndClampsTheValue)
 {

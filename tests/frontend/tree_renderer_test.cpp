@@ -1,5 +1,6 @@
 #include "frontend_fixture.h"
 
+#include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -170,6 +171,52 @@ TEST(FrontendTreeRenderer, ASliderDrawsTrackFillAndKnob)
     EXPECT_EQ(target.stats().pictures, 2) << "nothing filled at the minimum";
     EXPECT_NE(target.canvas_pixel(-100, 0), filled);
     EXPECT_EQ(target.stats().pictures_painted, 0u) << "moving the value needs no new painting";
+}
+
+TEST(FrontendTreeRenderer, ADisplayOnlyBarHasNoKnob)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    h.scene.build([&](engine::game_object& root) {
+        add(root, "", 0, 0, 300, 40).add<engine::slider>(0.0f, 10.0f, 5.0f, engine::slider_input::display_only);
+    });
+    software_target target(face);
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures, 2) << "track and fill only";
+}
+
+TEST(FrontendTreeRenderer, AnAnimatorStateShowsItsOwnPictureAndLiftsIt)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    const engine::animation_set marks {
+        "marks",
+        "none",
+        { engine::clip("none", 1).looping(), engine::clip("star", 1).looping().showing("star").rising(40) },
+        { { "", "star", "star" } },
+    };
+    scene_holder h;
+    engine::animator* a = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        auto& o = add(root, "", 0, 0, 100, 100);
+        o.add<engine::image>("");
+        a = &o.add<engine::animator>(&marks);
+    });
+    software_target target(face);
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures, 0) << "an image without a picture shows nothing";
+    a->set_trigger("star");
+    for (int i = 0; i < 31; ++i)
+        h.scene.run_frame();
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures, 1);
+    // Half-way through its clip the star has risen 20 of its 40 units: its box now reaches from
+    // canvas y -30 to 70.
+    EXPECT_NE(target.canvas_pixel(0, 60), canvas_colour);
+    EXPECT_EQ(target.canvas_pixel(0, -45), canvas_colour);
+    auto painted = target.stats().pictures_painted;
+    h.scene.run_frame();
+    target.draw(h.scene);
+    EXPECT_EQ(target.stats().pictures_painted, 0u) << "moving it needs no new painting (was " << painted << ")";
 }
 
 }

@@ -240,7 +240,7 @@ TEST(ShowAudience, ValuesFromOutsideAreReadSafely)
     // Seating tables set from outside: a seat beyond the order and a slot beyond the groups read
     // entry 0; group 0 seats nobody and adds nothing to the capacity.
     play s;
-    s.run(std::string(hub_test::ongoing_game) + "set status.livelv 1\nframes 1\n");
+    s.run(std::string(ongoing_game) + "set status.livelv 1\nframes 1\n");
     panel(s).set_shown(true);
     auto& m = s.g().manzaicon;
     m.seatnum = {};
@@ -258,7 +258,7 @@ TEST(ShowAudience, ValuesFromOutsideAreReadSafely)
     EXPECT_EQ(s.g().laughcon.lpmax, capacity);
 
     play e;
-    e.run(std::string(hub_test::ongoing_game) + "set status.livelv 1\nframes 1\n");
+    e.run(std::string(ongoing_game) + "set status.livelv 1\nframes 1\n");
     panel(e).set_shown(true);
     e.g().manzaicon.glvnum = {};   // every slot group 0
     e.run("frames 1\n");

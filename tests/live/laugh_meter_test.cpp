@@ -111,7 +111,7 @@ TEST(ShowLaughMeter, EnoughLaughersAtOnceMakeTheHouseLaughOutLoud)
         s.run("frames 1\ndump\n");
         auto d = s.run("set laughcon.laughse " + std::to_string(c.laughse) + "\nset laughcon.laughsse "
             + std::to_string(c.laughsse) + "\nframes 5\ndump\n").at(0);
-        EXPECT_EQ(hub_test::effects(d), c.heard);
+        EXPECT_EQ(effects(d), c.heard);
         // The window stays 0.75 s, counting what comes meanwhile, then starts again from 0.
         auto& l = s.g().laughcon;
         s.run("wait 0.5\n");
@@ -137,5 +137,5 @@ TEST(ShowLaughMeter, AWindowCutShortByHidingThePanelDoesNotSilenceTheNextShow)
     panel(s).set_shown(true);
     s.run("frames 1\ndump\n");
     auto d = s.run("set laughcon.laughse 3\nset laughcon.laughsse 3\nframes 5\ndump\n").at(0);
-    EXPECT_EQ(hub_test::effects(d), std::vector<std::string> { "se_laugh" });
+    EXPECT_EQ(effects(d), std::vector<std::string> { "se_laugh" });
 }

@@ -9,6 +9,7 @@
 #include "live/show_fixture.h"
 #include "screens/buttoncon.h"
 #include "shell/soundman.h"
+#include "shell/textcon.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using namespace show_test;
 TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
 {
     play s;
-    s.run(hub_test::ongoing_game);
+    s.run(ongoing_game);
     auto& d = director(s);
     auto& show = panel(s);
     auto& root = s.scene().root();
@@ -54,6 +55,16 @@ TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
     for (auto* b : all<engine::button>(s))
         shout_buttons += b->operation == "shoutb" && show.is_ancestor_of(b->object());
     EXPECT_EQ(shout_buttons, 1);
+
+    // Bubble templates hold at most one child (a bubble clears away anything more) and carry
+    // their speech bubble component at the root, where the show sets the text.
+    auto& spare = s.scene().root().add_child("spare");
+    for (auto* tmpl : { &d.anapre, &d.chara1->get<game::m_characon>()->serifpre }) {
+        auto& b = s.scene().instantiate(*tmpl, spare);
+        EXPECT_LE(b.child_count(), 1u);
+        EXPECT_NE(b.get<game::textcon>(), nullptr);
+        EXPECT_NE(b.get_in_children<engine::text>(), nullptr);
+    }
 
     // The rows go under the seat area's second child.
     ASSERT_TRUE(d.seat);
@@ -182,8 +193,9 @@ TEST(ShowPreparation, EveryPopularityLevelSeatsItsAudienceInTheFirstSeats)
         EXPECT_EQ(seats.size(), guests.size()) << "one guest a seat";
         EXPECT_EQ(s.g().laughcon.lpmax, capacity);
         // Levels 4, 8, 10 and 12 leave no slot empty: every seat up to G holds a guest.
-        if (c.poplv == 4 || c.poplv == 8 || c.poplv == 10 || c.poplv == 12)
+        if (c.poplv == 4 || c.poplv == 8 || c.poplv == 10 || c.poplv == 12) {
             EXPECT_EQ(static_cast<int>(guests.size()), c.slots);
+        }
         auto& m = s.g().manzaicon;
         EXPECT_TRUE(std::none_of(m.seatnum.begin(), m.seatnum.end(), [](bool b) { return b; }))
             << "each guest clears its seat's mark";

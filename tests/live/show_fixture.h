@@ -8,14 +8,23 @@
 #include "live/guestcon.h"
 #include "live/laughcon.h"
 #include "live/manzaicon.h"
-#include "screens/hub_fixture.h"
+#include "support/game_harness.h"
 
 #include <string>
 #include <vector>
 
 namespace show_test {
 
-using hub_test::play;
+using harness::effects;
+using harness::guide;
+
+struct play : harness::play {
+    using harness::play::play;
+    game::status_globals& st() { return g().status; }
+};
+
+// A game whose first month has turned, with the hub shown and the sound manager past its start-up.
+inline constexpr const char* ongoing_game = "wait 1\nset status.flag 1\ntap startb\nframes 2\n";
 
 // The least popularity of each popularity level, 1 to 12 (with a theatre large enough for it).
 inline constexpr int pop_for_level[13] = { 0, 0, 15, 80, 240, 600, 900, 1200, 1600, 2000, 2500, 3500, 5000 };
@@ -60,7 +69,7 @@ inline std::string state_of(const engine::object_ref& o) { return o->get<engine:
 // popularity of level `poplv`; `lineup` is a script of further sets run before the showing.
 inline void open_show(play& s, int livelv, int poplv, const std::string& lineup = "")
 {
-    s.run(std::string(hub_test::ongoing_game) + "set status.livelv " + std::to_string(livelv)
+    s.run(std::string(ongoing_game) + "set status.livelv " + std::to_string(livelv)
         + "\nset status.pop " + std::to_string(pop_for_level[poplv]) + "\n" + lineup + "frames 1\n");
     panel(s).set_shown(true);
 }
