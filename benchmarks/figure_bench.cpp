@@ -1,6 +1,8 @@
-// The cost of painting one comedian. A figure is painted afresh on every frame it animates, and
-// the stage, the previews and the apartment view show several at once, so one figure at
-// 200 x 300 pixels should stay well under 1 ms.
+// The cost of painting one frame of a comedian's figure. The renderer paints each frame of a
+// figure's animation once (at 12 frames a second of its clip) and draws it from the picture
+// cache from then on, so this is paid when a frame is first shown: the stage, the previews and
+// the apartment view bring in several figures at once, so one at 200 x 300 pixels should stay
+// well under 1 ms.
 // Run: komorebi_bench --benchmark_filter=figure
 
 #include "frontend/figure_painter.h"

@@ -48,6 +48,19 @@ void post(globals& g, const char* message, float close)
 
 }
 
+std::optional<int> cmcon::advert_price(int n)
+{
+    if (n < 1 || n > static_cast<int>(adverts.size()))
+        return std::nullopt;
+    return adverts[static_cast<std::size_t>(n - 1)].price;
+}
+
+std::string cmcon::advert_label(int n)
+{
+    auto price = advert_price(n);
+    return price ? engine::thousands(*price) + " 円" : "";
+}
+
 std::optional<int> cmcon::extension_price(int grade)
 {
     switch (grade) {
@@ -130,7 +143,7 @@ void cmcon::agyes()
     }
     std::optional<int> price;
     if (bno >= 1 && bno <= 3)
-        price = adverts[static_cast<std::size_t>(bno - 1)].price;
+        price = advert_price(bno);
     else if (rooms)
         price = extension_price(s.apartlv);
     else if (theatre)

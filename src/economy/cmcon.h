@@ -32,6 +32,10 @@ public:
     void agyes();
     void agno();
 
+    // What advertisement n (1..3) costs, or nothing outside 1..3.
+    static std::optional<int> advert_price(int n);
+    // Its price label: "10,000 円" …; "" outside 1..3.
+    static std::string advert_label(int n);
     // What an extension costs at a grade (1..3), or nothing at the top grade or outside 1..4.
     static std::optional<int> extension_price(int grade);
     // The price label of an extension at a grade: "1,000,000 円" … "最高グレードです！"; "" outside 1..4.

@@ -10,8 +10,12 @@
 //
 // The figure is drawn into a box of width x height in the context's current user space, origin
 // at the box's top-left: it stands on the bottom edge, centred, facing right, scaled to keep its
-// proportions. A caller mirrors it with a negative x scale. Nothing is cached: every call paints
-// afresh, cheaply enough to do every frame a figure animates.
+// proportions. A caller mirrors it with a negative x scale. Nothing is cached here: every call
+// paints afresh (the renderer keeps the frames it has painted in its picture cache).
+//
+// Where things are: the shared rig (colours, pen, shapes, poses, the torso) in figure_rig.h,
+// one look per comedian in figures/<name>.cpp (their colours, build and the parts that are theirs
+// alone, see figure_look.h), and the body put together from both in figure_painter.cpp.
 
 #include "engine/geometry.h"
 

@@ -4,12 +4,12 @@
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/image.h"
-#include "engine/vertical_list.h"
 #include "scene/scene_kit.h"
 #include "screens/apartbcon.h"
 #include "screens/charalistcon.h"
 #include "screens/node_apartcon.h"
 #include "screens/node_visitorcon.h"
+#include "screens/panel_closer.h"
 #include "screens/sta_anm.h"
 
 namespace game {
@@ -23,22 +23,28 @@ using namespace kit;
 // The sub-panels of the apartment panel share one place under its header and switch.
 constexpr vec2 sub_panel_at { 0, -85 };
 constexpr vec2 sub_panel_size { 640, 690 };
+constexpr float sub_panel_title_y = 298;
 
-// A clipped box that scrolls its children by wheel and drag. Its invisible picture takes the
-// presses between the rows, so a drag anywhere in the box scrolls it.
-game_object& scrolling_box(game_object& parent, std::string name, vec2 at, vec2 size, float spacing, float padding)
+// A sub-panel, hidden until chosen, that takes the taps on it.
+game_object& sub_panel(game_object& apart, std::string name)
 {
-    auto& box = hit_area(parent, std::move(name), at, size);
-    box.add<engine::vertical_list>(spacing, padding);
-    return box;
+    auto& p = picture(apart, std::move(name), "panel", sub_panel_at, sub_panel_size, taps::taken);
+    p.set_shown(false);
+    return p;
 }
 
-void closing_button(game_object& panel, globals& g, vec2 at, float side, std::string operation)
+engine::text& sub_panel_title(game_object& panel, std::string words)
 {
-    close_button(panel, at, side, std::move(operation), [&g, &panel] {
-        g.soundman.mse = "se_click";
-        panel.set_shown(false);
-    });
+    return label(panel, "title", std::move(words), 34, { 0, sub_panel_title_y }, { 440, 52 }, wood_dark);
+}
+
+// A card's close button: it sounds and hides the card.
+void card_close_button(game_object& card, vec2 at, float side, std::string operation)
+{
+    auto& b = close_button(card, at, side, std::move(operation), nullptr);
+    auto& closer = b.add<panel_closer>();
+    closer.panel = &card;
+    b.get<engine::button>()->on_click = [&closer] { closer.close(); };
 }
 
 // ---- tenant detail --------------------------------------------------------------------------
@@ -55,14 +61,14 @@ game_object& routine_row(game_object& parent)
 // The portrait's parent holds, in this order: its stage, the close button, a leaf, the name label
 // (fourth child: the portrait and the routine list read the name from there), the portrait and
 // the routine list.
-game_object& build_tenant_detail(game_object& room, globals& g)
+game_object& build_tenant_detail(game_object& room)
 {
     auto& detail = picture(room, "charastatus", "popup", { 0, -205 }, { 620, 270 }, taps::taken);
     // The portrait runs in from beyond the card's right edge; the card cuts it off until then.
     detail.clip_children = true;
     detail.set_shown(false);
     picture(detail, "stage", "frame", { -232, -22 }, { 150, 196 }, { 1, 0.97f, 0.9f, 1 });
-    closing_button(detail, g, { 270, 96 }, 56, "characlose");
+    card_close_button(detail, { 270, 96 }, 56, "characlose");
     picture(detail, "leaf", "leaf", { -282, 100 }, { 32, 32 });
     // On the card's ribbon.
     auto& name = label(detail, "name", "", 26, { 0, 112 }, { 300, 40 }, white);
@@ -91,13 +97,12 @@ struct room_detail {
     game_object* charastatus;
 };
 
-room_detail build_room_detail(game_object& apart, globals& g)
+room_detail build_room_detail(game_object& apart)
 {
-    auto& room = picture(apart, "room", "panel", sub_panel_at, sub_panel_size, taps::taken);
-    room.set_shown(false);
+    auto& room = sub_panel(apart, "room");
     auto& detail = room.add<apartbcon>();
-    auto& title = label(room, "title", "", 34, { 0, 298 }, { 440, 52 }, wood_dark);
-    closing_button(room, g, { 270, 298 }, 64, "roomclose");
+    auto& title = sub_panel_title(room, "");
+    card_close_button(room, { 270, sub_panel_title_y }, 64, "roomclose");
 
     label(room, "rent_caption", "家賃", 26, { -245, 225 }, { 100, 50 });
     push_button(room, "rentdown", "button_round", { -150, 225 }, { 72, 72 }, "－", 34, "rentdown",
@@ -118,7 +123,7 @@ room_detail build_room_detail(game_object& apart, globals& g)
     auto& tenants = scrolling_box(room, "tenants", { 0, 5 }, { 600, 150 }, 4, 4);
     // Under the tenant detail, seen while it is closed.
     label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 24, { 0, -200 }, { 520, 90 }, faded_ink);
-    auto& charastatus = build_tenant_detail(room, g);
+    auto& charastatus = build_tenant_detail(room);
     return { &room, &title, &tenants, &charastatus };
 }
 
@@ -157,28 +162,28 @@ engine::object_template room_entry(const room_detail& d)
 
 // ---- publicity and extensions ---------------------------------------------------------------
 
+// The purchases in cmcon's order: three advertisements, whose price labels come from cmcon's
+// prices, then the two extensions, whose labels cmcon writes for the current grade.
 struct purchase {
     const char* name;
-    const char* price;   // "" for the extensions, whose label follows the grade
     const char* operation;
     void (cmcon::*choose)();
 };
 
 constexpr purchase purchases[] = {
-    { "他の劇場でチラシ配布", "10,000 円", "b1b", &cmcon::b1b },
-    { "街頭に看板を出す", "100,000 円", "b2b", &cmcon::b2b },
-    { "インターネット広告", "1,000,000 円", "b3b", &cmcon::b3b },
-    { "お部屋を増築する", "", "b4b", &cmcon::b4b },
-    { "劇場を増築する", "", "b5b", &cmcon::b5b },
+    { "他の劇場でチラシ配布", "b1b", &cmcon::b1b },
+    { "街頭に看板を出す", "b2b", &cmcon::b2b },
+    { "インターネット広告", "b3b", &cmcon::b3b },
+    { "お部屋を増築する", "b4b", &cmcon::b4b },
+    { "劇場を増築する", "b5b", &cmcon::b5b },
 };
 
 game_object& build_publicity(game_object& apart, cmcon*& out)
 {
-    auto& cm = picture(apart, "cm", "panel", sub_panel_at, sub_panel_size, taps::taken);
-    cm.set_shown(false);
+    auto& cm = sub_panel(apart, "cm");
     auto& con = cm.add<cmcon>();
     out = &con;
-    label(cm, "title", "宣伝と増築", 34, { 0, 298 }, { 440, 52 }, wood_dark);
+    sub_panel_title(cm, "宣伝と増築");
     label(cm, "lead", "お金をかけて、館をもっとにぎやかに！", 24, { 0, 250 }, { 560, 40 }, faded_ink);
     constexpr row_stack rows { 176, 94 };
     for (std::size_t i = 0; i < std::size(purchases); ++i) {
@@ -187,10 +192,12 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
         auto choose = p.choose;
         row.add<engine::button>(p.operation, [&con, choose] { (con.*choose)(); });
         label(row, "name", p.name, 26, { -95, 4 }, { 360, 50 }, ink, engine::text_align::left);
-        auto& price = label(row, "price", p.price, 26, { 175, 4 }, { 220, 50 }, wood_dark, engine::text_align::right);
-        if (std::string_view(p.operation) == "b4b")
+        int n = static_cast<int>(i) + 1;
+        auto& price = label(row, "price", cmcon::advert_label(n), 26, { 175, 4 }, { 220, 50 }, wood_dark,
+            engine::text_align::right);
+        if (n == 4)
             con.b4t = &price;
-        else if (std::string_view(p.operation) == "b5b")
+        else if (n == 5)
             con.b5t = &price;
     }
     // The confirmation leaves the purchases open: choosing another one keeps it up.
@@ -205,7 +212,7 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
 
 }
 
-apartment_panel build_apartment_panel(game_object& hub, globals& g)
+apartment_panel build_apartment_panel(game_object& hub)
 {
     apartment_panel out;
     // The whole panel stays above the guide's message window, which opens over the bottom of the
@@ -217,7 +224,7 @@ apartment_panel build_apartment_panel(game_object& hub, globals& g)
     auto& list_frame = picture(apart, "apartno", "frame", sub_panel_at, { 620, 680 });
     scrolling_box(list_frame, "content", { 0, 0 }, { 600, 660 }, 10, 10);
 
-    auto detail = build_room_detail(apart, g);
+    auto detail = build_room_detail(apart);
     out.apart = &apart;
     out.apartno = &list_frame;
     out.roomnonode = room_entry(detail);

@@ -4,7 +4,6 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "state/globals.h"
 
 namespace game {
 
@@ -21,6 +20,6 @@ struct apartment_panel {
     engine::game_object* cmbutton = nullptr;       // the publicity switch, bound by the hub
 };
 
-apartment_panel build_apartment_panel(engine::game_object& hub, globals& g);
+apartment_panel build_apartment_panel(engine::game_object& hub);
 
 }

@@ -30,11 +30,12 @@ void build_house(game_object& scenery)
 {
     auto& house = picture(scenery, "house", "house", { 0, 200 }, { 640, 520 });
     auto& view = house.add<housecon>();
+    constexpr column_stack doors { -236, 118 };
+    constexpr row_stack floors { 62, 196 };   // the upper floor first
     for (std::size_t i = 0; i < housecon::rooms_shown; ++i) {
         bool upper = i >= 5;
-        float x = -236 + static_cast<float>(i % 5) * 118;
-        float y = upper ? 62 : -134;
-        auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt", { x, y }, { 110, 164 });
+        vec2 at { doors.x(i % 5), floors.y(upper ? 0 : 1) };
+        auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt", at, { 110, 164 });
         view.roomobj[i] = &r;
         int number = upper ? 201 + static_cast<int>(i) - 5 : 101 + static_cast<int>(i);
         // Beside the little name card painted on the door's side.
@@ -89,12 +90,14 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
     auto& bar = hub.add_child("mainbuttons");
     bar.position = { 0, -585 };
     bar.size = { 720, 110 };
+    constexpr column_stack columns { -230, 230 };
+    constexpr vec2 size { 214, 104 };
     main_buttons b {};
-    b.apartb = &push_button(bar, "apartb", "button", { -230, 0 }, { 214, 104 }, "アパート", 34, "apabutton",
+    b.apartb = &push_button(bar, "apartb", "button", { columns.x(0), 0 }, size, "アパート", 34, "apabutton",
         [&con] { con.apabutton(); });
-    b.manzaib = &push_button(bar, "manzaib", "button", { 0, 0 }, { 214, 104 }, "ライブ", 34, "manbutton",
+    b.manzaib = &push_button(bar, "manzaib", "button", { columns.x(1), 0 }, size, "ライブ", 34, "manbutton",
         [&con] { con.manbutton(); });
-    b.configb = &push_button(bar, "configb", "button", { 230, 0 }, { 214, 104 }, "せってい", 34, "conbutton",
+    b.configb = &push_button(bar, "configb", "button", { columns.x(2), 0 }, size, "せってい", 34, "conbutton",
         [&con] { con.conbutton(); });
     return b;
 }
@@ -108,19 +111,19 @@ void add_settings(game_object& config, buttoncon& con)
         [&con] { con.voiceb(); });
     con.voiceonoff = voice.get_in_children<engine::text>();
     push_button(config, "gameend", "button", { 160, -182 }, { 250, 50 }, "ゲームをおわる", 24, "GameEnd",
-        [&con] { con.GameEnd(); });
+        [&con] { con.game_end(); });
 }
 
 }
 
-void build_hub(game_object& hub, game_object& config, globals& g)
+void build_hub(game_object& hub, game_object& config, globals&)
 {
     auto& con = hub.add<buttoncon>();
     // The hub's own children, in this order: the apartment view first (its second child is the
     // overlay the hub hides), then the main buttons and the panels over it.
     build_view(hub);
     auto buttons = build_main_buttons(hub, con);
-    auto apartment = build_apartment_panel(hub, g);
+    auto apartment = build_apartment_panel(hub);
     auto live = build_live_panel(hub, con);
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);

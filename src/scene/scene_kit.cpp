@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/vertical_list.h"
 
 namespace game::kit {
 
@@ -30,6 +31,14 @@ engine::game_object& blocker(engine::game_object& parent, std::string name, floa
     engine::vec2 at)
 {
     return picture(parent, std::move(name), "blocker", at, size, { 1, 1, 1, veil }, taps::taken);
+}
+
+engine::game_object& scrolling_box(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
+    float spacing, float padding)
+{
+    auto& box = hit_area(parent, std::move(name), at, size);
+    box.add<engine::vertical_list>(spacing, padding);
+    return box;
 }
 
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,

@@ -40,6 +40,13 @@ struct row_stack {
     constexpr float y(std::size_t i) const { return top - pitch * static_cast<float>(i); }
 };
 
+// Columns side by side: column i sits `pitch` right of column i - 1, the first at `left`.
+struct column_stack {
+    float left;
+    float pitch;
+    constexpr float x(std::size_t i) const { return left + pitch * static_cast<float>(i); }
+};
+
 // ---- pieces -------------------------------------------------------------------------------
 
 // Whether a picture is a tap target (alone, an input blocker) or lets taps through.
@@ -57,6 +64,12 @@ engine::game_object& hit_area(engine::game_object& parent, std::string name, eng
 // white of the given opacity.
 engine::game_object& blocker(engine::game_object& parent, std::string name, float veil = 0,
     engine::vec2 size = engine::canvas_size, engine::vec2 at = {});
+
+// A clipped box that lays its children out one under another and scrolls them by wheel and
+// drag. Its invisible picture takes the presses between the rows, so a drag anywhere in the box
+// scrolls it.
+engine::game_object& scrolling_box(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
+    float spacing, float padding);
 
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour = ink, engine::text_align align = engine::text_align::centre);

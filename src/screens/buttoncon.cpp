@@ -164,7 +164,7 @@ void buttoncon::voiceb()
     }
 }
 
-void buttoncon::GameEnd()
+void buttoncon::game_end()
 {
     // Nothing to save here: the game is saved at every month turnover.
     scene().services().quit();

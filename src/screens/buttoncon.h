@@ -44,7 +44,7 @@ public:
     // The publicity button on the apartment panel: room list <-> publicity panel.
     void cmbutton();
     void voiceb();
-    void GameEnd();
+    void game_end();   // the quit button, operation "GameEnd"
 
     // The proposal sub-panel and its dialog.
     void manzaiopen();

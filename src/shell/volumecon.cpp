@@ -27,7 +27,7 @@ void volumecon::start()
         mixer->set("se", ses->value());
 }
 
-void volumecon::Changebgm()
+void volumecon::change_bgm()
 {
     if (!bgms)
         return;
@@ -37,7 +37,7 @@ void volumecon::Changebgm()
     scene().store().flush();
 }
 
-void volumecon::Changese()
+void volumecon::change_se()
 {
     if (!ses)
         return;

@@ -18,9 +18,9 @@ public:
     engine::slider* ses = nullptr;         // effect volume
     engine::audio_mixer* mixer = nullptr;  // exposes "bgm" and "se"
 
-    // Bound to the sliders' value changes.
-    void Changebgm();
-    void Changese();
+    // Bound to the sliders' value changes (the design's Changebgm and Changese).
+    void change_bgm();
+    void change_se();
     // Bound to the settings panel's sound check: a click at the current effect volume.
     void seon();
 

@@ -1,122 +1,14 @@
-// The month's end: turnovers played frame by frame on a game with a month label, and the rules
-// of fees, learning, rents, evictions and arrivals on their own.
+// The month's end by its rules on their own: rents, arrears and evictions, arrivals, learning.
+// The turnovers themselves are played through the game in the apartment scenarios.
 
 #include "economy/month_rules.h"
-#include "economy/monthcon.h"
-#include "engine/animator.h"
 #include "engine/save_store.h"
-#include "engine/services.h"
-#include "engine/text.h"
-#include "scene/session.h"
 #include "state/catalogue_data.h"
 #include "state/status_store.h"
 
 #include <gtest/gtest.h>
 
 using namespace game;
-
-namespace {
-
-// A game with a month label of its own, as the hub will carry it.
-struct month_fixture {
-    engine::memory_store store;
-    engine::fake_services services;
-    std::unique_ptr<session> s;
-    engine::game_object* label = nullptr;
-
-    explicit month_fixture(engine::save_values stored = {}, std::uint64_t seed = 1)
-        : store(std::move(stored))
-    {
-        s = std::make_unique<session>(store, services, seed);
-        s->scene().build([&](engine::game_object& root) {
-            label = &root.add_child("month");
-            label->add<engine::text>();
-            label->add<engine::animator>(&monthcon::animations());
-            label->add<monthcon>();
-        });
-        s->run_frame();
-    }
-    status_globals& st() { return s->g().status; }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            s->run_frame();
-    }
-    std::vector<std::string> popups() { return s->dump()["popups"].get<std::vector<std::string>>(); }
-    // Requests a turnover and runs its frame and the income sequence's first frame.
-    void turn()
-    {
-        s->g().monthcon.monthup = true;
-        frames(2);
-    }
-};
-
-}
-
-TEST(EconomyMonth, TheFirstTurnoverOfANewGameMovesTheFirstTenantsIn)
-{
-    month_fixture f;
-    EXPECT_EQ(f.label->get<engine::text>()->str(), "3月");
-    f.s->dump();   // forget the start-up sounds
-    f.turn();
-    EXPECT_EQ(f.label->get<engine::text>()->str(), "4月");
-    EXPECT_EQ(f.label->get<engine::animator>()->state(), "monthtext");
-    EXPECT_EQ(f.st().yen, 60000);
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "先月の家賃が入金されました！！\n入金額 60000円" });
-    EXPECT_EQ(f.st().flag, 0);
-    // No arrears on a new game: 3 s later the first tenants move in and the state is saved.
-    f.frames(3 * 60);
-    EXPECT_EQ(f.st().rooms[0].rc, (std::array<int, 5> { 1, 2, 3, 0, 0 }));
-    EXPECT_EQ(f.st().rooms[0].rcinc, (std::array<int, 5> { 15000, 15000, 15000, 0, 0 }));
-    EXPECT_EQ(f.st().flag, 1);
-    EXPECT_EQ(f.store.get_int("flag", 0), 1);
-    EXPECT_EQ(f.store.get_int("rc2data01", 0), 3);
-    EXPECT_EQ(f.store.get_int("month", 0), 4);
-    // The move-in notices follow, 3 s apart.
-    std::vector<std::string> notices;
-    for (int i = 0; i < 10 * 60; ++i) {
-        auto now = f.popups();
-        f.s->run_frame();
-        for (auto& p : now)
-            if (p.find("入居") != std::string::npos && std::find(notices.begin(), notices.end(), p) == notices.end())
-                notices.push_back(p);
-    }
-    EXPECT_EQ(notices, (std::vector<std::string> { "ぽぽろさんが\n101号室に入居しました！！", "まるたんさんが\n101号室に入居しました！！",
-                           "ぬくもさんが\n101号室に入居しました！！" }));
-}
-
-TEST(EconomyMonth, ASecondTurnoverWithAnEmptyLineUpLeavesRoom101InArrears)
-{
-    month_fixture f;
-    f.turn();
-    f.frames(12 * 60);
-    f.turn();
-    for (auto& r : f.st().rooms)
-        EXPECT_EQ(r.rdis, 20) << r.rno;
-    EXPECT_EQ(f.st().rooms[0].rnopay, 1);
-    EXPECT_EQ(f.st().yen, 60000);
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "先月の家賃が入金されました！！\n入金額 0円" });
-    f.frames(3 * 60);
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "家賃未納の部屋があります" });
-}
-
-TEST(EconomyMonth, PerformersEarnTheirFeeAndTheirRoomPays)
-{
-    month_fixture f({ { "flag", 1 }, { "rc0data01", 1 }, { "rc1data01", 2 }, { "rc2data01", 3 }, { "rcinc0data01", 15000 },
-        { "rcinc1data01", 15000 }, { "rcinc2data01", 15000 }, { "disdata01", 60 } });
-    f.st().livemember = { 1, 2, 0, 0, 0, 3, 0, 0, 0, 0 };
-    f.st().liveneta[0] = { 13, 35, 0, 0, 0, 24, 0, 0, 0, 0 };
-    f.turn();
-    auto& room = f.st().rooms[0];
-    EXPECT_EQ(room.rcinc, (std::array<int, 5> { 20000, 20000, 20000, 0, 0 }));
-    EXPECT_EQ(room.rdis, 0);
-    EXPECT_EQ(room.rnopay, 0);
-    EXPECT_EQ(f.st().yen, 60000) << "60000 rent paid";
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "先月の家賃が入金されました！！\n入金額 60000円" });
-    f.frames(1);
-    EXPECT_EQ(f.st().livemember, (std::vector<int> { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 })) << "cleared 0.02 s after";
-    EXPECT_EQ(f.st().liveneta[0], (std::vector<int> { 13, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
-}
 
 TEST(EconomyMonth, RentsArrearsAndEvictionByTheRules)
 {
@@ -153,31 +45,6 @@ TEST(EconomyMonth, RentsArrearsAndEvictionByTheRules)
             EXPECT_TRUE(s.roomdels.empty()) << c.what;
         }
     }
-}
-
-TEST(EconomyMonth, EveryEvictionIsAnnouncedAtItsTurnoverBeforeTheArrivals)
-{
-    // Two rooms at their final notice that cannot pay, and nobody eligible to arrive.
-    month_fixture f({ { "flag", 1 }, { "alv", 2 }, { "rentdata04", 60000 }, { "rentdata05", 60000 }, { "rc0data02", 4 },
-        { "nopaydata02", 5 }, { "rc0data05", 6 }, { "nopaydata05", 5 } });
-    f.turn();
-    EXPECT_EQ(f.st().rooms[1].rc[0], 0);
-    EXPECT_EQ(f.st().rooms[4].rc[0], 0);
-    f.frames(3 * 60);
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "102号室の住人が全員退去しました……" });
-    f.frames(3 * 60);
-    EXPECT_EQ(f.popups(), std::vector<std::string> { "105号室の住人が全員退去しました……" });
-    f.frames(3 * 60);
-    EXPECT_TRUE(f.popups().empty());
-    EXPECT_EQ(f.st().roomdel, 0);
-}
-
-TEST(EconomyMonth, DecemberTurnsIntoJanuary)
-{
-    month_fixture f({ { "flag", 1 }, { "month", 12 } });
-    f.turn();
-    EXPECT_EQ(f.st().monthint, 1);
-    EXPECT_EQ(f.label->get<engine::text>()->str(), "1月");
 }
 
 TEST(EconomyMonth, ArrivalsFollowPopularityRarityAndFreePlaces)

@@ -62,11 +62,13 @@ TEST(ScenarioApartmentMonth, ANewGamesFirstTwoTurnovers)
     s.run("set monthcon.monthup true\n");
     auto first = s.run("frames 1\ndump\n").at(0);
     EXPECT_EQ(first["status"]["yen"], 60000);
+    EXPECT_EQ(first["status"]["flag"], 0) << "a new game until the first tenants are in";
     EXPECT_EQ(popups(first), strings { "先月の家賃が入金されました！！\n入金額 60000円" });
     // The label writes the month before it turns it: the new month shows from the next frame.
     auto next = s.run("frames 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(next, "4月"));
     EXPECT_FALSE(has_text(next, "3月"));
+    EXPECT_EQ(s.at("hub/apartment/topbar/month_plate/month").get<engine::animator>()->state(), "monthtext");
     auto sounds = effects(next);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "se_money"), sounds.end());
 
@@ -111,7 +113,7 @@ TEST(ScenarioApartmentMonth, PerformersEarnTheirFeesAndDissatisfactionRefusesThe
     stored["rcinc0data02"] = 100000;
     stored["disdata02"] = 100;
     play s(stored);
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     s.run("set status.livemember [1,2,0,0,0,3,0,0,0,0]\nset status.liveneta.0 [13,35,0,0,0,24,0,0,0,0]\n");
     auto d = s.run(std::string(turn) + "dump\n").at(0);
     auto& rooms = s.st().rooms;
@@ -122,6 +124,7 @@ TEST(ScenarioApartmentMonth, PerformersEarnTheirFeesAndDissatisfactionRefusesThe
     EXPECT_EQ(rooms[1].rnopay, 1);
     EXPECT_EQ(rooms[2].rdis, 20) << "an empty room grows dissatisfied too";
     EXPECT_EQ(popups(d), strings { "先月の家賃が入金されました！！\n入金額 60000円" });
+    EXPECT_EQ(s.st().yen, 60000) << "room 101's rent, and none from room 102";
     s.run("frames 2\n");
     EXPECT_EQ(s.st().livemember, (std::vector<int> { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 })) << "cleared 0.02 s after";
     EXPECT_EQ(s.st().liveneta[0], (std::vector<int> { 13, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
@@ -130,7 +133,7 @@ TEST(ScenarioApartmentMonth, PerformersEarnTheirFeesAndDissatisfactionRefusesThe
 TEST(ScenarioApartmentMonth, TheSixthUnpaidTurnoverEmptiesTheRoomAndSaysSo)
 {
     play s(first_tenants());
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     for (int month = 1; month <= 5; ++month) {
         s.run(std::string(turn) + "wait 7\n");
         ASSERT_EQ(s.st().rooms[0].rnopay, month);
@@ -159,10 +162,17 @@ TEST(ScenarioApartmentMonth, EveryEvictionIsToldInRoomOrderBeforeTheArrivals)
     stored["nopaydata03"] = 5;
     stored["pop"] = 20;
     play s(stored, 3);
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     notice_watch watch(s);
     s.run("set monthcon.monthup true\n");
     auto seen = watch.run(0.1);
+    // Emptied at the turnover, their arrears cleared, before any newcomer is announced.
+    for (std::size_t room : { 0u, 2u }) {
+        auto& r = s.st().rooms[room];
+        EXPECT_EQ(r.rnopay, 0) << r.rno;
+        for (int old : { 1, 2, 3, 4 })
+            EXPECT_EQ(std::count(r.rc.begin(), r.rc.end(), old), 0) << r.rno << " still holds " << old;
+    }
     auto arrived = s.st().newmember;
     ASSERT_FALSE(arrived.empty()) << "seed 3 brings newcomers into the emptied rooms";
     auto rest = watch.run(3.0 * (2 + static_cast<double>(arrived.size())) + 0.5);
@@ -184,7 +194,7 @@ TEST(ScenarioApartmentMonth, TheGuideTellsOfNewRoutinesOnlyWhenATenantLearnedOne
 {
     const std::string news = "住人の誰かが\n新しいネタを習得したみたいですよ！！";
     play s(first_tenants());
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     int resident_months = 0, outsider_only_months = 0;
     for (int month = 0; month < 8; ++month) {
         auto before = s.st().charasave;
@@ -220,7 +230,7 @@ TEST(ScenarioApartmentMonth, AFullHouseTakesNoArrivals)
         stored["rcinc" + std::to_string(place) + "data0" + std::to_string(room)] = 15000;
     }
     play s(stored);
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     notice_watch watch(s);
     s.run("set monthcon.monthup true\nframes 1\n");
     EXPECT_TRUE(s.st().newmember.empty());
@@ -233,18 +243,21 @@ TEST(ScenarioApartmentMonth, AFullHouseTakesNoArrivals)
 
 TEST(ScenarioApartmentMonth, DecemberTurnsIntoJanuary)
 {
-    play s;
-    s.run(std::string(ongoing_game) + "set status.monthint 12\nframes 1\n");
+    // A game saved in December.
+    play s(engine::save_values { { "flag", 1 }, { "month", 12 } });
+    s.run(ongoing_game());
     EXPECT_TRUE(has_text(s.dump(), "12月"));
     auto d = s.run(std::string(turn) + "frames 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(d, "1月"));
     EXPECT_EQ(d["status"]["monthint"], 1);
+    s.run("wait 4\n");
+    EXPECT_EQ(s.store.get_int("month", 0), 1) << "and January is what the game keeps";
 }
 
 TEST(ScenarioApartmentMonth, WhatATurnoverStoresAFreshStartReadsBack)
 {
     play s(first_tenants());
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     // A month's changes: a rent raised, flyers bought, a tenant who learned routines.
     s.run("set status.yen 30000\nset status.charasave.2 [35,4,1]\n"
           "tap apabutton\nwait 0.1\ntap nobutton 1\ntap rentup\n"
@@ -288,7 +301,7 @@ TEST(ScenarioApartmentRoom, RentStaysWithinItsBounds)
     };
     for (auto& c : cases) {
         play s(first_tenants());
-        s.run(std::string(ongoing_game) + "set status.rooms.0.rrent " + std::to_string(c.rent)
+        s.run(ongoing_game() + "set status.rooms.0.rrent " + std::to_string(c.rent)
             + "\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 1\ndump\n");
         auto d = s.run(std::string("tap ") + c.button + "\nframes 1\ndump\n").at(0);
         EXPECT_EQ(s.st().rooms[0].rrent, c.expected) << c.rent << " " << c.button;
@@ -316,7 +329,7 @@ TEST(ScenarioApartmentRoom, TheArrearsLabelAndTheDunningButtonFollowTheMonthsUnp
     };
     for (auto& c : cases) {
         play s(c.tenant ? first_tenants() : engine::save_values { { "flag", 1 } });
-        auto d = s.run(std::string(ongoing_game) + "set status.rooms.0.rnopay " + std::to_string(c.rnopay)
+        auto d = s.run(ongoing_game() + "set status.rooms.0.rnopay " + std::to_string(c.rnopay)
                      + "\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ndump\n")
                      .at(0);
         EXPECT_TRUE(has_text(d, "101号室情報")) << c.rnopay;
@@ -331,7 +344,7 @@ TEST(ScenarioApartmentRoom, TheDunningLetterPutsTheRoomOnNoticeAndTheNextUnpaidM
     auto stored = first_tenants();
     stored["nopaydata01"] = 2;
     play s(stored);
-    s.run(std::string(ongoing_game) + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\n");
+    s.run(ongoing_game() + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\n");
     auto d = s.run("tap rentunpaid\nframes 1\ndump\n").at(0);
     EXPECT_EQ(s.st().rooms[0].rnopay, 5);
     EXPECT_TRUE(has_text(d, "今月未納の場合 来月退去"));
@@ -358,7 +371,7 @@ TEST(ScenarioApartmentRoom, TheTenantListShowsTheLeadingPlacesAndAnotherRoomClos
 {
     play s(engine::save_values { { "flag", 1 } });
     // Set after the load, which would close the places up.
-    auto d = s.run(std::string(ongoing_game) + "set status.rooms.1.rc [7,3,0,5,0]\n"
+    auto d = s.run(ongoing_game() + "set status.rooms.1.rc [7,3,0,5,0]\n"
                      "tap apabutton\nwait 0.1\ntap nobutton 2\nframes 2\ndump\n")
                  .at(0);
     EXPECT_TRUE(has_text(d, "むにえる"));
@@ -376,10 +389,33 @@ TEST(ScenarioApartmentRoom, TheTenantListShowsTheLeadingPlacesAndAnotherRoomClos
     EXPECT_EQ(s.at("hub/apart/room/tenants").child_count(), 1u);
 }
 
+TEST(ScenarioApartmentRoom, ACardsCloseButtonClicksAndHidesThatCardAlone)
+{
+    struct case_ {
+        const char* button;
+        const char* closes;
+        const char* stays;
+    };
+    const case_ cases[] = {
+        { "characlose", "hub/apart/room/charastatus", "hub/apart/room" },
+        { "roomclose", "hub/apart/room", "hub/apart" },
+    };
+    for (auto& c : cases) {
+        play s(first_tenants());
+        s.run(ongoing_game() + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ntap charabutton 1\nframes 3\n");
+        ASSERT_TRUE(s.shown("hub/apart/room/charastatus")) << c.button;
+        s.dump();
+        auto d = s.run("tap " + std::string(c.button) + "\nframes 1\ndump\n").at(0);
+        EXPECT_FALSE(s.shown(c.closes)) << c.button;
+        EXPECT_TRUE(s.shown(c.stays)) << c.button;
+        EXPECT_EQ(effects(d), strings { "se_click" }) << c.button;
+    }
+}
+
 TEST(ScenarioApartmentRoom, AVacantRoomListsNobodyAndItsRowTakesNoTap)
 {
     play s(engine::save_values { { "flag", 1 } });
-    auto d = s.run(std::string(ongoing_game) + "tap apabutton\nwait 0.1\ntap nobutton 3\nframes 2\ndump\n").at(0);
+    auto d = s.run(ongoing_game() + "tap apabutton\nwait 0.1\ntap nobutton 3\nframes 2\ndump\n").at(0);
     EXPECT_TRUE(has_text(d, "103号室情報"));
     EXPECT_TRUE(has_text(d, "空き部屋の為 未納"));
     EXPECT_TRUE(has_text(d, "入居者はいません"));
@@ -428,7 +464,7 @@ TEST(ScenarioApartmentPublicity, PurchasesPayWithExactlyEnoughAndRefuseOneYenSho
     };
     for (auto& c : cases) {
         play s;
-        s.run(std::string(ongoing_game) + c.setup + "\ntap apabutton\ntap cmbutton\ntap " + c.button + "\nframes 1\ndump\n");
+        s.run(ongoing_game() + c.setup + "\ntap apabutton\ntap cmbutton\ntap " + c.button + "\nframes 1\ndump\n");
         EXPECT_TRUE(s.shown("hub/apart/cm/agp")) << c.name;
         auto d = s.run("tap agyes\nframes 1\ndump\n").at(0);
         EXPECT_EQ(s.st().yen, c.yen_after) << c.name;
@@ -445,7 +481,7 @@ TEST(ScenarioApartmentPublicity, PurchasesPayWithExactlyEnoughAndRefuseOneYenSho
 TEST(ScenarioApartmentPublicity, TheExtensionLabelsFollowTheGrades)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\nframes 1\n");
+    s.run(ongoing_game() + "tap apabutton\ntap cmbutton\nframes 1\n");
     const std::pair<int, std::string> grades[] = { { 1, "1,000,000 円" }, { 2, "5,000,000 円" }, { 3, "10,000,000 円" },
         { 4, "最高グレードです！" } };
     for (auto& [grade, text] : grades) {
@@ -461,7 +497,7 @@ TEST(ScenarioApartmentPublicity, TheExtensionLabelsFollowTheGrades)
 TEST(ScenarioApartmentPublicity, AnExplanationOpensTheConfirmationAndTheMainButtonsRestUntilItCloses)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\ntap b3b\nframes 1\n");
+    s.run(ongoing_game() + "tap apabutton\ntap cmbutton\ntap b3b\nframes 1\n");
     EXPECT_EQ(s.g().msgcon.msgclose, 3);
     EXPECT_EQ(guide(s.run("wait 2\ndump\n").at(0)),
         strings { "インターネットに広告を出します。\nバナーデザイン、動画制作\n掲載費用などがかかります。" });
@@ -480,7 +516,7 @@ TEST(ScenarioApartmentPublicity, AnExplanationOpensTheConfirmationAndTheMainButt
 TEST(ScenarioApartmentPublicity, TheRoomListGrowsWithEveryExtension)
 {
     play s;
-    auto d = s.run(std::string(ongoing_game) + "set status.yen 16000000\ntap apabutton\nwait 0.1\ndump\n").at(0);
+    auto d = s.run(ongoing_game() + "set status.yen 16000000\ntap apabutton\nwait 0.1\ndump\n").at(0);
     EXPECT_EQ(texts_ending(d, "号室"), (strings { "101号室", "102号室", "103号室" }));
     const std::vector<strings> grown = {
         { "101号室", "102号室", "103号室", "104号室", "105号室" },
@@ -505,7 +541,7 @@ TEST(ScenarioApartmentPublicity, TheRoomListGrowsWithEveryExtension)
 TEST(ScenarioApartmentHub, EachMainButtonOpensItsOwnPanelAndLeavingTheLivePanelBringsTheMusicBack)
 {
     play s;
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     s.dump();   // forget what start-up played
     auto d = s.run("tap apabutton\nwait 0.1\ndump\n").at(0);
     EXPECT_TRUE(s.shown("hub/apart"));
@@ -559,7 +595,7 @@ TEST(ScenarioApartmentHub, EachMainButtonOpensItsOwnPanelAndLeavingTheLivePanelB
 TEST(ScenarioApartmentHub, TheProposalNamesThisMonthsShowAndIsWrittenAnewAtEveryOpening)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap manbutton\nwait 0.1\n");
+    s.run(ongoing_game() + "tap manbutton\nwait 0.1\n");
     auto& op = s.at("hub/manzai/manzaiop");
     auto windows = [&] {
         int n = 0;
@@ -585,7 +621,7 @@ TEST(ScenarioApartmentHub, TheProposalNamesThisMonthsShowAndIsWrittenAnewAtEvery
 TEST(ScenarioApartmentHub, TheLivePanelOpensOnTheProposalAndCanLetTheMonthPass)
 {
     play s(first_tenants());
-    s.run(std::string(ongoing_game) + "set status.yen 5000\ntap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n");
+    s.run(ongoing_game() + "set status.yen 5000\ntap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n");
     EXPECT_FALSE(s.shown("hub/manzai/manzaiop"));
     EXPECT_TRUE(s.shown("hub/manzai/manzaichoice"));
     // Left on the overview, it opens on the proposal again.
@@ -614,7 +650,7 @@ TEST(ScenarioApartmentHub, TheLivePanelOpensOnTheProposalAndCanLetTheMonthPass)
 TEST(ScenarioApartmentHub, TheGuideSwitch)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap conbutton\nframes 1\n");
+    s.run(ongoing_game() + "tap conbutton\nframes 1\n");
     EXPECT_TRUE(has_text(s.dump(), "オン")) << "the template's text until the first tap";
     auto d = s.run("tap voiceb\nwait 0.5\ndump\n").at(0);
     EXPECT_TRUE(has_text(d, "オフ"));
@@ -636,7 +672,7 @@ TEST(ScenarioApartmentHub, TheGuideSwitch)
 TEST(ScenarioApartmentTenant, TappingASecondTenantRefreshesTheDetail)
 {
     play s(first_tenants());
-    s.run(std::string(ongoing_game) + "set status.charasave.2 [4,1,9]\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\n");
+    s.run(ongoing_game() + "set status.charasave.2 [4,1,9]\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\n");
     auto& name = *s.at("hub/apart/room/charastatus").child(3).get<engine::text>();
     auto& portrait = s.at("hub/apart/room/charastatus/portrait");
     auto& list = s.at("hub/apart/room/charastatus/netalist");

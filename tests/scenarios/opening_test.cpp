@@ -3,51 +3,28 @@
 // gone with everything under it; a game past its first month skips it; and a screenshot of the
 // three walkers in the yard.
 
-#include "app/driver.h"
-#include "engine/save_store.h"
-#include "engine/services.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/screenshot.h"
 #include "shell/opening_script.h"
+#include "support/game_harness.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-using strings = std::vector<std::string>;
+using harness::has_text;
 
-struct scenario {
-    engine::memory_store store;
-    engine::fake_services services;
-    game::session session { store, services, 1 };
-    app::screenshot_fn screenshot;
-
-    // Runs a piece of script and returns the dumps it printed.
-    std::vector<nlohmann::json> run(const std::string& script)
-    {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        auto result = app::run_script(session, in, out, err, screenshot);
-        EXPECT_EQ(result, app::driver_result::finished) << err.str();
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            dumps.push_back(nlohmann::json::parse(line));
-        return dumps;
-    }
+struct scenario : harness::play {
     nlohmann::json dump_after(const std::string& script) { return run(script + "\ndump\n").back(); }
 
     // Starts a new game's opening: the frame of the tap is the opening's frame 0.
-    void start() { run("wait 1\ntap startb"); frame = 0; }
+    void start() { run(harness::script("new_game")); frame = 0; }
     // Runs on to the opening's frame f.
     std::string to(std::int64_t f)
     {
@@ -57,7 +34,7 @@ struct scenario {
     }
     std::int64_t frame = -1;
 
-    engine::game_object* opening() { return session.scene().root().find_child("opening"); }
+    engine::game_object* opening() { return scene().root().find_child("opening"); }
 };
 
 // The fairy's windows under the opening, as the dump lists guide windows.
@@ -67,12 +44,6 @@ std::size_t fairy_windows(engine::game_object* opening)
     for (std::size_t i = 0; opening && i < opening->child_count(); ++i)
         n += opening->child(i).name() == "msgwaku(Clone)" && !opening->child(i).marked_for_removal();
     return n;
-}
-
-bool has_text(const nlohmann::json& dump, std::string_view text)
-{
-    auto texts = dump["texts"].get<strings>();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 }
@@ -124,7 +95,7 @@ TEST(ScenarioOpening, ANewGameOpeningRunsToTheFirstMonthRequestAndIsGone)
 TEST(ScenarioOpening, AGameWhoseFirstMonthHasTurnedRemovesTheOpeningAtOnce)
 {
     scenario s;
-    auto started = s.dump_after("wait 1\nset status.flag 1\ntap startb");
+    auto started = s.dump_after(harness::script("ongoing_game"));
     EXPECT_EQ(s.opening(), nullptr) << "gone in the frame of the tap";
     EXPECT_FALSE(started["monthcon"]["monthup"].get<bool>());
     auto later = s.dump_after("wait 5");
@@ -151,7 +122,7 @@ TEST(ScenarioOpening, AScreenshotShowsTheThreeWalkersInTheYard)
     for (const char* name : { "marutan", "nukumo", "poporo" }) {
         auto* w = s.opening()->find_child(name);
         ASSERT_NE(w, nullptr) << name;
-        auto r = s.session.scene().world_rect(*w);
+        auto r = s.scene().world_rect(*w);
         EXPECT_GE(r.left(), -360) << name << " on the canvas";
         EXPECT_LE(r.right(), 360) << name << " on the canvas";
     }

@@ -1,50 +1,27 @@
 // The title screen played through the headless driver: its texts and version, the start button,
 // the credits closed by a tap anywhere, and the privacy dialog's three buttons.
 
-#include "app/driver.h"
-#include "engine/save_store.h"
-#include "engine/services.h"
-#include "scene/shell_scene.h"
+#include "shell/title_texts.h"
+#include "support/game_harness.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <sstream>
 
 namespace {
 
-using strings = std::vector<std::string>;
+using harness::effects;
+using harness::has_text;
+using harness::strings;
 
-struct scenario {
-    engine::memory_store store;
-    engine::fake_services services;
-    game::session session { store, services, 1 };
+// Keeps every dump a script prints, across runs.
+struct scenario : harness::play {
     std::vector<nlohmann::json> dumps;
 
-    // Runs a script and keeps every dump it prints.
     void run(const std::string& script)
     {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        auto result = app::run_script(session, in, out, err, nullptr);
-        ASSERT_EQ(result, app::driver_result::finished) << err.str();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            dumps.push_back(nlohmann::json::parse(line));
+        auto printed = harness::play::run(script);
+        dumps.insert(dumps.end(), printed.begin(), printed.end());
     }
 };
-
-bool has_text(const nlohmann::json& dump, const std::string& text)
-{
-    auto texts = dump["texts"].get<strings>();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-strings effects(const nlohmann::json& dump)
-{
-    return dump["played"]["effects"].get<strings>();
-}
 
 }
 
@@ -66,7 +43,7 @@ TEST(ScenarioTitle, TheTitleShowsTheHouseAndVersionAndStartOpensTheMainScreens)
     EXPECT_EQ(effects(started), strings { "se_click" });
     EXPECT_EQ(started["played"]["music"], nlohmann::json::array({ "bgm_apart" }));
     EXPECT_FALSE(has_text(started, "こもれび館")) << "the title is hidden";
-    auto& root = s.session.scene().root();
+    auto& root = s.scene().root();
     EXPECT_TRUE(root.find_child("hub")->shown());
     EXPECT_TRUE(root.find_child("opening")->shown());
     EXPECT_FALSE(root.find_child("title")->shown());

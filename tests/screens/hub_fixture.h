@@ -19,7 +19,7 @@ using harness::strings;
 
 // A script that starts a game whose first month has turned: the opening removes itself and
 // the hub is shown, the sound manager past its start-up.
-inline constexpr const char* ongoing_game = "wait 1\nset status.flag 1\ntap startb\nframes 2\n";
+inline std::string ongoing_game() { return harness::script("ongoing_game") + "frames 2\n"; }
 
 struct play : harness::play {
     using harness::play::play;

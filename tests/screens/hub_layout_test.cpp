@@ -41,7 +41,7 @@ T* find_component(engine::game_object& o)
 TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
 {
     play s(engine::save_values { { "flag", 1 }, { "rc0data01", 1 }, { "rcinc0data01", 15000 } });
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     auto& root = s.scene().root();
 
     // The notices of the game state: under the first child of the status object's second child.
@@ -119,7 +119,7 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
 TEST(ScreensPortrait, RunsInFromTheRightIn48StepsThenWalksInPlace)
 {
     play s(engine::save_values { { "flag", 1 }, { "rc0data01", 3 }, { "rcinc0data01", 15000 } });
-    s.run(std::string(ongoing_game) + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ntap charabutton 1\nframes 2\n");
+    s.run(ongoing_game() + "tap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ntap charabutton 1\nframes 2\n");
     auto& portrait = s.at("hub/apart/room/charastatus/portrait");
     auto& anm = *portrait.get<::game::sta_anm>();
     auto& figure = *portrait.get<engine::animator>();
@@ -148,7 +148,7 @@ TEST(ScreensHouse, TheHouseShowsItsBuiltRoomsAndWhoLivesWhere)
 {
     play s(engine::save_values { { "flag", 1 }, { "alv", 2 }, { "rentdata04", 60000 }, { "rentdata05", 60000 },
         { "rc0data01", 1 }, { "rc1data01", 2 }, { "rc0data05", 9 } });
-    s.run(ongoing_game);
+    s.run(ongoing_game());
     auto& house = *find_component<::game::housecon>(s.scene().root());
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(house.roomobj[i]->get<engine::image>()->picture, i < 5 ? "room_built" : "room_unbuilt") << i;
@@ -179,7 +179,7 @@ TEST(ScreensHub, RapidSwitchingStillLeavesOneEntryPerRoom)
     play s;
     // The list's rebuild takes two frames; the publicity switch there and back starts another
     // before the first has made its entries.
-    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\ntap cmbutton\nwait 0.1\n");
+    s.run(ongoing_game() + "tap apabutton\ntap cmbutton\ntap cmbutton\nwait 0.1\n");
     auto& content = s.at("hub/apart/apartno/content");
     EXPECT_EQ(content.child_count(), 3u);
 }
@@ -187,7 +187,7 @@ TEST(ScreensHub, RapidSwitchingStillLeavesOneEntryPerRoom)
 TEST(ScreensHub, LeavingThePublicityPanelWithItsConfirmationOpenGivesTheMainButtonsBack)
 {
     play s;
-    s.run(std::string(ongoing_game) + "tap apabutton\ntap cmbutton\ntap b2b\nframes 1\n");
+    s.run(ongoing_game() + "tap apabutton\ntap cmbutton\ntap b2b\nframes 1\n");
     auto& apartb = s.at("hub/mainbuttons/apartb");
     EXPECT_FALSE(apartb.get<engine::image>()->tap_response);
     // Back to the room list with the question still open: the main buttons work again.

@@ -2,7 +2,7 @@
 // shrinking close and the file address of the privacy page.
 
 #include "engine/button.h"
-#include "scene/shell_scene.h"
+#include "shell/title_texts.h"
 #include "shell_fixture.h"
 
 #include <gtest/gtest.h>

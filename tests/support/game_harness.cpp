@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 namespace harness {
@@ -55,6 +56,16 @@ void play::tap(std::string_view operation, std::size_t nth)
 engine::game_object* play::button(std::string_view operation, std::size_t nth)
 {
     return engine::find_button(scene().root(), operation, nth);
+}
+
+std::string script(std::string_view name)
+{
+    auto path = std::string(KOMOREBI_TEST_SCRIPTS) + "/" + std::string(name) + ".txt";
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "no script " << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 json value_at(const json& dump, std::string_view path)

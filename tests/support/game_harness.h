@@ -54,6 +54,10 @@ struct play {
     app::screenshot_fn screenshot;
 };
 
+// A scenario script by name, from tests/scenarios/scripts/NAME.txt: the same file a person can
+// run with `komorebi --headless --script`. A missing file fails the test and gives "".
+std::string script(std::string_view name);
+
 // A value of a dump by a dotted path, list positions as numbers ("status.rooms.0.rc.1"), the
 // same paths the driver's set takes; null when there is none.
 json value_at(const json& dump, std::string_view path);

@@ -1,0 +1,19 @@
+#pragma once
+// The volume settings: a holder shown from start-up with the volume component, and the settings
+// panel (hidden) with the two sliders, the sound check and the hint. The hub adds its own rows
+// to the panel and binds its close button.
+
+#include "engine/button.h"
+#include "engine/game_object.h"
+
+namespace game {
+
+struct settings_panel {
+    engine::game_object* config = nullptr;
+    engine::button* close = nullptr;   // the hub's settings switch, bound by whoever builds the hub
+};
+
+// Both children of the root, in this order: the holder "volume", then the panel "config".
+settings_panel build_settings(engine::game_object& root);
+
+}

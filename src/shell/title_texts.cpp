@@ -1,0 +1,64 @@
+#include "shell/title_texts.h"
+
+#include <cstdio>
+
+namespace game {
+
+const std::string_view credits_text =
+    "こもれび館\n"
+    "\n"
+    "企画・プログラム・絵・音\n"
+    "こもれび館 制作室\n"
+    "\n"
+    "絵も音楽も、ぜんぶプログラムで\n"
+    "描いて、奏でています\n"
+    "\n"
+    "使わせていただいたソフトウェア\n"
+    "SDL2・SDL_ttf・SDL_mixer\n"
+    "cairo・fontconfig・SQLite\n"
+    "nlohmann/json\n"
+    "\n"
+    "芸人さんたちと館のみんなより\n"
+    "遊んでくれて、ありがとう！";
+
+const std::string_view privacy_text =
+    "こもれび館は、あなたの情報を\n"
+    "何ひとつ集めません。\n"
+    "遊んだ記録はこのパソコンの中にだけ\n"
+    "保存され、どこにも送られません。\n"
+    "ネットワークにつながることもありません。\n"
+    "\n"
+    "くわしい説明のページを、\n"
+    "ブラウザで開きますか？";
+
+namespace {
+
+bool unreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~' || c == '/';
+}
+
+}
+
+std::string file_address(const std::string& path)
+{
+    std::string out = "file://";
+    for (unsigned char c : path) {
+        if (unreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string privacy_page_address()
+{
+    return file_address(std::string(KOMOREBI_DATA_DIR) + "/privacy.html");
+}
+
+}
