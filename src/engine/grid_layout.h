@@ -14,7 +14,11 @@ class game_object;
 class grid_layout final : public component {
 public:
     grid_layout(int columns, vec2 pitch, vec2 first)
-        : columns(columns < 1 ? 1 : columns), pitch(pitch), first(first) { }
+        : columns(columns < 1 ? 1 : columns)
+        , pitch(pitch)
+        , first(first)
+    {
+    }
 
     int columns;
     vec2 pitch;   // from one cell's centre to the next: x to the right, y down the rows

@@ -20,7 +20,10 @@ constexpr colour board_dark = hex(0x7A4E2E);
 constexpr colour backwall = hex(0xE9D2A6);
 constexpr colour night = hex(0x0E1230);
 
-double line(const sheet& s, double px) { return std::max(0.6, px * s.u); }
+double line(const sheet& s, double px)
+{
+    return std::max(0.6, px * s.u);
+}
 
 // A drape gathered at the top and tied back, hanging from x0 to x1 down to y1.
 void drape(cairo_t* cr, double x0, double x1, double y0, double y1, bool left)
@@ -143,7 +146,8 @@ void paint_stage(cairo_t* cr, const sheet& s)
     fill_vertical(cr, 0, floor_top, hex(0xF3E0B8), backwall);
     dice d(7);
     for (int i = 0; i < 9; ++i)
-        glow_ellipse(cr, d.range(w * 0.15, w * 0.85), d.range(h * 0.15, floor_top * 0.9), w * 0.08, h * 0.05, sun_pale, 0.5);
+        glow_ellipse(cr, d.range(w * 0.15, w * 0.85), d.range(h * 0.15, floor_top * 0.9), w * 0.08, h * 0.05, sun_pale,
+            0.5);
     for (int i = 0; i < 14; ++i) {
         double x = d.range(0, 1) < 0.5 ? d.range(w * 0.12, w * 0.3) : d.range(w * 0.7, w * 0.88);
         draw_leaf(cr, x, d.range(h * 0.1, h * 0.3), w * 0.04, d.range(0, 6.28), leaf, 0.5);
@@ -402,8 +406,14 @@ void laugh_marks(cairo_t* cr, const sheet& s, double side)
 
 }
 
-void paint_fx_laugh_left(cairo_t* cr, const sheet& s) { laugh_marks(cr, s, -1); }
-void paint_fx_laugh_right(cairo_t* cr, const sheet& s) { laugh_marks(cr, s, 1); }
+void paint_fx_laugh_left(cairo_t* cr, const sheet& s)
+{
+    laugh_marks(cr, s, -1);
+}
+void paint_fx_laugh_right(cairo_t* cr, const sheet& s)
+{
+    laugh_marks(cr, s, 1);
+}
 
 void paint_fx_hearts(cairo_t* cr, const sheet& s)
 {
@@ -420,16 +430,13 @@ void paint_fx_hearts(cairo_t* cr, const sheet& s)
 
 void paint_fx_zzz(cairo_t* cr, const sheet& s)
 {
-    double w = s.w, h = s.h;
-    const double zs[][3] = { { 0.66, 0.34, 0.07 }, { 0.78, 0.2, 0.09 }, { 0.9, 0.04, 0.11 } };
+    // One "Z" by the head; a sleeping guest's three marks float theirs up one after another.
+    double w = s.w, h = s.h, x = w * 0.8, y = h * 0.34, r = w * 0.065;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (auto& z : zs) {
-        double x = w * z[0], y = h * z[1], r = w * z[2];
-        cairo_move_to(cr, x - r, y);
-        cairo_line_to(cr, x + r, y);
-        cairo_line_to(cr, x - r, y + r * 1.6);
-        cairo_line_to(cr, x + r, y + r * 1.6);
-    }
+    cairo_move_to(cr, x - r, y);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x - r, y + r * 1.6);
+    cairo_line_to(cr, x + r, y + r * 1.6);
     set(cr, night, 0.8);
     cairo_set_line_width(cr, line(s, 3.6));
     cairo_stroke_preserve(cr);

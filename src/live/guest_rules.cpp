@@ -15,6 +15,12 @@ int for_taste(const by_taste& row, int taste)
     return taste >= 1 && taste <= 3 ? row[static_cast<std::size_t>(taste - 1)] : 0;
 }
 
+// Scores by taste (classic, surreal, gags) for the funny man's manner (classic 1/4, surreal 2/5,
+// gag 3/6), for the routine's type (0 classic, 1 surreal, 2 gag) and for the retort's (3-5).
+constexpr std::array<by_taste, 3> style_rows { { { 30, 10, 20 }, { 10, 40, 10 }, { 10, 10, 30 } } };
+constexpr std::array<by_taste, 3> routine_rows { { { 40, 10, 30 }, { 10, 40, 20 }, { 20, 15, 40 } } };
+constexpr std::array<by_taste, 3> retort_rows { { { 30, 10, 20 }, { 10, 40, 20 }, { 10, 12, 30 } } };
+
 // The laugh factor of each kind of reaction in tenths (per 100 of strength), and the fixed
 // factor of a big laugh.
 constexpr int laugh_tenths = 12;
@@ -27,32 +33,24 @@ constexpr int retort_default = 105;
 
 int style_score(int gei, int taste)
 {
-    switch (gei) {
-    case 1: case 4: return for_taste({ 30, 10, 20 }, taste);
-    case 2: case 5: return for_taste({ 10, 40, 10 }, taste);
-    case 3: case 6: return for_taste({ 10, 10, 30 }, taste);
-    default: return 0;
-    }
+    // Manners 1 to 3 and 4 to 6 are the same three manners.
+    if (gei < 1 || gei > 6)
+        return 0;
+    return for_taste(style_rows[static_cast<std::size_t>((gei - 1) % 3)], taste);
 }
 
 int routine_score(int boke, int taste)
 {
-    switch (boke) {
-    case 0: return for_taste({ 40, 10, 30 }, taste);
-    case 1: return for_taste({ 10, 40, 20 }, taste);
-    case 2: return for_taste({ 20, 15, 40 }, taste);
-    default: return 0;
-    }
+    if (boke < 0 || boke > 2)
+        return 0;
+    return for_taste(routine_rows[static_cast<std::size_t>(boke)], taste);
 }
 
 int retort_score(int tuk, int taste, int gein, int boken)
 {
-    switch (tuk) {
-    case 3: return for_taste({ 30, 10, 20 }, taste);
-    case 4: return for_taste({ 10, 40, 20 }, taste);
-    case 5: return for_taste({ 10, 12, 30 }, taste);
-    default: return static_cast<int>(ceil_div(gein + boken, 2));
-    }
+    if (tuk < 3 || tuk > 5)
+        return static_cast<int>(ceil_div(gein + boken, 2));
+    return for_taste(retort_rows[static_cast<std::size_t>(tuk - 3)], taste);
 }
 
 std::int64_t reaction_hundredths(int favourite, int bhana, int thana, int hana, int shout, int scores, int reserve,
@@ -78,9 +76,12 @@ namespace {
 int tenths_of(reaction_kind kind)
 {
     switch (kind) {
-    case reaction_kind::laugh: return laugh_tenths;
-    case reaction_kind::small_laugh: return small_laugh_tenths;
-    default: return flop_tenths;
+    case reaction_kind::laugh:
+        return laugh_tenths;
+    case reaction_kind::small_laugh:
+        return small_laugh_tenths;
+    default:
+        return flop_tenths;
     }
 }
 

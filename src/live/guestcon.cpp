@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-constexpr int meter_follow = 3;      // a guest's meter moves 3 points a frame towards its laugh
-constexpr int fit_gain = 2;          // points a frame in a laughing fit, after its first second
+constexpr int meter_follow = 3;   // a guest's meter moves 3 points a frame towards its laugh
+constexpr int fit_gain = 2;       // points a frame in a laughing fit, after its first second
 constexpr float fit_warm_up = 1;
 constexpr int cold_penalty = 10;
 constexpr int big_laughs_before_fit = 3;
@@ -40,7 +40,8 @@ void guestcon::start()
     auto& self = object();
     auto* seat = self.parent();
     auto* block = seat ? seat->parent() : nullptr;
-    g_num = static_cast<int>((seat ? seat->sibling_index() : 0) + seats_per_block * (block ? block->sibling_index() : 0));
+    g_num =
+        static_cast<int>((seat ? seat->sibling_index() : 0) + seats_per_block * (block ? block->sibling_index() : 0));
 
     if (efpre) {
         ef1 = &scene().instantiate(efpre, self);
@@ -58,11 +59,8 @@ void guestcon::start()
         return;
     }
     img->visible = true;
-    switch (scene().random().range(0, 3)) {
-    case 0: img->picture = mob1; break;
-    case 1: img->picture = mob2; break;
-    default: img->picture = mob3; break;
-    }
+    const std::string* looks[] = { &mob1, &mob2, &mob3 };
+    img->picture = *looks[scene().random().range(0, 3)];
 
     int group = read_safely(m.glvnum, read_safely(m.guestrandom, g_num));
     const auto& guests = g().guestdatabase.guests;
@@ -260,14 +258,34 @@ void guestcon::marks(const char* a, const char* b, const char* c)
 void guestcon::g_stachange(int no)
 {
     switch (no) {
-    case 0: marks("stop", "stop", "stop"); g_sta = 0; break;
-    case 1: marks("def", "stop", "stop"); g_sta = 1; break;
-    case 2: marks("poi1", "poi2", "stop"); g_sta = 2; break;
-    case 3: start_sequence("slpdelay", slpdelay()); g_sta = 3; break;
-    case 4: marks("hap", "stop", "stop"); g_sta = 4; break;
-    case 5: start_sequence("laughdelay", laughdelay()); break;
-    case 6: start_sequence("bordelay", bordelay()); break;
-    default: break;
+    case 0:
+        marks("stop", "stop", "stop");
+        g_sta = 0;
+        break;
+    case 1:
+        marks("def", "stop", "stop");
+        g_sta = 1;
+        break;
+    case 2:
+        marks("poi1", "poi2", "stop");
+        g_sta = 2;
+        break;
+    case 3:
+        start_sequence("slpdelay", slpdelay());
+        g_sta = 3;
+        break;
+    case 4:
+        marks("hap", "stop", "stop");
+        g_sta = 4;
+        break;
+    case 5:
+        start_sequence("laughdelay", laughdelay());
+        break;
+    case 6:
+        start_sequence("bordelay", bordelay());
+        break;
+    default:
+        break;
     }
 }
 

@@ -18,11 +18,11 @@ public:
 
     // In declared order; the globals lpmax, lpnow, lp, lppar, laughse and laughsse are in
     // g().laughcon.
-    engine::color red { 1, 0, 0, 1 };            // lit segments 14 to 20
-    engine::color yellow { 1, 1, 0, 1 };         // lit segments 6 to 13
-    engine::color blue { 0, 1, 1, 1 };           // lit segments 1 to 5
-    engine::color gray { 0.5f, 0.5f, 0.5f, 1 };  // unlit segments
-    bool lswith = false;                         // a laugh-sound window is open
+    engine::color red { 1, 0, 0, 1 };             // lit segments 14 to 20
+    engine::color yellow { 1, 1, 0, 1 };          // lit segments 6 to 13
+    engine::color blue { 0, 1, 1, 1 };            // lit segments 1 to 5
+    engine::color gray { 0.5f, 0.5f, 0.5f, 1 };   // unlit segments
+    bool lswith = false;                          // a laugh-sound window is open
 
     // Colours the segments for a percentage: segment i is lit from 5 × i percent.
     void clrchange(int lppar);

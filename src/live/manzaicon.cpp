@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* welcome = "さあ今日も多くのお客さんに\nいっぱい笑ってもらえるといいですね！\n\nちなみに芸人たちの声が大きいほど\nより面白くなるはずですよ！";
+constexpr const char* welcome =
+    "さあ今日も多くのお客さんに\nいっぱい笑ってもらえるといいですね！\n\nちなみに芸人たちの声が大きいほど\nより面白くな"
+    "るはずですよ！";
 constexpr float welcome_close = 6;
 // Two lines of the routine's time plan beyond its spoken lines: the closing pause after the
 // retort and the two nods.

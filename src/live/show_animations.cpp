@@ -40,7 +40,7 @@ const engine::animation_set& reaction_animations()
             engine::clip("poi1", 0.4f).looping().showing("fx_laugh_left").hopping(5, 0.2f),
             engine::clip("poi2", 0.4f).looping().showing("fx_laugh_right").hopping(5, 0.2f),
             engine::clip("hap", 1.2f).looping().showing("fx_hearts").rising(12),
-            engine::clip("slp", 1.5f).looping().showing("fx_zzz").rising(22),
+            engine::clip("slp", 1.5f).looping().showing("fx_zzz").rising(36),
         };
         every_trigger_leads_to_its_state(s);
         return s;

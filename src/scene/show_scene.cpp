@@ -2,9 +2,9 @@
 
 #include "engine/animator.h"
 #include "engine/button.h"
+#include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/slider.h"
-#include "engine/grid_layout.h"
 #include "live/guestcon.h"
 #include "live/laughcon.h"
 #include "live/m_characon.h"
@@ -42,7 +42,7 @@ constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle
 // A reaction mark around a guest's head; its animator shows which one.
 game_object& reaction_mark(game_object& guest)
 {
-    auto& mark = picture(guest, "mark", "", { 0, 16 }, { 72, 56 });
+    auto& mark = picture(guest, "mark", "", { 0, 2 }, { 72, 56 });
     mark.add<engine::animator>(&reaction_animations());
     return mark;
 }
@@ -73,8 +73,15 @@ game_object& seat_block(game_object& parent, std::string name)
     return block;
 }
 
-game_object& left_block(game_object& parent) { return seat_block(parent, "seatline_l"); }
-game_object& right_block(game_object& parent) { return seat_block(parent, "seatline_r"); }
+game_object& left_block(game_object& parent)
+{
+    return seat_block(parent, "seatline_l");
+}
+
+game_object& right_block(game_object& parent)
+{
+    return seat_block(parent, "seatline_r");
+}
 
 // The announcer speaks from the lower left corner of the stage, where the show puts the bubble;
 // the bubble itself (the template's only child) opens out over the empty stage, so that even at

@@ -2,13 +2,13 @@
 // only show a value, instances that take their places in a grid, and triggers aimed at the state
 // already playing.
 
-#include "engine_fixture.h"
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

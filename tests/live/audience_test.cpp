@@ -95,7 +95,7 @@ TEST(ShowAudience, EachKindOfReactionShowsItselfAndCountsForTheLaughSound)
 {
     struct kind_case {
         const char* what;
-        int bhana;        // charm only: taste 0 scores nothing else, so the strength is the charm
+        int bhana;   // charm only: taste 0 scores nothing else, so the strength is the charm
         int laughse, laughsse;
         const char* guest_state;
         const char* mark1;

@@ -18,7 +18,10 @@ int lit(play& s)
     return n;
 }
 
-engine::color segment(play& s, std::size_t i) { return meter(s).object().child(i).get<engine::image>()->colour; }
+engine::color segment(play& s, std::size_t i)
+{
+    return meter(s).object().child(i).get<engine::image>()->colour;
+}
 
 // A still meter: the display already at the laugh, so only the percentage is worked out.
 void hold(play& s, int lpmax, int lp)
@@ -36,18 +39,11 @@ TEST(ShowLaughMeter, PercentagesAtTheThresholdsLightTheirSegments)
         int percent, lit;
     };
     std::vector<meter_case> cases {
-        { 2000, 2000, 100, 20 },
-        { 2000, 1980, 99, 19 },
-        { 2000, 1979, 99, 19 },   // 98.95 rounds up
-        { 2000, 1400, 70, 14 },
-        { 2000, 1399, 70, 14 },
-        { 2000, 1380, 69, 13 },
-        { 2000, 600, 30, 6 },     // exactly 30, not 31
-        { 2000, 580, 29, 5 },
-        { 7000, 2100, 30, 6 },
-        { 2000, 1, 1, 0 },
-        { 2000, 0, 0, 0 },
-        { 0, 0, 0, 0 },           // no audience
+        { 2000, 2000, 100, 20 }, { 2000, 1980, 99, 19 }, { 2000, 1979, 99, 19 },   // 98.95 rounds up
+        { 2000, 1400, 70, 14 }, { 2000, 1399, 70, 14 }, { 2000, 1380, 69, 13 },
+        { 2000, 600, 30, 6 },   // exactly 30, not 31
+        { 2000, 580, 29, 5 }, { 7000, 2100, 30, 6 }, { 2000, 1, 1, 0 }, { 2000, 0, 0, 0 },
+        { 0, 0, 0, 0 },   // no audience
     };
     play s;
     open_show(s, 1, 1);
@@ -110,7 +106,8 @@ TEST(ShowLaughMeter, EnoughLaughersAtOnceMakeTheHouseLaughOutLoud)
         ASSERT_EQ(s.st().guestint, 20);
         s.run("frames 1\ndump\n");
         auto d = s.run("set laughcon.laughse " + std::to_string(c.laughse) + "\nset laughcon.laughsse "
-            + std::to_string(c.laughsse) + "\nframes 5\ndump\n").at(0);
+                      + std::to_string(c.laughsse) + "\nframes 5\ndump\n")
+                     .at(0);
         EXPECT_EQ(effects(d), c.heard);
         // The window stays 0.75 s, counting what comes meanwhile, then starts again from 0.
         auto& l = s.g().laughcon;

@@ -156,9 +156,9 @@ TEST(ShowPreparation, LineUpNumbersFromOutsideReadThePlaceholderAndTheEmptyRouti
     auto k = d.hitrecord(0, 0);
     const auto& boke = t.charadatabase.charas[1];
     const auto& tsukkomi = t.charadatabase.charas[2];
-    EXPECT_EQ(nlohmann::json(k), nlohmann::json(game::toguest(boke.cstyle, t.comdatabase.coms[1].ctype,
-        t.comdatabase.coms[2].ctype, boke.csp, tsukkomi.csp, boke.cname, tsukkomi.cname, 7,
-        t.comdatabase.coms[1].cdmg, t.comdatabase.coms[2].cdmg)));
+    EXPECT_EQ(nlohmann::json(k),
+        nlohmann::json(game::toguest(boke.cstyle, t.comdatabase.coms[1].ctype, t.comdatabase.coms[2].ctype, boke.csp,
+            tsukkomi.csp, boke.cname, tsukkomi.cname, 7, t.comdatabase.coms[1].cdmg, t.comdatabase.coms[2].cdmg)));
 }
 
 TEST(ShowPreparation, EveryPopularityLevelSeatsItsAudienceInTheFirstSeats)
@@ -168,9 +168,20 @@ TEST(ShowPreparation, EveryPopularityLevelSeatsItsAudienceInTheFirstSeats)
         int slots;   // G: the seats that may hold a guest, 0 to G-1
     };
     std::vector<seating_case> cases {
-        { 1, 1, 20 }, { 2, 1, 20 }, { 3, 1, 20 }, { 4, 1, 20 }, { 4, 4, 20 },
-        { 5, 2, 40 }, { 6, 2, 40 }, { 7, 3, 40 }, { 8, 2, 40 }, { 9, 3, 60 }, { 10, 3, 60 }, { 10, 4, 60 },
-        { 11, 4, 80 }, { 12, 4, 80 },
+        { 1, 1, 20 },
+        { 2, 1, 20 },
+        { 3, 1, 20 },
+        { 4, 1, 20 },
+        { 4, 4, 20 },
+        { 5, 2, 40 },
+        { 6, 2, 40 },
+        { 7, 3, 40 },
+        { 8, 2, 40 },
+        { 9, 3, 60 },
+        { 10, 3, 60 },
+        { 10, 4, 60 },
+        { 11, 4, 80 },
+        { 12, 4, 80 },
     };
     for (auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.poplv) + " grade " + std::to_string(c.livelv));

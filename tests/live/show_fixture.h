@@ -48,10 +48,22 @@ std::vector<T*> all(play& s)
     return out;
 }
 
-inline game::manzaicon& director(play& s) { return *all<game::manzaicon>(s).at(0); }
-inline game::laughcon& meter(play& s) { return *all<game::laughcon>(s).at(0); }
-inline engine::game_object& panel(play& s) { return director(s).object(); }
-inline engine::game_object& rows(play& s) { return director(s).seat->child(1); }
+inline game::manzaicon& director(play& s)
+{
+    return *all<game::manzaicon>(s).at(0);
+}
+inline game::laughcon& meter(play& s)
+{
+    return *all<game::laughcon>(s).at(0);
+}
+inline engine::game_object& panel(play& s)
+{
+    return director(s).object();
+}
+inline engine::game_object& rows(play& s)
+{
+    return director(s).seat->child(1);
+}
 
 // The guests that took a seat, in seat order.
 inline std::vector<game::guestcon*> seated(play& s)
@@ -63,14 +75,17 @@ inline std::vector<game::guestcon*> seated(play& s)
     return out;
 }
 
-inline std::string state_of(const engine::object_ref& o) { return o->get<engine::animator>()->state(); }
+inline std::string state_of(const engine::object_ref& o)
+{
+    return o->get<engine::animator>()->state();
+}
 
 // An ongoing game in which the panel is shown for a theatre of grade `livelv` and the least
 // popularity of level `poplv`; `lineup` is a script of further sets run before the showing.
 inline void open_show(play& s, int livelv, int poplv, const std::string& lineup = "")
 {
-    s.run(std::string(ongoing_game) + "set status.livelv " + std::to_string(livelv)
-        + "\nset status.pop " + std::to_string(pop_for_level[poplv]) + "\n" + lineup + "frames 1\n");
+    s.run(std::string(ongoing_game) + "set status.livelv " + std::to_string(livelv) + "\nset status.pop "
+        + std::to_string(pop_for_level[poplv]) + "\n" + lineup + "frames 1\n");
     panel(s).set_shown(true);
 }
 
