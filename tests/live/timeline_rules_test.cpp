@@ -91,9 +91,3 @@ TEST(LiveTimelineRules, ShoutsCountOnlyDuringRoutinesWhileThereIsEnergyAndRoom)
         EXPECT_EQ(shout_accepted(r.program, r.stacount, r.shoutint), r.accepted)
             << r.program << " " << r.stacount << " " << r.shoutint;
 }
-
-TEST(LiveTimelineRules, TheCaptionCountsTheLineUp)
-{
-    EXPECT_EQ(act_caption(2, 3, "ぽぽろ", "まるたん"), "2 / 3 組目 ぽぽろ ＆ まるたん");
-    EXPECT_EQ(act_caption(1, 1, "ぽぽろ", ""), "1 / 1 組目 ぽぽろ");
-}

@@ -129,6 +129,8 @@ TEST(ScenarioShow, ADuoNodsRetortsAndRepeatsTheFirstRetortWhereARoutineHasNone)
     while (s.g().manzaicon.program == 12) {
         s.frames(1);
         ++frames;
+        if (frames == 1 + 156 + 20)
+            EXPECT_TRUE(has_text(s.dump(), "うん ")) << "he nods after the first line";
         if (since_punchline >= 0)
             ++since_punchline;
         if (s.g().manzaicon.mathtime && punchline.is_null()) {
@@ -205,18 +207,17 @@ TEST(ScenarioShow, ShortLineUpsEndAtTheirFirstMissingRoutineOrAct)
         s.open();
         std::vector<int> seen;
         strings captions;
-        bool skip_after_last = false;
         for (auto& st : s.run_until(0)) {
             seen.push_back(st.program);
             for (auto& t : harness::texts(st.left))
                 if (t.find("組目") != std::string::npos && (captions.empty() || captions.back() != t))
                     captions.push_back(t);
-            if (st.program == 54)
-                skip_after_last = s.g().manzaicon.program == 55 && harness::has_text(st.left, "スキップ");
+            // Skipping is offered after each act's thanks but the fifth's.
+            if (st.program % 10 == 4 && st.program < 90)
+                EXPECT_EQ(has_text(st.left, "スキップ"), st.program != 54) << r.what << " " << st.program;
         }
         EXPECT_EQ(seen, r.steps) << r.what;
         EXPECT_EQ(captions, r.captions) << r.what;
-        EXPECT_FALSE(skip_after_last) << r.what;
     }
 }
 
