@@ -129,8 +129,9 @@ TEST(ScenarioShow, ADuoNodsRetortsAndRepeatsTheFirstRetortWhereARoutineHasNone)
     while (s.g().manzaicon.program == 12) {
         s.frames(1);
         ++frames;
-        if (frames == 1 + 156 + 20)
+        if (frames == 1 + 156 + 20) {
             EXPECT_TRUE(has_text(s.dump(), "うん ")) << "he nods after the first line";
+        }
         if (since_punchline >= 0)
             ++since_punchline;
         if (s.g().manzaicon.mathtime && punchline.is_null()) {
@@ -213,8 +214,9 @@ TEST(ScenarioShow, ShortLineUpsEndAtTheirFirstMissingRoutineOrAct)
                 if (t.find("組目") != std::string::npos && (captions.empty() || captions.back() != t))
                     captions.push_back(t);
             // Skipping is offered after each act's thanks but the fifth's.
-            if (st.program % 10 == 4 && st.program < 90)
+            if (st.program % 10 == 4 && st.program < 90) {
                 EXPECT_EQ(has_text(st.left, "スキップ"), st.program != 54) << r.what << " " << st.program;
+            }
         }
         EXPECT_EQ(seen, r.steps) << r.what;
         EXPECT_EQ(captions, r.captions) << r.what;
