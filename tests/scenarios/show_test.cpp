@@ -74,9 +74,14 @@ TEST(ScenarioShow, WhatTheAudienceSeesOfASoloAct)
     auto greeting = s.run("wait 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(greeting, "はいどーもー！！ "));
     EXPECT_FALSE(s.button("skipb")) << "no skipping while an act plays";
+    // The time bar holds the act's planned time and runs down through its routines.
+    auto& bar = *s.director().times;
+    EXPECT_FLOAT_EQ(bar.maximum(), s.director().time1);
+    EXPECT_FLOAT_EQ(bar.value(), s.director().time1);
     s.frames_until(11);
     auto line = s.run("wait 2\ndump\n").at(0);
     EXPECT_TRUE(has_text(line, "引っ越しの挨拶って\nおそばを配るでしょ "));
+    EXPECT_NEAR(bar.value(), s.director().time1 - 2, 0.05f);
     s.frames_until(15);
     auto thanks = s.run("wait 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(thanks, "どうも\nありがとうございましたー！！ "));
@@ -84,6 +89,8 @@ TEST(ScenarioShow, WhatTheAudienceSeesOfASoloAct)
     s.frames_until(16);
     EXPECT_FALSE(has_text(s.dump(), "1 / 1 組目 ぽぽろ")) << "the caption goes with the skip button";
     EXPECT_FALSE(s.button("skipb"));
+    s.frames_until(91);
+    EXPECT_FLOAT_EQ(bar.maximum(), 0);
     s.frames_until(92);
     auto closing = s.run("wait 1\ndump\n").at(0);
     EXPECT_TRUE(has_text(closing, "以上をもちまして\n本日の公演を終了とさせて頂きます。 "));
