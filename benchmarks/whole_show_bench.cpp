@@ -67,12 +67,18 @@ void run_show(benchmark::State& state, play how)
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] = benchmark::Counter(
+        static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_full_house_show(benchmark::State& state) { run_show(state, play::whole); }
-void BM_full_house_show_skipped(benchmark::State& state) { run_show(state, play::skipped); }
+void BM_full_house_show(benchmark::State& state)
+{
+    run_show(state, play::whole);
+}
+void BM_full_house_show_skipped(benchmark::State& state)
+{
+    run_show(state, play::skipped);
+}
 
 }
 

@@ -26,8 +26,8 @@ constexpr double walk_off_after = 3;   // seconds from the thanks
 constexpr engine::vec2 funny_entry { -400, -110 };
 constexpr engine::vec2 straight_entry { 400, -110 };
 constexpr float stride = 3;
-constexpr float stage_top = -91;      // below this the figure still rises
-constexpr float middle = 71;          // the walk on ends past this distance from the centre
+constexpr float stage_top = -91;   // below this the figure still rises
+constexpr float middle = 71;       // the walk on ends past this distance from the centre
 constexpr float exit_edge = 401;
 constexpr float step_down_from = 330;
 constexpr float floor_y = -109;

@@ -326,7 +326,8 @@ void manzaicon::iri(int num)
 {
     if (namet) {
         int straight = member(num - 1 + straight_offset);
-        namet->set(act_caption(num, netacount, chara(member(num - 1)).cname, straight != 0 ? chara(straight).cname : ""));
+        namet->set(
+            act_caption(num, netacount, chara(member(num - 1)).cname, straight != 0 ? chara(straight).cname : ""));
     }
     auto cast = [&](const engine::object_ref& o, int comedian) {
         auto* p = o.get();

@@ -8,9 +8,20 @@ namespace game {
 
 namespace {
 
-constexpr int big_success = 100;     // percent of the house laugh for the double gain
+constexpr int big_success = 100;   // percent of the house laugh for the double gain
 constexpr int success = 70;
 constexpr int mild = 30;
+
+// The guide's verdicts, from a packed house's roar to silence.
+constexpr std::string_view packed_house =
+    "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ ";
+constexpr std::string_view lively_house =
+    "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ ";
+constexpr std::string_view flat_house =
+    "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n"
+    "来月こそは\n客席を爆笑の渦に包みましょう！！ ";
+constexpr std::string_view silent_house =
+    "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ";
 
 }
 
@@ -76,13 +87,12 @@ std::optional<std::string> closing_applause(int lppar)
 show_result result_for(int lppar)
 {
     if (lppar >= big_success)
-        return { 2, "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ " };
+        return { 2, packed_house };
     if (lppar >= success)
-        return { 1, "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ " };
+        return { 1, lively_house };
     if (lppar >= mild)
-        return { 0,
-            "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n来月こそは\n客席を爆笑の渦に包みましょう！！ " };
-    return { 0, "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ " };
+        return { 0, flat_house };
+    return { 0, silent_house };
 }
 
 }

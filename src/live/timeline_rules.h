@@ -16,7 +16,7 @@ class manzaicon;
 
 inline constexpr int acts_max = 5;
 inline constexpr int routines_per_act = 3;
-inline constexpr int straight_offset = 5;   // line-up slot of act a's straight man: a + 5
+inline constexpr int straight_offset = 5;                             // line-up slot of act a's straight man: a + 5
 inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1) .. neta(15)
 inline constexpr int shout_max = 20;
 inline constexpr float shout_cost = 4;      // energy a shout takes
@@ -38,8 +38,14 @@ std::int64_t step_frames(double seconds);
 // ---- Routines ---------------------------------------------------------------------------------
 
 // Position (0-2) and act index (0-4) of running number 1-15.
-inline int position_of(int no) { return (no - 1) % routines_per_act; }
-inline int act_of(int no) { return (no - 1) / routines_per_act; }
+inline int position_of(int no)
+{
+    return (no - 1) % routines_per_act;
+}
+inline int act_of(int no)
+{
+    return (no - 1) / routines_per_act;
+}
 
 // The line-up is read through the director, which reads numbers from outside the tables safely.
 
@@ -61,7 +67,7 @@ std::string act_caption(int num, int netacount, std::string_view funny, std::str
 std::optional<std::string> closing_applause(int lppar);
 
 struct show_result {
-    int gain_times;        // popularity rises by this many times the audience size
+    int gain_times;   // popularity rises by this many times the audience size
     std::string_view message;
 };
 show_result result_for(int lppar);

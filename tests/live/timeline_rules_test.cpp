@@ -16,7 +16,10 @@ struct lineup_fixture {
     harness::play game;
     const manzaicon& director;
 
-    lineup_fixture() : director(*game.scene().root().find_child("manzaicom")->get<manzaicon>()) { }
+    lineup_fixture()
+        : director(*game.scene().root().find_child("manzaicom")->get<manzaicon>())
+    {
+    }
 
     const manzaicon& set(std::vector<int> members, std::vector<int> first, std::vector<int> second = {},
         std::vector<int> third = {})
@@ -81,11 +84,18 @@ TEST(LiveTimelineRules, ShoutsCountOnlyDuringRoutinesWhileThereIsEnergyAndRoom)
         bool accepted;
     };
     const row rows[] = {
-        { 11, 100, 0, true }, { 13, 4, 19, true }, { 53, 100, 0, true },
+        { 11, 100, 0, true },
+        { 13, 4, 19, true },
+        { 53, 100, 0, true },
         { 13, 100, 20, false },   // the 21st shout of a routine
         { 21, 0, 0, false },      // the act's energy is spent
-        { 10, 100, 0, false }, { 14, 100, 0, false }, { 3, 100, 0, false }, { 16, 100, 0, false },
-        { 90, 100, 0, false }, { 61, 100, 0, false }, { 0, 100, 0, false },
+        { 10, 100, 0, false },
+        { 14, 100, 0, false },
+        { 3, 100, 0, false },
+        { 16, 100, 0, false },
+        { 90, 100, 0, false },
+        { 61, 100, 0, false },
+        { 0, 100, 0, false },
     };
     for (auto& r : rows)
         EXPECT_EQ(shout_accepted(r.program, r.stacount, r.shoutint), r.accepted)

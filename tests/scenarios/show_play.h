@@ -36,7 +36,8 @@ struct step {
 };
 
 struct show_game : harness::play {
-    explicit show_game(engine::save_values stored = {}, std::uint64_t seed = 1) : harness::play(std::move(stored), seed)
+    explicit show_game(engine::save_values stored = {}, std::uint64_t seed = 1)
+        : harness::play(std::move(stored), seed)
     {
         run(ongoing_game);
     }

@@ -203,7 +203,8 @@ TEST(ScenarioShow, ShortLineUpsEndAtTheirFirstMissingRoutineOrAct)
         { "five acts: the last one ends without the skip button", { { 1, 2, 3, 5, 6 }, { 13, 35, 24, 24, 11 } },
             then_close({ 0, 1, 2, 3, 11, 12, 14, 15, 16, 18, 19, 20, 21, 22, 24, 25, 26, 28, 29, 30, 31, 32, 34, 35, 36,
                 38, 39, 40, 41, 42, 44, 45, 46, 48, 49, 50, 51, 52, 54, 55, 56 }),
-            { "1 / 5 組目 ぽぽろ", "2 / 5 組目 まるたん", "3 / 5 組目 ぬくも", "4 / 5 組目 ちくわん", "5 / 5 組目 ぺっぺー" } },
+            { "1 / 5 組目 ぽぽろ", "2 / 5 組目 まるたん", "3 / 5 組目 ぬくも", "4 / 5 組目 ちくわん",
+                "5 / 5 組目 ぺっぺー" } },
         // Only an edited state can start a show without a first act: nobody is brought on.
         { "no first act: straight to the close", { { 0, 3 }, { 0, 24 } }, then_close({ 0, 1 }), {} },
     };
@@ -403,10 +404,15 @@ TEST(ScenarioShow, ASkipDuringARoutineLeavesNoPunchlinePending)
 
 TEST(ScenarioShow, TheHouseLaughDecidesTheApplauseThePopularityAndTheGuidesVerdict)
 {
-    const std::string best = "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ ";
-    const std::string good = "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ ";
-    const std::string meh = "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n来月こそは\n客席を爆笑の渦に包みましょう！！ ";
-    const std::string flop = "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ";
+    const std::string best =
+        "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ ";
+    const std::string good =
+        "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ ";
+    const std::string meh =
+        "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n来月こそは\n客席を爆笑の渦に包みましょ"
+        "う！！ ";
+    const std::string flop =
+        "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ";
     struct row {
         int lppar;
         int gain;   // times the audience size
@@ -414,8 +420,12 @@ TEST(ScenarioShow, TheHouseLaughDecidesTheApplauseThePopularityAndTheGuidesVerdi
         const char* applause;
     };
     const row rows[] = {
-        { 100, 2, best, "se_uke" }, { 99, 1, good, "se_uke" }, { 70, 1, good, "se_uke" },
-        { 69, 0, meh, "se_yayauke" }, { 30, 0, meh, "se_yayauke" }, { 29, 0, flop, nullptr },
+        { 100, 2, best, "se_uke" },
+        { 99, 1, good, "se_uke" },
+        { 70, 1, good, "se_uke" },
+        { 69, 0, meh, "se_yayauke" },
+        { 30, 0, meh, "se_yayauke" },
+        { 29, 0, flop, nullptr },
     };
     for (auto& r : rows) {
         show_game s;
