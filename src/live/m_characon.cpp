@@ -1,1 +1,206 @@
 #include "live/m_characon.h"
+
+#include "engine/animator.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "live/manzaicon.h"
+#include "live/timeline_rules.h"
+#include "shell/textcon.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr const char* nod = "うん ";
+constexpr const char* greeting = "はいどーもー！！ ";
+constexpr const char* thanks = "どうも\nありがとうございましたー！！ ";
+constexpr float nod_close = 1;
+constexpr float greeting_close = 2;
+constexpr float thanks_close = 3;
+constexpr double walk_off_after = 3;   // seconds from the thanks
+
+// Where the figures come in, and how they move: 3 units a frame across, rising 1 a frame onto
+// the stage until y -90, and stepping down at the side on the way off.
+constexpr engine::vec2 funny_entry { -400, -110 };
+constexpr engine::vec2 straight_entry { 400, -110 };
+constexpr float stride = 3;
+constexpr float stage_top = -91;   // below this the figure still rises
+constexpr float middle = 71;       // the walk on ends past this distance from the centre
+constexpr float exit_edge = 401;
+constexpr float step_down_from = 330;
+constexpr float floor_y = -109;
+
+// The steps at which the stage is dark while a performer is out: the walk-on before the lights
+// come up, the walk-off in the dark and the end.
+bool dark_step(int program)
+{
+    constexpr int dark[] = { 2, 16, 19, 26, 29, 36, 39, 46, 49, 56, 59, 90 };
+    return std::find(std::begin(dark), std::end(dark), program) != std::end(dark);
+}
+
+enum motions { stand = 0, retort = 1, walk = 2 };
+
+}
+
+bool m_characon::funny_man() const
+{
+    return object().name() == "chara1";
+}
+
+void m_characon::on_enable()
+{
+    // A bubble left open from the last act would otherwise come back with the figure.
+    for (std::size_t i = 0; i < object().child_count(); ++i)
+        scene().remove(object().child(i));
+
+    charain = true;
+    charaout = false;
+    pos = funny_man() ? funny_entry : straight_entry;
+    scl = { funny_man() ? -1.0f : 1.0f, object().scale.y };
+    object().position = pos;
+    object().scale = scl;
+    serif[2] = nod;
+    serif[4] = nod;
+    serif[8] = greeting;
+    serif[9] = thanks;
+    motionno = walk;
+    motion = true;
+}
+
+void m_characon::update()
+{
+    if (auto* img = object().get<engine::image>())
+        img->colour = dark_step(g().manzaicon.program) ? lightoff : lighton;
+
+    pos = object().position;
+    scl = object().scale;
+    if (charain)
+        walk_on();
+    if (charaout)
+        walk_off();
+    object().position = pos;
+    object().scale = scl;
+
+    if (motion) {
+        auto* anim = object().get<engine::animator>();
+        if (motionno == walk) {
+            if (anim)
+                anim->set_trigger("run");
+        } else if (motionno == retort) {
+            g().soundman.mse = "se_tukkomi";
+            if (anim)
+                anim->set_trigger("poke");
+        } else if (motionno == stand) {
+            if (anim)
+                anim->set_trigger("stop");
+        }
+        motion = false;
+    }
+
+    speak_requested();
+}
+
+void m_characon::walk_on()
+{
+    if (pos.y <= stage_top)
+        pos.y += 1;
+    bool walking = funny_man() ? pos.x <= -middle : pos.x >= middle;
+    if (walking) {
+        pos.x += funny_man() ? stride : -stride;
+        return;
+    }
+    motionno = stand;
+    motion = true;
+    charain = false;
+}
+
+void m_characon::walk_off()
+{
+    // Turned to face the way out, the figure walks to its side and steps down off the stage.
+    if (funny_man()) {
+        scl.x = 1;
+        if (pos.x >= -exit_edge) {
+            pos.x -= stride;
+            if (pos.x <= -step_down_from && pos.y >= floor_y)
+                pos.y -= 1;
+        }
+        if (pos.x < -exit_edge)
+            charaout = false;
+    } else {
+        scl.x = -1;
+        if (pos.x <= exit_edge) {
+            pos.x += stride;
+            if (pos.x >= step_down_from && pos.y >= floor_y)
+                pos.y -= 1;
+        }
+        if (pos.x > exit_edge)
+            charaout = false;
+    }
+}
+
+void m_characon::speak_requested()
+{
+    if (!director)
+        return;
+    const auto& d = *director;
+    const auto& bit = d.com(d.routine(m_netano, m_dejun));
+    switch (serifno) {
+    case 1:
+    case 3:
+    case 5: {
+        auto line = static_cast<std::size_t>(serifno / 2);
+        m_serif(bit.cw[line], bit.ctime[line]);
+        break;
+    }
+    case 2:
+    case 4:
+        m_serif(serif[static_cast<std::size_t>(serifno)], nod_close);
+        break;
+    case 6: {
+        // His own retort to this routine, or routine 1's when this one has none.
+        const auto* answer = &d.com(d.routine(m_netano, m_dejun + straight_offset));
+        if (answer->cw[0].empty())
+            answer = &d.com(d.routine(0, m_dejun + straight_offset));
+        m_serif(answer->cw[0], answer->ctime[0]);
+        motionno = retort;
+        motion = true;
+        break;
+    }
+    case 8:
+        m_serif(serif[8], greeting_close);
+        break;
+    case 9:
+        m_serif(serif[9], thanks_close);
+        break;
+    default:
+        // 0 is no request; anything else is not a line and stays where it is.
+        return;
+    }
+    serifno = 0;
+}
+
+void m_characon::m_serif(const std::string& stext, float sclose)
+{
+    if (serifpre) {
+        auto& bubble = scene().instantiate(serifpre, object());
+        serifp = &bubble;
+        if (auto* t = bubble.get<textcon>()) {
+            t->talktext = stext;
+            t->closetime = sclose;
+        }
+    }
+    if (stext == serif[9])
+        start_sequence("enddelay", enddelay());
+}
+
+engine::sequence m_characon::enddelay()
+{
+    co_await engine::wait_seconds(walk_off_after);
+    motionno = walk;
+    motion = true;
+    charaout = true;
+}
+
+}

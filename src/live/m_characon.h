@@ -3,6 +3,9 @@
 // director shows it at each entrance and asks it, one request at a time, which line to speak; it
 // walks on from its side, speaks in speech bubbles, makes the retort motion, and walks off after
 // the thanks. Tinted dark while the house lights are down.
+//
+// Each showing is a fresh entrance: the figure goes back to its side of the stage and any bubble
+// still up from the last act (a line with close time 0 never closes by itself) is removed.
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
@@ -12,6 +15,8 @@
 #include <string>
 
 namespace game {
+
+class manzaicon;
 
 class m_characon final : public game_component {
 public:
@@ -30,6 +35,24 @@ public:
     engine::object_ref serifp;                        // the bubble created last
     int m_dejun = 0;                                  // act index of the routine being played
     int m_netano = 0;                                 // routine position being played
+
+    // Set in the scene: the line-up and the routines are read through the director.
+    const manzaicon* director = nullptr;
+
+    // Speaks `stext` in a new bubble that closes after `sclose` seconds (0: never by itself).
+    // The thanks line starts the walk-off.
+    void m_serif(const std::string& stext, float sclose);
+
+protected:
+    void on_enable() override;   // the entrance
+    void update() override;      // tint, walking, motion, then the requested line
+
+private:
+    engine::sequence enddelay();
+    void walk_on();
+    void walk_off();
+    void speak_requested();
+    bool funny_man() const;
 };
 
 }

@@ -45,6 +45,7 @@ public:
     engine::object_ref seatp2;                 // per instance: the row created last from seatpre2
     // program: global
     float count = 0;                           // per instance: the step timer, seconds
+    int count_frames = 0;                      // per instance: whole frames of the step timer
     // guestrandom, seatnum, glvnum: global
     bool netaon = false;                       // per instance: a routine is being played
     engine::slider* times = nullptr;           // the time bar of the current act

@@ -1,0 +1,98 @@
+#include "live/timeline_rules.h"
+
+#include "live/manzaicon.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr int big_success = 100;   // percent of the house laugh for the double gain
+constexpr int success = 70;
+constexpr int mild = 30;
+
+// The guide's verdicts, from a packed house's roar to silence.
+constexpr std::string_view packed_house =
+    "大盛況でしたね！！\nこれでアパートの人気も\n大分上がったはずですよ！\n\n来月もこの調子でいきましょう！！ ";
+constexpr std::string_view lively_house =
+    "盛り上がってましたね！\nこれでアパートの人気も上がったはず！\n\n来月はさらにウケるよう頑張りましょう！！ ";
+constexpr std::string_view flat_house =
+    "パッとしない盛り上がりでしたね……\nアパートの人気に影響したかどうか……\n\n"
+    "来月こそは\n客席を爆笑の渦に包みましょう！！ ";
+constexpr std::string_view silent_house =
+    "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ";
+
+}
+
+bool routine_step(int program)
+{
+    int unit = program % 10;
+    int act = program / 10;
+    return act >= 1 && act <= acts_max && unit >= 1 && unit <= routines_per_act;
+}
+
+bool shout_accepted(int program, float stacount, int shoutint)
+{
+    return routine_step(program) && stacount > 0 && shoutint < shout_max;
+}
+
+std::int64_t step_frames(double seconds)
+{
+    return std::llround(seconds * 60);
+}
+
+std::vector<int> routines_played(const manzaicon& d)
+{
+    std::vector<int> played;
+    for (int a = 0; a < acts_max && d.member(a) != 0; ++a) {
+        played.push_back(routines_per_act * a + 1);
+        if (d.routine(1, a) == 0)
+            continue;
+        played.push_back(routines_per_act * a + 2);
+        if (d.routine(2, a) != 0)
+            played.push_back(routines_per_act * a + 3);
+    }
+    return played;
+}
+
+int spoken_retort(const manzaicon& d, int k, int act)
+{
+    int own = d.routine(k, act + straight_offset);
+    if (own == 0 && d.routine(k, act) != 0)
+        return d.routine(0, act + straight_offset);
+    return own;
+}
+
+std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight)
+{
+    std::string caption = std::to_string(num) + " / " + std::to_string(netacount) + " 組目 ";
+    caption += funny;
+    if (!straight.empty()) {
+        caption += " ＆ ";
+        caption += straight;
+    }
+    return caption;
+}
+
+std::optional<std::string> closing_applause(int lppar)
+{
+    if (lppar >= success)
+        return "se_uke";
+    if (lppar >= mild)
+        return "se_yayauke";
+    return std::nullopt;
+}
+
+show_result result_for(int lppar)
+{
+    if (lppar >= big_success)
+        return { 2, packed_house };
+    if (lppar >= success)
+        return { 1, lively_house };
+    if (lppar >= mild)
+        return { 0, flat_house };
+    return { 0, silent_house };
+}
+
+}

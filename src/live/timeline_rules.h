@@ -1,0 +1,75 @@
+#pragma once
+// The rules of the show's timeline as plain functions: which steps take the shout and stop a
+// routine on skip, whether a shout is accepted, which routines a performance plays, which retort
+// the straight man says, the act caption, how long a timed step lasts in whole frames, and the
+// closing applause and result by the house laugh. The director and the performers call them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class manzaicon;
+
+inline constexpr int acts_max = 5;
+inline constexpr int routines_per_act = 3;
+inline constexpr int straight_offset = 5;                             // line-up slot of act a's straight man: a + 5
+inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1) .. neta(15)
+inline constexpr int shout_max = 20;
+inline constexpr float shout_cost = 4;      // energy a shout takes
+inline constexpr float energy_full = 100;   // energy at the start of each act
+inline constexpr int closing_step = 90;
+
+// ---- Steps ------------------------------------------------------------------------------------
+
+// Steps 11-13, 21-23, ... 51-53: a routine is being played. Shouts count only there, and a skip
+// there stops the routine.
+bool routine_step(int program);
+// A shout raises the level while the act has energy left and the level is below 20.
+bool shout_accepted(int program, float stacount, int shoutint);
+
+// Frames a timed step of `seconds` lasts: it is left on the next frame. Counting whole frames
+// keeps every step the same length on every machine and build.
+std::int64_t step_frames(double seconds);
+
+// ---- Routines ---------------------------------------------------------------------------------
+
+// Position (0-2) and act index (0-4) of running number 1-15.
+inline int position_of(int no)
+{
+    return (no - 1) % routines_per_act;
+}
+inline int act_of(int no)
+{
+    return (no - 1) / routines_per_act;
+}
+
+// The line-up is read through the director, which reads numbers from outside the tables safely.
+
+// The running numbers of every routine the performance plays, in order: acts up to the first one
+// without a funny man; in each, routine 1, then routine 2 if set, then routine 3 if 2 and 3 are set.
+std::vector<int> routines_played(const manzaicon& director);
+
+// The retort the straight man says for position k of act a: his own for that position, or
+// routine 1's when the position has none and the routine itself is set. (The punchline's hit
+// record carries the position's own retort all the same, so the audience scores none.)
+int spoken_retort(const manzaicon& director, int k, int act);
+
+// "2 / 3 組目 ぽぽろ ＆ まるたん"; `straight` empty for a solo act.
+std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight);
+
+// ---- The end of the show ----------------------------------------------------------------------
+
+// The closing applause: "se_uke" from 70 %, "se_yayauke" from 30 %, none below.
+std::optional<std::string> closing_applause(int lppar);
+
+struct show_result {
+    int gain_times;   // popularity rises by this many times the audience size
+    std::string_view message;
+};
+show_result result_for(int lppar);
+
+}
