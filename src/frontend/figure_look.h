@@ -47,11 +47,11 @@ struct look {
     double body_w = 14;       // half width at the hips
     double shoulder_w = 11;   // half width at the shoulders
     double body_h = 27;
-    double belly = 0;         // how far the sides bulge out
+    double belly = 0;   // how far the sides bulge out
     double leg_w = 8;
     double arm_w = 6.5;
-    double bounce = 1;        // how much the figure bobs and swings
-    double slouch = 0;        // head and shoulders forward; negative stands proud
+    double bounce = 1;   // how much the figure bobs and swings
+    double slouch = 0;   // head and shoulders forward; negative stands proud
     sleeve_kind sleeves = sleeve_kind::long_sleeves;
     cuff_kind cuffs = cuff_kind::none;
     rgb cuff = paper;
@@ -59,13 +59,13 @@ struct look {
     bool bare_feet = false;
     std::optional<rgb> soles = std::nullopt;   // sneakers' soles
     bool blush = true;
-    double eye_y = 0.1;       // eye height, in head radii below the head's centre
-    std::optional<rgb> brow = std::nullopt;    // the brows' colour when it is not a shade of the hair's
-    double head_w = 1;        // the head's width over its height
-    double mouth_y = 0.45;    // the mouth's height, in head radii below the head's centre
+    double eye_y = 0.1;                       // eye height, in head radii below the head's centre
+    std::optional<rgb> brow = std::nullopt;   // the brows' colour when it is not a shade of the hair's
+    double head_w = 1;                        // the head's width over its height
+    double mouth_y = 0.45;                    // the mouth's height, in head radii below the head's centre
     bool ears = true;
     double hand_r = 4.1;
-    double stride = 1;        // how much longer a running stride is
+    double stride = 1;   // how much longer a running stride is
 
     part back = nullptr;
     part outfit = nullptr;

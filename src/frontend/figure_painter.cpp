@@ -159,89 +159,90 @@ void paint_eyes(const rig& g)
 
     if (g.q.blink && kind != eye_kind::shades)
         closed(0.0);
-    else switch (kind) {
-    case eye_kind::dots:
-    case eye_kind::tin:
-        eye_pair(g, ey, 0.075 * r, 0.11 * r);
-        p.fill(ink);
-        if (kind == eye_kind::dots)
-            glints(0.03);
-        break;
-    case eye_kind::big:
-        eye_pair(g, ey, 0.1 * r, 0.145 * r);
-        p.fill(ink);
-        glints(0.045);
-        for (int i = 0; i < 2; ++i) {
-            circle(cr, ex[i] - 0.03 * r, ey + 0.06 * r, 0.018 * r);
+    else
+        switch (kind) {
+        case eye_kind::dots:
+        case eye_kind::tin:
+            eye_pair(g, ey, 0.075 * r, 0.11 * r);
+            p.fill(ink);
+            if (kind == eye_kind::dots)
+                glints(0.03);
+            break;
+        case eye_kind::big:
+            eye_pair(g, ey, 0.1 * r, 0.145 * r);
+            p.fill(ink);
+            glints(0.045);
+            for (int i = 0; i < 2; ++i) {
+                circle(cr, ex[i] - 0.03 * r, ey + 0.06 * r, 0.018 * r);
+                p.fill(hex(0xFFFFFF));
+            }
+            break;
+        case eye_kind::happy:
+            closed(0.16);
+            break;
+        case eye_kind::squint:
+            closed(-0.08);
+            break;
+        case eye_kind::stern:
+            eye_pair(g, ey, 0.065 * r, 0.085 * r);
+            p.fill(ink);
+            break;
+        case eye_kind::droopy:
+            // Half-shut and heavy, with tired rings beneath.
+            for (int i = 0; i < 2; ++i) {
+                double w = (i ? 0.85 : 1) * 0.1 * r;
+                cairo_move_to(cr, ex[i] - w, ey - 0.01 * r);
+                cairo_line_to(cr, ex[i] + w, ey + 0.02 * r);
+                cairo_curve_to(cr, ex[i] + w, ey + 0.14 * r, ex[i] - w, ey + 0.14 * r, ex[i] - w, ey - 0.01 * r);
+                cairo_close_path(cr);
+            }
+            p.fill(ink);
+            for (int i = 0; i < 2; ++i) {
+                double w = (i ? 0.85 : 1) * 0.11 * r;
+                cairo_move_to(cr, ex[i] - w, ey - 0.02 * r);
+                cairo_line_to(cr, ex[i] + w, ey + 0.02 * r);
+                cairo_move_to(cr, ex[i] - w * 0.8, ey + 0.2 * r);
+                cairo_curve_to(cr, ex[i] - w * 0.3, ey + 0.25 * r, ex[i] + w * 0.3, ey + 0.25 * r, ex[i] + w * 0.8,
+                    ey + 0.2 * r);
+            }
+            p.line(ink, 1.1, 0.6);
+            break;
+        case eye_kind::shades: {
+            // Night-time sunglasses with a streak of shine.
+            for (int i = 0; i < 2; ++i) {
+                double w = (i ? 0.85 : 1) * 0.2 * r;
+                rounded_rect(cr, ex[i] - w, ey - 0.13 * r, 2 * w, 0.24 * r, 0.07 * r);
+            }
+            p.inked(hex(0x1E2236), 1.2);
+            cairo_move_to(cr, ex[0] + 0.2 * r, ey - 0.06 * r);
+            cairo_line_to(cr, ex[1] - 0.17 * r, ey - 0.06 * r);
+            cairo_move_to(cr, ex[0] - 0.2 * r, ey - 0.08 * r);
+            cairo_line_to(cr, -0.6 * r, ey - 0.14 * r);
+            p.line(ink, 1.3);
+            for (int i = 0; i < 2; ++i) {
+                cairo_move_to(cr, ex[i] - 0.08 * r, ey + 0.06 * r);
+                cairo_line_to(cr, ex[i] + 0.02 * r, ey - 0.09 * r);
+            }
+            p.line(hex(0x9AA4D8), 1.0, 0.8);
+            break;
+        }
+        case eye_kind::glasses:
+            eye_pair(g, ey, 0.07 * r, 0.1 * r);
+            p.fill(ink);
+            glints(0.025);
+            break;
+        case eye_kind::wink:
+            // A showman's wink: the near eye open, the far one shut in a ">" .
+            ellipse(cr, ex[0], ey, 0.085 * r, 0.125 * r);
+            p.fill(ink);
+            circle(cr, ex[0] + 0.03 * r, ey - 0.04 * r, 0.032 * r);
             p.fill(hex(0xFFFFFF));
+            cairo_move_to(cr, ex[1] - 0.08 * r, ey - 0.09 * r);
+            cairo_line_to(cr, ex[1] + 0.07 * r, ey);
+            cairo_line_to(cr, ex[1] - 0.08 * r, ey + 0.08 * r);
+            p.line(ink, 1.4);
+            break;
         }
-        break;
-    case eye_kind::happy:
-        closed(0.16);
-        break;
-    case eye_kind::squint:
-        closed(-0.08);
-        break;
-    case eye_kind::stern:
-        eye_pair(g, ey, 0.065 * r, 0.085 * r);
-        p.fill(ink);
-        break;
-    case eye_kind::droopy:
-        // Half-shut and heavy, with tired rings beneath.
-        for (int i = 0; i < 2; ++i) {
-            double w = (i ? 0.85 : 1) * 0.1 * r;
-            cairo_move_to(cr, ex[i] - w, ey - 0.01 * r);
-            cairo_line_to(cr, ex[i] + w, ey + 0.02 * r);
-            cairo_curve_to(cr, ex[i] + w, ey + 0.14 * r, ex[i] - w, ey + 0.14 * r, ex[i] - w, ey - 0.01 * r);
-            cairo_close_path(cr);
-        }
-        p.fill(ink);
-        for (int i = 0; i < 2; ++i) {
-            double w = (i ? 0.85 : 1) * 0.11 * r;
-            cairo_move_to(cr, ex[i] - w, ey - 0.02 * r);
-            cairo_line_to(cr, ex[i] + w, ey + 0.02 * r);
-            cairo_move_to(cr, ex[i] - w * 0.8, ey + 0.2 * r);
-            cairo_curve_to(
-                cr, ex[i] - w * 0.3, ey + 0.25 * r, ex[i] + w * 0.3, ey + 0.25 * r, ex[i] + w * 0.8, ey + 0.2 * r);
-        }
-        p.line(ink, 1.1, 0.6);
-        break;
-    case eye_kind::shades: {
-        // Night-time sunglasses with a streak of shine.
-        for (int i = 0; i < 2; ++i) {
-            double w = (i ? 0.85 : 1) * 0.2 * r;
-            rounded_rect(cr, ex[i] - w, ey - 0.13 * r, 2 * w, 0.24 * r, 0.07 * r);
-        }
-        p.inked(hex(0x1E2236), 1.2);
-        cairo_move_to(cr, ex[0] + 0.2 * r, ey - 0.06 * r);
-        cairo_line_to(cr, ex[1] - 0.17 * r, ey - 0.06 * r);
-        cairo_move_to(cr, ex[0] - 0.2 * r, ey - 0.08 * r);
-        cairo_line_to(cr, -0.6 * r, ey - 0.14 * r);
-        p.line(ink, 1.3);
-        for (int i = 0; i < 2; ++i) {
-            cairo_move_to(cr, ex[i] - 0.08 * r, ey + 0.06 * r);
-            cairo_line_to(cr, ex[i] + 0.02 * r, ey - 0.09 * r);
-        }
-        p.line(hex(0x9AA4D8), 1.0, 0.8);
-        break;
-    }
-    case eye_kind::glasses:
-        eye_pair(g, ey, 0.07 * r, 0.1 * r);
-        p.fill(ink);
-        glints(0.025);
-        break;
-    case eye_kind::wink:
-        // A showman's wink: the near eye open, the far one shut in a ">" .
-        ellipse(cr, ex[0], ey, 0.085 * r, 0.125 * r);
-        p.fill(ink);
-        circle(cr, ex[0] + 0.03 * r, ey - 0.04 * r, 0.032 * r);
-        p.fill(hex(0xFFFFFF));
-        cairo_move_to(cr, ex[1] - 0.08 * r, ey - 0.09 * r);
-        cairo_line_to(cr, ex[1] + 0.07 * r, ey);
-        cairo_line_to(cr, ex[1] - 0.08 * r, ey + 0.08 * r);
-        p.line(ink, 1.4);
-        break;
-    }
     if (g.l.eyes == eye_kind::glasses) {
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.2 * r;
@@ -282,8 +283,8 @@ void paint_brows(const rig& g)
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.12 * r;
             cairo_move_to(cr, ex[i] - w, by + 0.02 * r);
-            cairo_curve_to(
-                cr, ex[i] - w * 0.3, by - 0.03 * r, ex[i] + w * 0.3, by - 0.03 * r, ex[i] + w, by + 0.01 * r);
+            cairo_curve_to(cr, ex[i] - w * 0.3, by - 0.03 * r, ex[i] + w * 0.3, by - 0.03 * r, ex[i] + w,
+                by + 0.01 * r);
         }
         p.line(brow_colour(g.l), 1.3);
         break;
@@ -318,8 +319,9 @@ void paint_brows(const rig& g)
         for (int i = 0; i < 2; ++i) {
             double w = (i ? 0.85 : 1) * 0.1 * r, out = i == 0 ? -1 : 1;
             double y = by - 0.02 * r;
-            puff(p, { { ex[i] - out * w, y }, { ex[i], y + 0.02 * r }, { ex[i] + out * w, y + 0.07 * r },
-                        { ex[i] + out * w * 1.8, y + 0.14 * r } },
+            puff(p,
+                { { ex[i] - out * w, y }, { ex[i], y + 0.02 * r }, { ex[i] + out * w, y + 0.07 * r },
+                    { ex[i] + out * w * 1.8, y + 0.14 * r } },
                 { 0.065 * r, 0.07 * r, 0.065 * r, 0.05 * r }, g.l.hair, 1.1);
         }
         break;
@@ -567,7 +569,10 @@ void paint_figure(const pen& p, const look& l, const pose& q)
 
 }
 
-bool figure_painter::is_figure(std::string_view set_name) { return find_look(set_name) != nullptr; }
+bool figure_painter::is_figure(std::string_view set_name)
+{
+    return find_look(set_name) != nullptr;
+}
 
 void figure_painter::paint(cairo_t* cr, std::string_view set_name, std::string_view state, float state_time,
     double width, double height, engine::color tint)

@@ -37,8 +37,8 @@ public:
     // colour multiplies every colour of the figure (the stage's dark lights); its alpha is left to
     // the caller, who fades a figure as one piece. Paints nothing for a name that is not a figure
     // or a box without area.
-    static void paint(cairo_t* cr, std::string_view set_name, std::string_view state, float state_time,
-        double width, double height, engine::color tint = {});
+    static void paint(cairo_t* cr, std::string_view set_name, std::string_view state, float state_time, double width,
+        double height, engine::color tint = {});
 };
 
 }

@@ -6,7 +6,10 @@ namespace frontend::figure {
 
 namespace {
 
-double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+double clamp01(double x)
+{
+    return std::clamp(x, 0.0, 1.0);
+}
 double smooth(double x)
 {
     x = clamp01(x);
@@ -30,7 +33,10 @@ double keyed(std::initializer_list<key> keys, double u)
     return prev->v;
 }
 
-pt lerp(pt a, pt b, double t) { return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t }; }
+pt lerp(pt a, pt b, double t)
+{
+    return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t };
+}
 
 pt cubic_at(const pt* c, double t)
 {
@@ -137,8 +143,7 @@ void disc(const pen& p, double cx, double cy, double rx, double ry, rgb c, doubl
     p.fill(c);
 }
 
-void puff(const pen& p, std::initializer_list<pt> centres, std::initializer_list<double> radii, rgb c,
-    double w)
+void puff(const pen& p, std::initializer_list<pt> centres, std::initializer_list<double> radii, rgb c, double w)
 {
     for (int pass = 0; pass < 2; ++pass) {
         auto r = radii.begin();
@@ -423,6 +428,9 @@ void harisen(const pen& p, pt at, double a, double scale)
     cairo_restore(cr);
 }
 
-void hand(const pen& p, pt at, double r, rgb skin) { disc(p, at.x, at.y, r, r, skin); }
+void hand(const pen& p, pt at, double r, rgb skin)
+{
+    disc(p, at.x, at.y, r, r, skin);
+}
 
 }

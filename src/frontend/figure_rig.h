@@ -42,7 +42,10 @@ inline rgb mix(rgb a, rgb b, double t)
 {
     return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t };
 }
-inline rgb shade(rgb c, double f) { return { std::min(1.0, c.r * f), std::min(1.0, c.g * f), std::min(1.0, c.b * f) }; }
+inline rgb shade(rgb c, double f)
+{
+    return { std::min(1.0, c.r * f), std::min(1.0, c.g * f), std::min(1.0, c.b * f) };
+}
 
 // The house's warm family: the outline is a dark brown, never black, so that figures sit on the
 // cream and wood of the rest of the game.
@@ -71,10 +74,19 @@ constexpr double view_h = 134;
 struct pt {
     double x = 0, y = 0;
 };
-inline pt operator+(pt a, pt b) { return { a.x + b.x, a.y + b.y }; }
-inline pt operator*(pt a, double k) { return { a.x * k, a.y * k }; }
+inline pt operator+(pt a, pt b)
+{
+    return { a.x + b.x, a.y + b.y };
+}
+inline pt operator*(pt a, double k)
+{
+    return { a.x * k, a.y * k };
+}
 // A limb's direction: angle 0 hangs straight down, positive swings forward (to the right).
-inline pt dir(double a) { return { std::sin(a), std::cos(a) }; }
+inline pt dir(double a)
+{
+    return { std::sin(a), std::cos(a) };
+}
 
 // Every colour goes through the pen, which multiplies it by the stage lights' tint.
 struct pen {
@@ -139,18 +151,18 @@ struct pose {
     // How far through its clip, 0 to 1. Everything that moves by itself (tails, keys, rain,
     // sequins) turns a whole number of times per clip, so that a looping clip has no seam.
     double clock = 0;
-    double phase = 0;     // gait angle while walking or running
-    double u = 0;         // progress of the retort, 0 to 1
+    double phase = 0;   // gait angle while walking or running
+    double u = 0;       // progress of the retort, 0 to 1
     pt hip;
-    double lean = 0;      // the upper body's tilt about the hips, positive forward
-    double breath = 0;    // -1 to 1
+    double lean = 0;     // the upper body's tilt about the hips, positive forward
+    double breath = 0;   // -1 to 1
     double head_dy = 0;
     double head_tilt = 0;
-    double lift = 0;      // how far the figure is off the ground
-    joint leg[2];         // 0 the near leg, 1 the far one
+    double lift = 0;   // how far the figure is off the ground
+    joint leg[2];      // 0 the near leg, 1 the far one
     joint arm[2];
-    double sway = 0;      // -1 to 1: for things that dangle and flutter
-    double twist = 0;     // 0 to 1: the near shoulder turning forward into a retort
+    double sway = 0;    // -1 to 1: for things that dangle and flutter
+    double twist = 0;   // 0 to 1: the near shoulder turning forward into a retort
     bool blink = false;
     bool shout = false;
 };
@@ -193,11 +205,11 @@ struct rig {
     const pen& p;
     const look& l;
     const pose& q;
-    double top = 0;        // the torso's top, in the upper body's frame
+    double top = 0;   // the torso's top, in the upper body's frame
     torso_shape body;
-    pt shoulder[2];        // 0 near, 1 far
-    pt head;               // the head's centre, in the upper body's frame
-    double r = 23;         // head radius
+    pt shoulder[2];   // 0 near, 1 far
+    pt head;          // the head's centre, in the upper body's frame
+    double r = 23;    // head radius
 };
 
 // A point on an arm's forearm, from the elbow (0) to the wrist (1).

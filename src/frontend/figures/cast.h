@@ -6,7 +6,7 @@
 
 namespace frontend::figure {
 
-extern const look poporo, marutan, nukumo, ganbo, chikuwan, peppe, munieru, konbu, poteko, nox, hatakenonushi,
-    dokkoi, nejimaki, morikawa, ishiishi, gattenda, iwase, kame, mikan;
+extern const look poporo, marutan, nukumo, ganbo, chikuwan, peppe, munieru, konbu, poteko, nox, hatakenonushi, dokkoi,
+    nejimaki, morikawa, ishiishi, gattenda, iwase, kame, mikan;
 
 }

@@ -110,10 +110,25 @@ void hair_front(const rig& g)
 }
 
 const look chikuwan {
-    .name = "5_chikuwan", .skin = skin_warm, .hair = hex(0xA8744F), .top = hex(0xF6E3B8), .trim = hex(0xB8783E),
-    .bottom = hex(0x7E5636), .shoe = hex(0xE05C4A), .eyes = eye_kind::big, .mouth = mouth_kind::cat,
-    .brows = brow_kind::none, .bounce = 1.15, .shorts = true, .soles = paper, .ears = false, .back = back,
-    .outfit = outfit, .hair_back = hair_back, .face = face, .hair_front = hair_front,
+    .name = "5_chikuwan",
+    .skin = skin_warm,
+    .hair = hex(0xA8744F),
+    .top = hex(0xF6E3B8),
+    .trim = hex(0xB8783E),
+    .bottom = hex(0x7E5636),
+    .shoe = hex(0xE05C4A),
+    .eyes = eye_kind::big,
+    .mouth = mouth_kind::cat,
+    .brows = brow_kind::none,
+    .bounce = 1.15,
+    .shorts = true,
+    .soles = paper,
+    .ears = false,
+    .back = back,
+    .outfit = outfit,
+    .hair_back = hair_back,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }

@@ -63,13 +63,31 @@ void hair_front(const rig& g)
 
 }
 
-// His face is as broad as the rest of him.
 const look dokkoi {
-    .name = "12_dokkoi", .skin = hex(0xF6C9A0), .hair = hex(0x2A2424), .top = hex(0xF6C9A0), .trim = hex(0x2F3A5E),
-    .bottom = hex(0xF6C9A0), .shoe = hex(0xF6C9A0), .eyes = eye_kind::dots, .mouth = mouth_kind::grin,
-    .brows = brow_kind::fierce, .head_r = 22, .body_w = 22, .shoulder_w = 16, .body_h = 28, .belly = 6, .leg_w = 11,
-    .arm_w = 8.5, .bounce = 0.8, .sleeves = sleeve_kind::bare_arms, .bare_feet = true, .head_w = 1.06, .hand_r = 4.8,
-    .outfit = outfit, .hair_front = hair_front,
+    .name = "12_dokkoi",
+    .skin = hex(0xF6C9A0),
+    .hair = hex(0x2A2424),
+    .top = hex(0xF6C9A0),
+    .trim = hex(0x2F3A5E),
+    .bottom = hex(0xF6C9A0),
+    .shoe = hex(0xF6C9A0),
+    .eyes = eye_kind::dots,
+    .mouth = mouth_kind::grin,
+    .brows = brow_kind::fierce,
+    .head_r = 22,
+    .body_w = 22,
+    .shoulder_w = 16,
+    .body_h = 28,
+    .belly = 6,
+    .leg_w = 11,
+    .arm_w = 8.5,
+    .bounce = 0.8,
+    .sleeves = sleeve_kind::bare_arms,
+    .bare_feet = true,
+    .head_w = 1.06,   // a face as broad as the rest of him
+    .hand_r = 4.8,
+    .outfit = outfit,
+    .hair_front = hair_front,
 };
 
 }

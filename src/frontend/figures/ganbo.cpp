@@ -71,10 +71,25 @@ void hair_front(const rig& g)
 }
 
 const look ganbo {
-    .name = "4_ganbo", .straight = true, .skin = hex(0xEBB88A), .hair = hex(0x2E2A28), .top = hex(0x7A4E33),
-    .trim = hex(0xC7372E), .bottom = hex(0x6A432C), .shoe = hex(0x3A2A20), .eyes = eye_kind::stern,
-    .mouth = mouth_kind::line, .brows = brow_kind::thick, .shoulder_w = 13, .bounce = 0.45, .slouch = -0.6,
-    .cuffs = cuff_kind::shirt, .blush = false, .outfit = outfit, .head_shape = head_shape, .face = face,
+    .name = "4_ganbo",
+    .straight = true,
+    .skin = hex(0xEBB88A),
+    .hair = hex(0x2E2A28),
+    .top = hex(0x7A4E33),
+    .trim = hex(0xC7372E),
+    .bottom = hex(0x6A432C),
+    .shoe = hex(0x3A2A20),
+    .eyes = eye_kind::stern,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::thick,
+    .shoulder_w = 13,
+    .bounce = 0.45,
+    .slouch = -0.6,
+    .cuffs = cuff_kind::shirt,
+    .blush = false,
+    .outfit = outfit,
+    .head_shape = head_shape,
+    .face = face,
     .hair_front = hair_front,
 };
 

@@ -78,10 +78,22 @@ void hair_front(const rig& g)
 }
 
 const look gattenda {
-    .name = "16_gattenda", .skin = hex(0xF8CFA4), .hair = hex(0x2A2424), .top = hex(0xD2453A), .trim = paper,
-    .bottom = hex(0x2F3A5E), .shoe = hex(0x2F3A5E), .eyes = eye_kind::big, .mouth = mouth_kind::toothy,
-    .brows = brow_kind::fierce, .bounce = 1.3, .sleeves = sleeve_kind::short_sleeves, .cuffs = cuff_kind::hem,
-    .outfit = outfit, .hair_back = hair_back, .hair_front = hair_front,
+    .name = "16_gattenda",
+    .skin = hex(0xF8CFA4),
+    .hair = hex(0x2A2424),
+    .top = hex(0xD2453A),
+    .trim = paper,
+    .bottom = hex(0x2F3A5E),
+    .shoe = hex(0x2F3A5E),
+    .eyes = eye_kind::big,
+    .mouth = mouth_kind::toothy,
+    .brows = brow_kind::fierce,
+    .bounce = 1.3,
+    .sleeves = sleeve_kind::short_sleeves,
+    .cuffs = cuff_kind::hem,
+    .outfit = outfit,
+    .hair_back = hair_back,
+    .hair_front = hair_front,
 };
 
 }

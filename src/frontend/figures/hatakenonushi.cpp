@@ -120,11 +120,22 @@ void hair_front(const rig& g)
 
 }
 
-// His mouth sits a little lower, under the moustache.
 const look hatakenonushi {
-    .name = "11_hatakenonushi", .skin = hex(0xE8B384), .hair = hex(0xF4F1EA), .top = hex(0x3F5A8A), .trim = paper,
-    .bottom = hex(0x8B6A48), .shoe = hex(0xD8B873), .eyes = eye_kind::squint, .mouth = mouth_kind::smile,
-    .brows = brow_kind::bushy, .bounce = 0.7, .slouch = 0.8, .mouth_y = 0.5, .outfit = outfit, .hold = hold,
+    .name = "11_hatakenonushi",
+    .skin = hex(0xE8B384),
+    .hair = hex(0xF4F1EA),
+    .top = hex(0x3F5A8A),
+    .trim = paper,
+    .bottom = hex(0x8B6A48),
+    .shoe = hex(0xD8B873),
+    .eyes = eye_kind::squint,
+    .mouth = mouth_kind::smile,
+    .brows = brow_kind::bushy,
+    .bounce = 0.7,
+    .slouch = 0.8,
+    .mouth_y = 0.5,   // a little lower, under the moustache
+    .outfit = outfit,
+    .hold = hold,
     .hair_front = hair_front,
 };
 

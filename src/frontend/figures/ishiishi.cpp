@@ -74,10 +74,27 @@ void hair_front(const rig& g)
 }
 
 const look ishiishi {
-    .name = "15_ishiishi", .skin = hex(0xB5AFA4), .hair = hex(0x7FA65A), .top = hex(0x8C8478), .trim = hex(0xC9A26B),
-    .bottom = hex(0x6E675E), .shoe = hex(0x5A544C), .eyes = eye_kind::stern, .mouth = mouth_kind::line,
-    .brows = brow_kind::none, .body_w = 15, .shoulder_w = 13, .leg_w = 9, .arm_w = 7.5, .bounce = 0.3, .blush = false,
-    .ears = false, .outfit = outfit, .head_shape = head_shape, .face = face, .hair_front = hair_front,
+    .name = "15_ishiishi",
+    .skin = hex(0xB5AFA4),
+    .hair = hex(0x7FA65A),
+    .top = hex(0x8C8478),
+    .trim = hex(0xC9A26B),
+    .bottom = hex(0x6E675E),
+    .shoe = hex(0x5A544C),
+    .eyes = eye_kind::stern,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::none,
+    .body_w = 15,
+    .shoulder_w = 13,
+    .leg_w = 9,
+    .arm_w = 7.5,
+    .bounce = 0.3,
+    .blush = false,
+    .ears = false,
+    .outfit = outfit,
+    .head_shape = head_shape,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }

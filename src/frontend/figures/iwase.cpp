@@ -128,10 +128,23 @@ void hair_front(const rig& g)
 }
 
 const look iwase {
-    .name = "17_iwase", .skin = hex(0xF6D0AE), .hair = hex(0x231F2E), .top = hex(0x5B3A8A), .trim = hex(0xF2C14E),
-    .bottom = hex(0x3A2660), .shoe = hex(0x231F2E), .eyes = eye_kind::wink, .mouth = mouth_kind::toothy,
-    .brows = brow_kind::thin, .bounce = 1.0, .slouch = -0.3, .cuffs = cuff_kind::shirt, .outfit = outfit, .hold = hold,
-    .face = face, .hair_front = hair_front,
+    .name = "17_iwase",
+    .skin = hex(0xF6D0AE),
+    .hair = hex(0x231F2E),
+    .top = hex(0x5B3A8A),
+    .trim = hex(0xF2C14E),
+    .bottom = hex(0x3A2660),
+    .shoe = hex(0x231F2E),
+    .eyes = eye_kind::wink,
+    .mouth = mouth_kind::toothy,
+    .brows = brow_kind::thin,
+    .bounce = 1.0,
+    .slouch = -0.3,
+    .cuffs = cuff_kind::shirt,
+    .outfit = outfit,
+    .hold = hold,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }

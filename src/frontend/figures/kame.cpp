@@ -85,8 +85,8 @@ void hair_front(const rig& g)
     double flow = g.q.kind == motion::run ? 1 : g.q.kind == motion::walk ? 0.6 : 0.2;
     for (double k : { 0.0, 1.0 }) {
         cairo_move_to(cr, -0.95 * r, -0.45 * r);
-        cairo_curve_to(cr, -1.2 * r, -0.4 * r, -1.3 * r, (-0.3 + 0.2 * k) * r + s * 2,
-            -(1.1 + 0.4 * flow) * r, (0.2 + 0.15 * k - 0.35 * flow) * r + s * 3);
+        cairo_curve_to(cr, -1.2 * r, -0.4 * r, -1.3 * r, (-0.3 + 0.2 * k) * r + s * 2, -(1.1 + 0.4 * flow) * r,
+            (0.2 + 0.15 * k - 0.35 * flow) * r + s * 3);
         p.use(ink);
         cairo_set_line_width(cr, 4.6);
         cairo_stroke_preserve(cr);
@@ -98,11 +98,22 @@ void hair_front(const rig& g)
 
 }
 
-// He runs with a kicker's long stride.
 const look kame {
-    .name = "18_kame", .skin = skin_warm, .hair = hex(0x6A4430), .top = hex(0xF6EEDC), .trim = hex(0x5F9A45),
-    .bottom = hex(0xF6EEDC), .shoe = skin_warm, .eyes = eye_kind::big, .mouth = mouth_kind::smirk,
-    .brows = brow_kind::fierce, .bounce = 1.1, .bare_feet = true, .stride = 1.15, .back = back, .outfit = outfit,
+    .name = "18_kame",
+    .skin = skin_warm,
+    .hair = hex(0x6A4430),
+    .top = hex(0xF6EEDC),
+    .trim = hex(0x5F9A45),
+    .bottom = hex(0xF6EEDC),
+    .shoe = skin_warm,
+    .eyes = eye_kind::big,
+    .mouth = mouth_kind::smirk,
+    .brows = brow_kind::fierce,
+    .bounce = 1.1,
+    .bare_feet = true,
+    .stride = 1.15,   // a kicker's long stride
+    .back = back,
+    .outfit = outfit,
     .hair_front = hair_front,
 };
 

@@ -55,10 +55,24 @@ void hair_front(const rig& g)
 }
 
 const look konbu {
-    .name = "8_konbu", .straight = true, .skin = hex(0xF8DEC2), .hair = hex(0x35603A), .top = hex(0xB49A6A),
-    .trim = hex(0x2F5530), .bottom = hex(0x8F7A52), .shoe = hex(0x4A3323), .eyes = eye_kind::stern,
-    .mouth = mouth_kind::line, .brows = brow_kind::thin, .bounce = 0.45, .slouch = -0.5, .cuffs = cuff_kind::shirt,
-    .blush = false, .outfit = suit, .hair_back = hair_back, .hair_front = hair_front,
+    .name = "8_konbu",
+    .straight = true,
+    .skin = hex(0xF8DEC2),
+    .hair = hex(0x35603A),
+    .top = hex(0xB49A6A),
+    .trim = hex(0x2F5530),
+    .bottom = hex(0x8F7A52),
+    .shoe = hex(0x4A3323),
+    .eyes = eye_kind::stern,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::thin,
+    .bounce = 0.45,
+    .slouch = -0.5,
+    .cuffs = cuff_kind::shirt,
+    .blush = false,
+    .outfit = suit,
+    .hair_back = hair_back,
+    .hair_front = hair_front,
 };
 
 }

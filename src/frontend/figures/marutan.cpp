@@ -78,13 +78,32 @@ void overhead(const rig& g)
 
 }
 
-// His knitted cuffs match his jumper's stripe.
 const look marutan {
-    .name = "2_marutan", .skin = hex(0xF6DCC2), .hair = hex(0x3C3F55), .top = hex(0x6F7FA0), .trim = hex(0x55617E),
-    .bottom = hex(0x585B6B), .shoe = hex(0x4A4A58), .eyes = eye_kind::droopy, .mouth = mouth_kind::frown,
-    .brows = brow_kind::worried, .head_r = 24, .body_w = 19, .shoulder_w = 13, .body_h = 25, .belly = 5, .bounce = 0.5,
-    .slouch = 1, .cuffs = cuff_kind::knit, .cuff = hex(0x55617E), .blush = false, .eye_y = 0.16, .outfit = outfit,
-    .hair_back = hair_back, .hair_front = hair_front, .overhead = overhead,
+    .name = "2_marutan",
+    .skin = hex(0xF6DCC2),
+    .hair = hex(0x3C3F55),
+    .top = hex(0x6F7FA0),
+    .trim = hex(0x55617E),
+    .bottom = hex(0x585B6B),
+    .shoe = hex(0x4A4A58),
+    .eyes = eye_kind::droopy,
+    .mouth = mouth_kind::frown,
+    .brows = brow_kind::worried,
+    .head_r = 24,
+    .body_w = 19,
+    .shoulder_w = 13,
+    .body_h = 25,
+    .belly = 5,
+    .bounce = 0.5,
+    .slouch = 1,
+    .cuffs = cuff_kind::knit,
+    .cuff = hex(0x55617E),   // his knitted cuffs match his jumper's stripe
+    .blush = false,
+    .eye_y = 0.16,
+    .outfit = outfit,
+    .hair_back = hair_back,
+    .hair_front = hair_front,
+    .overhead = overhead,
 };
 
 }

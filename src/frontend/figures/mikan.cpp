@@ -49,12 +49,26 @@ void hair_front(const rig& g)
 
 }
 
-// His "hair" is the mandarin: his brows are brown.
 const look mikan {
-    .name = "19_mikan", .straight = true, .skin = hex(0xFFF6EA), .hair = hex(0xF39A2B), .top = hex(0xE88A3A),
-    .trim = hex(0x4F8A3A), .bottom = hex(0xC46F2A), .shoe = hex(0x5E3A24), .eyes = eye_kind::dots,
-    .mouth = mouth_kind::line, .brows = brow_kind::thin, .head_r = 24, .bounce = 0.45, .slouch = -0.5,
-    .cuffs = cuff_kind::shirt, .brow = hex(0x8B5A3C), .ears = false, .outfit = suit, .head_shape = head_shape,
+    .name = "19_mikan",
+    .straight = true,
+    .skin = hex(0xFFF6EA),
+    .hair = hex(0xF39A2B),
+    .top = hex(0xE88A3A),
+    .trim = hex(0x4F8A3A),
+    .bottom = hex(0xC46F2A),
+    .shoe = hex(0x5E3A24),
+    .eyes = eye_kind::dots,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::thin,
+    .head_r = 24,
+    .bounce = 0.45,
+    .slouch = -0.5,
+    .cuffs = cuff_kind::shirt,
+    .brow = hex(0x8B5A3C),   // his "hair" is the mandarin: brown brows
+    .ears = false,
+    .outfit = suit,
+    .head_shape = head_shape,
     .hair_front = hair_front,
 };
 

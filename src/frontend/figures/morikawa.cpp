@@ -47,10 +47,23 @@ void hair_front(const rig& g)
 }
 
 const look morikawa {
-    .name = "14_morikawa", .straight = true, .skin = skin_warm, .hair = hex(0x2A2626), .top = hex(0x2F3F66),
-    .trim = hex(0xC7372E), .bottom = hex(0x283656), .shoe = hex(0x3A2A20), .eyes = eye_kind::glasses,
-    .mouth = mouth_kind::line, .brows = brow_kind::thin, .bounce = 0.4, .slouch = -0.7, .cuffs = cuff_kind::shirt,
-    .blush = false, .outfit = outfit, .hair_front = hair_front,
+    .name = "14_morikawa",
+    .straight = true,
+    .skin = skin_warm,
+    .hair = hex(0x2A2626),
+    .top = hex(0x2F3F66),
+    .trim = hex(0xC7372E),
+    .bottom = hex(0x283656),
+    .shoe = hex(0x3A2A20),
+    .eyes = eye_kind::glasses,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::thin,
+    .bounce = 0.4,
+    .slouch = -0.7,
+    .cuffs = cuff_kind::shirt,
+    .blush = false,
+    .outfit = outfit,
+    .hair_front = hair_front,
 };
 
 }

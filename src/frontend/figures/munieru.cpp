@@ -94,10 +94,23 @@ void hair_front(const rig& g)
 }
 
 const look munieru {
-    .name = "7_munieru", .skin = skin_warm, .hair = hex(0x7A4A2C), .top = paper, .trim = hex(0xD2453A),
-    .bottom = hex(0x5E4B40), .shoe = hex(0x3A2A20), .eyes = eye_kind::dots, .mouth = mouth_kind::smile,
-    .brows = brow_kind::thick, .body_w = 15.5, .belly = 2.5, .bounce = 0.9, .outfit = outfit, .hold = hold,
-    .face = face, .hair_front = hair_front,
+    .name = "7_munieru",
+    .skin = skin_warm,
+    .hair = hex(0x7A4A2C),
+    .top = paper,
+    .trim = hex(0xD2453A),
+    .bottom = hex(0x5E4B40),
+    .shoe = hex(0x3A2A20),
+    .eyes = eye_kind::dots,
+    .mouth = mouth_kind::smile,
+    .brows = brow_kind::thick,
+    .body_w = 15.5,
+    .belly = 2.5,
+    .bounce = 0.9,
+    .outfit = outfit,
+    .hold = hold,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }

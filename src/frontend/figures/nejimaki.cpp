@@ -78,10 +78,23 @@ void hair_front(const rig& g)
 }
 
 const look nejimaki {
-    .name = "13_nejimaki", .straight = true, .skin = hex(0xFBE0C4), .hair = hex(0x33302E), .top = hex(0x6D82A0),
-    .trim = hex(0xD2453A), .bottom = hex(0x56677F), .shoe = hex(0x3A2A20), .eyes = eye_kind::tin,
-    .mouth = mouth_kind::line, .brows = brow_kind::thin, .bounce = 0.35, .slouch = -0.6, .cuffs = cuff_kind::shirt,
-    .back = back, .outfit = outfit, .hair_front = hair_front,
+    .name = "13_nejimaki",
+    .straight = true,
+    .skin = hex(0xFBE0C4),
+    .hair = hex(0x33302E),
+    .top = hex(0x6D82A0),
+    .trim = hex(0xD2453A),
+    .bottom = hex(0x56677F),
+    .shoe = hex(0x3A2A20),
+    .eyes = eye_kind::tin,
+    .mouth = mouth_kind::line,
+    .brows = brow_kind::thin,
+    .bounce = 0.35,
+    .slouch = -0.6,
+    .cuffs = cuff_kind::shirt,
+    .back = back,
+    .outfit = outfit,
+    .hair_front = hair_front,
 };
 
 }

@@ -65,10 +65,23 @@ void hair_front(const rig& g)
 }
 
 const look nox {
-    .name = "10_nox", .skin = hex(0xF4D2B4), .hair = hex(0x232842), .top = hex(0x2E3560), .trim = hex(0xE8C04A),
-    .bottom = hex(0x252A40), .shoe = paper, .eyes = eye_kind::shades, .mouth = mouth_kind::smirk,
-    .brows = brow_kind::none, .bounce = 0.7, .slouch = -0.3, .soles = hex(0x8E93B0), .blush = false, .outfit = outfit,
-    .neck = neck, .hair_front = hair_front,
+    .name = "10_nox",
+    .skin = hex(0xF4D2B4),
+    .hair = hex(0x232842),
+    .top = hex(0x2E3560),
+    .trim = hex(0xE8C04A),
+    .bottom = hex(0x252A40),
+    .shoe = paper,
+    .eyes = eye_kind::shades,
+    .mouth = mouth_kind::smirk,
+    .brows = brow_kind::none,
+    .bounce = 0.7,
+    .slouch = -0.3,
+    .soles = hex(0x8E93B0),
+    .blush = false,
+    .outfit = outfit,
+    .neck = neck,
+    .hair_front = hair_front,
 };
 
 }

@@ -77,8 +77,9 @@ void hair_back(const rig& g)
     const pen& p = g.p;
     const look& l = g.l;
     double r = g.r;
-    puff(p, { { -0.75 * r, -0.3 * r }, { -0.8 * r, 0.25 * r }, { -0.45 * r, -0.75 * r }, { 0.15 * r, -0.92 * r },
-                { 0.7 * r, -0.6 * r }, { -0.6 * r, 0.7 * r } },
+    puff(p,
+        { { -0.75 * r, -0.3 * r }, { -0.8 * r, 0.25 * r }, { -0.45 * r, -0.75 * r }, { 0.15 * r, -0.92 * r },
+            { 0.7 * r, -0.6 * r }, { -0.6 * r, 0.7 * r } },
         { 0.45 * r }, l.hair);
 }
 
@@ -109,10 +110,25 @@ void hair_front(const rig& g)
 }
 
 const look nukumo {
-    .name = "3_nukumo", .skin = skin_warm, .hair = hex(0x9A6A45), .top = hex(0xF3E2C0), .trim = hex(0xE98A6B),
-    .bottom = hex(0x8DBA68), .shoe = hex(0xA8744F), .eyes = eye_kind::happy, .mouth = mouth_kind::smile,
-    .brows = brow_kind::thin, .body_w = 15, .belly = 1.5, .bounce = 0.9, .cuffs = cuff_kind::knit,
-    .cuff = hex(0xE4C49A), .back = back, .outfit = outfit, .neck = neck, .hair_back = hair_back,
+    .name = "3_nukumo",
+    .skin = skin_warm,
+    .hair = hex(0x9A6A45),
+    .top = hex(0xF3E2C0),
+    .trim = hex(0xE98A6B),
+    .bottom = hex(0x8DBA68),
+    .shoe = hex(0xA8744F),
+    .eyes = eye_kind::happy,
+    .mouth = mouth_kind::smile,
+    .brows = brow_kind::thin,
+    .body_w = 15,
+    .belly = 1.5,
+    .bounce = 0.9,
+    .cuffs = cuff_kind::knit,
+    .cuff = hex(0xE4C49A),
+    .back = back,
+    .outfit = outfit,
+    .neck = neck,
+    .hair_back = hair_back,
     .hair_front = hair_front,
 };
 

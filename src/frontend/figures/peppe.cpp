@@ -37,8 +37,8 @@ void face(const rig& g)
     double r = g.r;
     if (!g.q.shout) {
         // A party blowout that unrolls with a "ぺー".
-        double e = g.q.kind == motion::stop ? std::max(0.0, std::sin(tau * g.q.clock))
-                                            : 0.5 + 0.5 * std::sin(g.q.phase);
+        double e =
+            g.q.kind == motion::stop ? std::max(0.0, std::sin(tau * g.q.clock)) : 0.5 + 0.5 * std::sin(g.q.phase);
         double x0 = 0.3 * r, y0 = 0.47 * r, x1 = 0.5 * r;
         double len = 0.12 * r + 0.85 * r * e;
         cairo_move_to(cr, x0, y0);
@@ -115,9 +115,20 @@ void hair_front(const rig& g)
 }
 
 const look peppe {
-    .name = "6_peppe", .skin = skin_warm, .hair = hex(0xF2C14E), .top = paper, .trim = hex(0xE5534B),
-    .bottom = hex(0x4FA3A5), .shoe = hex(0x8B5A3C), .eyes = eye_kind::dots, .mouth = mouth_kind::pursed,
-    .brows = brow_kind::thin, .bounce = 1.25, .outfit = outfit, .face = face, .hair_front = hair_front,
+    .name = "6_peppe",
+    .skin = skin_warm,
+    .hair = hex(0xF2C14E),
+    .top = paper,
+    .trim = hex(0xE5534B),
+    .bottom = hex(0x4FA3A5),
+    .shoe = hex(0x8B5A3C),
+    .eyes = eye_kind::dots,
+    .mouth = mouth_kind::pursed,
+    .brows = brow_kind::thin,
+    .bounce = 1.25,
+    .outfit = outfit,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }

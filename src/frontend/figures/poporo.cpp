@@ -60,9 +60,20 @@ void hair_front(const rig& g)
 }
 
 const look poporo {
-    .name = "1_poporo", .skin = skin_warm, .hair = hex(0xC8743A), .top = hex(0xE0643C), .trim = hex(0xF2C14E),
-    .bottom = hex(0x8B5A3C), .shoe = hex(0xF6EEDC), .eyes = eye_kind::big, .mouth = mouth_kind::grin,
-    .brows = brow_kind::thin, .bounce = 1.35, .shorts = true, .soles = paper, .outfit = outfit,
+    .name = "1_poporo",
+    .skin = skin_warm,
+    .hair = hex(0xC8743A),
+    .top = hex(0xE0643C),
+    .trim = hex(0xF2C14E),
+    .bottom = hex(0x8B5A3C),
+    .shoe = hex(0xF6EEDC),
+    .eyes = eye_kind::big,
+    .mouth = mouth_kind::grin,
+    .brows = brow_kind::thin,
+    .bounce = 1.35,
+    .shorts = true,
+    .soles = paper,
+    .outfit = outfit,
     .hair_front = hair_front,
 };
 

@@ -100,10 +100,24 @@ void hair_front(const rig& g)
 }
 
 const look poteko {
-    .name = "9_poteko", .skin = hex(0xE8C48E), .hair = hex(0x8B5A3C), .top = hex(0xC9A26B), .trim = hex(0x6FA04F),
-    .bottom = hex(0xC9A26B), .shoe = hex(0x8B5A3C), .eyes = eye_kind::big, .mouth = mouth_kind::smile,
-    .brows = brow_kind::none, .body_w = 15, .belly = 2, .bounce = 1.1, .ears = false, .outfit = outfit,
-    .head_shape = head_shape, .face = face, .hair_front = hair_front,
+    .name = "9_poteko",
+    .skin = hex(0xE8C48E),
+    .hair = hex(0x8B5A3C),
+    .top = hex(0xC9A26B),
+    .trim = hex(0x6FA04F),
+    .bottom = hex(0xC9A26B),
+    .shoe = hex(0x8B5A3C),
+    .eyes = eye_kind::big,
+    .mouth = mouth_kind::smile,
+    .brows = brow_kind::none,
+    .body_w = 15,
+    .belly = 2,
+    .bounce = 1.1,
+    .ears = false,
+    .outfit = outfit,
+    .head_shape = head_shape,
+    .face = face,
+    .hair_front = hair_front,
 };
 
 }
