@@ -17,8 +17,6 @@ namespace show_play {
 using harness::json;
 using harness::strings;
 
-inline constexpr const char* ongoing_game = "wait 1\nset status.flag 1\ntap startb\nframes 2\n";
-
 inline std::string list(const std::vector<int>& v)
 {
     std::string s = "[";
@@ -39,7 +37,7 @@ struct show_game : harness::play {
     explicit show_game(engine::save_values stored = {}, std::uint64_t seed = 1)
         : harness::play(std::move(stored), seed)
     {
-        run(ongoing_game);
+        run(harness::script("ongoing_game") + "frames 2\n");
     }
 
     game::manzaicon& director() { return *panel().get<game::manzaicon>(); }
