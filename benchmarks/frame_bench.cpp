@@ -38,8 +38,7 @@ void BM_frame_2000_objects_500_updating(benchmark::State& state)
                     if (cells++ % 3 == 0 && tickers < 500) {
                         cell.add<ticker>();
                         ++tickers;
-                    }
-                    else
+                    } else
                         cell.add<engine::text>("テキスト");
                 }
             }

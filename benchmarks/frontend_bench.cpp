@@ -72,8 +72,14 @@ void start_to_first_frame(benchmark::State& state, bool all_sound)
     }
 }
 
-void BM_FrontendStartToFirstFrame(benchmark::State& state) { start_to_first_frame(state, false); }
-void BM_FrontendStartWithAllSoundReady(benchmark::State& state) { start_to_first_frame(state, true); }
+void BM_FrontendStartToFirstFrame(benchmark::State& state)
+{
+    start_to_first_frame(state, false);
+}
+void BM_FrontendStartWithAllSoundReady(benchmark::State& state)
+{
+    start_to_first_frame(state, true);
+}
 BENCHMARK(BM_FrontendStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FrontendStartWithAllSoundReady)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -17,7 +17,8 @@ namespace {
 
 engine::save_values full_house()
 {
-    engine::save_values v { { "flag", 1 }, { "yen", 5000000 }, { "month", 7 }, { "pop", 6000 }, { "alv", 4 }, { "llv", 4 } };
+    engine::save_values v { { "flag", 1 }, { "yen", 5000000 }, { "month", 7 }, { "pop", 6000 }, { "alv", 4 },
+        { "llv", 4 } };
     for (int room = 0; room < game::room_count; ++room)
         engine::assign(v, game::room_key("rent", room), 60000 + 5000 * room);
     // Comedians 1 to 19, two to a room; the last room in arrears at its final notice.

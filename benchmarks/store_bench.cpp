@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 // 6 globals + 10 rooms x 13 keys + 164 routine-list entries = 300 keys.
 std::vector<std::string> month_keys()
 {
-    std::vector<std::string> keys = {"flag", "yen", "month", "pop", "alv", "llv"};
+    std::vector<std::string> keys = { "flag", "yen", "month", "pop", "alv", "llv" };
     for (int r = 1; r <= 10; ++r) {
         std::string room = "data" + engine::zero_pad(r, 2);
-        for (const char* name : {"rent", "nopay", "dis"})
+        for (const char* name : { "rent", "nopay", "dis" })
             keys.push_back(name + room);
         for (int p = 0; p < 5; ++p) {
             keys.push_back("rc" + std::to_string(p) + room);
@@ -42,7 +42,7 @@ void month_save(benchmark::State& state, const fs::path& folder)
     const std::vector<std::string> keys = month_keys();
     int month = 0;
     for (auto _ : state) {
-        ++month; // new values each time, so every row really changes
+        ++month;   // new values each time, so every row really changes
         for (std::size_t i = 0; i < keys.size(); ++i)
             opened.store->set_int(keys[i], month * 1000 + static_cast<int>(i));
         opened.store->commit_frame();
@@ -57,7 +57,10 @@ void month_save(benchmark::State& state, const fs::path& folder)
 }
 
 // On the temp folder's disk: what the player pays.
-void BM_store_month_save(benchmark::State& state) { month_save(state, fs::temp_directory_path()); }
+void BM_store_month_save(benchmark::State& state)
+{
+    month_save(state, fs::temp_directory_path());
+}
 BENCHMARK(BM_store_month_save)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on tmpfs, where fsync returns at once: the difference to the above is the fsync.

@@ -12,10 +12,21 @@ namespace {
 
 // The clips with the lengths the scene declares for them.
 constexpr std::pair<const char*, double> clips[] = {
-    {"bgm_op", 32.0},      {"bgm_apart", 48.0},   {"bgm_manzaichoice", 32.0}, {"bgm_zero", 4.0},
-    {"se_click", 0.08},    {"se_laugh", 2.5},     {"se_laughsmall", 1.2},     {"se_money", 0.6},
-    {"se_nextmonth", 1.2}, {"se_talk1", 0.15},    {"se_talk2", 0.3},          {"se_talk3", 0.5},
-    {"se_tukkomi", 0.25},  {"se_uke", 3.0},       {"se_yayauke", 2.0},
+    { "bgm_op", 32.0 },
+    { "bgm_apart", 48.0 },
+    { "bgm_manzaichoice", 32.0 },
+    { "bgm_zero", 4.0 },
+    { "se_click", 0.08 },
+    { "se_laugh", 2.5 },
+    { "se_laughsmall", 1.2 },
+    { "se_money", 0.6 },
+    { "se_nextmonth", 1.2 },
+    { "se_talk1", 0.15 },
+    { "se_talk2", 0.3 },
+    { "se_talk3", 0.5 },
+    { "se_tukkomi", 0.25 },
+    { "se_uke", 3.0 },
+    { "se_yayauke", 2.0 },
 };
 
 void BM_synthesize_all(benchmark::State& state)

@@ -29,8 +29,11 @@ engine::store_open_result open_store(const app::options& o)
 {
     std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
     if (path.empty()) {
-        engine::store_open_result r { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::unavailable, {} };
-        r.messages.push_back("komorebi: neither XDG_DATA_HOME nor HOME names a folder for the save file; progress will not be kept this session (use --save PATH)");
+        engine::store_open_result r { std::make_unique<engine::memory_store>(),
+            engine::store_open_result::outcome::unavailable, {} };
+        r.messages.push_back(
+            "komorebi: neither XDG_DATA_HOME nor HOME names a folder for the save file; progress will not be kept this "
+            "session (use --save PATH)");
         return r;
     }
     return engine::open_save_store(path);

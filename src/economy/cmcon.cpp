@@ -1,7 +1,7 @@
 #include "economy/cmcon.h"
 
-#include "engine/format.h"
 #include "engine/button.h"
+#include "engine/format.h"
 #include "engine/image.h"
 
 #include <array>
@@ -64,10 +64,14 @@ std::string cmcon::advert_label(int n)
 std::optional<int> cmcon::extension_price(int grade)
 {
     switch (grade) {
-    case 1: return 1000000;
-    case 2: return 5000000;
-    case 3: return 10000000;
-    default: return std::nullopt;
+    case 1:
+        return 1000000;
+    case 2:
+        return 5000000;
+    case 3:
+        return 10000000;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -120,11 +124,26 @@ void cmcon::choose(int n)
     post(g(), explanations[static_cast<std::size_t>(n - 1)], 3);
 }
 
-void cmcon::b1b() { choose(1); }
-void cmcon::b2b() { choose(2); }
-void cmcon::b3b() { choose(3); }
-void cmcon::b4b() { choose(4); }
-void cmcon::b5b() { choose(5); }
+void cmcon::b1b()
+{
+    choose(1);
+}
+void cmcon::b2b()
+{
+    choose(2);
+}
+void cmcon::b3b()
+{
+    choose(3);
+}
+void cmcon::b4b()
+{
+    choose(4);
+}
+void cmcon::b5b()
+{
+    choose(5);
+}
 
 void cmcon::agyes()
 {

@@ -17,10 +17,10 @@ namespace game {
 class cmcon final : public game_component {
 public:
     // Set in the scene.
-    engine::object_ref agp;                    // the confirmation, hidden at start
-    int bno = 0;                               // the purchase last chosen, 1..5; 0 before any
-    engine::text* b4t = nullptr;               // price label of the rooms
-    engine::text* b5t = nullptr;               // price label of the theatre
+    engine::object_ref agp;                        // the confirmation, hidden at start
+    int bno = 0;                                   // the purchase last chosen, 1..5; 0 before any
+    engine::text* b4t = nullptr;                   // price label of the rooms
+    engine::text* b5t = nullptr;                   // price label of the theatre
     engine::object_ref apartb, manzaib, configb;   // the hub's main buttons
 
     // The purchase buttons and the confirmation.

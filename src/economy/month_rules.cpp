@@ -57,8 +57,8 @@ void settle_fees(status_globals& s)
     }
 }
 
-learning_result learn_routines(status_globals& s, const std::vector<charasta>& roster,
-    const std::vector<comsta>& coms, engine::random& rng, engine::save_store& store)
+learning_result learn_routines(status_globals& s, const std::vector<charasta>& roster, const std::vector<comsta>& coms,
+    engine::random& rng, engine::save_store& store)
 {
     learning_result result;
     int last_routine = static_cast<int>(coms.size()) - 1;
@@ -68,7 +68,8 @@ learning_result learn_routines(status_globals& s, const std::vector<charasta>& r
         int t = rng.range(1, last_routine + 1);
         auto& known = s.charasave[c];
         bool straight_man = roster[c].cstyle == 0;
-        bool suits = straight_man ? coms[static_cast<std::size_t>(t)].ctype >= 3 : coms[static_cast<std::size_t>(t)].ctype <= 2;
+        bool suits =
+            straight_man ? coms[static_cast<std::size_t>(t)].ctype >= 3 : coms[static_cast<std::size_t>(t)].ctype <= 2;
         if (r < learning_chance && !known.empty() && suits && std::find(known.begin(), known.end(), t) == known.end()) {
             known.push_back(t);
             result.anyone_learned = true;

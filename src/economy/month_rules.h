@@ -26,8 +26,8 @@ struct learning_result {
 };
 // Every roster entry, resident or not, may learn one routine that suits its manner; each list
 // is written to the store right after its entry's turn.
-learning_result learn_routines(status_globals& s, const std::vector<charasta>& roster,
-    const std::vector<comsta>& coms, engine::random& rng, engine::save_store& store);
+learning_result learn_routines(status_globals& s, const std::vector<charasta>& roster, const std::vector<comsta>& coms,
+    engine::random& rng, engine::save_store& store);
 
 // Collects the rents of the occupied rooms into minc; a room that cannot pay counts another
 // month unpaid, and one already at its final notice is emptied.

@@ -11,10 +11,10 @@ namespace engine {
 
 struct animation_state {
     std::string name;
-    float length = 0;          // seconds
+    float length = 0;   // seconds
     bool loop = false;
-    std::string end_event;     // operation sent to the object's components when the clip ends
-    std::string next;          // state entered when a clip that does not loop ends ("" stays)
+    std::string end_event;   // operation sent to the object's components when the clip ends
+    std::string next;        // state entered when a clip that does not loop ends ("" stays)
     // A state may drive its object's scale over the clip (a bubble popping open or shrinking
     // shut), eased out, from scale_from to scale_to; the sign of the x scale is kept for mirroring.
     bool drives_scale = false;
@@ -29,10 +29,30 @@ struct animation_state {
     float rise = 0;
 
     // Fluent set-up: clip("open", 0.2f).then("idle").scaling(0.6f, 1).
-    animation_state then(std::string state) const { auto s = *this; s.next = std::move(state); return s; }
-    animation_state on_end(std::string event) const { auto s = *this; s.end_event = std::move(event); return s; }
-    animation_state looping() const { auto s = *this; s.loop = true; return s; }
-    animation_state showing(std::string pic) const { auto s = *this; s.picture = std::move(pic); return s; }
+    animation_state then(std::string state) const
+    {
+        auto s = *this;
+        s.next = std::move(state);
+        return s;
+    }
+    animation_state on_end(std::string event) const
+    {
+        auto s = *this;
+        s.end_event = std::move(event);
+        return s;
+    }
+    animation_state looping() const
+    {
+        auto s = *this;
+        s.loop = true;
+        return s;
+    }
+    animation_state showing(std::string pic) const
+    {
+        auto s = *this;
+        s.picture = std::move(pic);
+        return s;
+    }
     animation_state hopping(float height, float period) const
     {
         auto s = *this;
@@ -40,7 +60,12 @@ struct animation_state {
         s.bob_period = period;
         return s;
     }
-    animation_state rising(float by) const { auto s = *this; s.rise = by; return s; }
+    animation_state rising(float by) const
+    {
+        auto s = *this;
+        s.rise = by;
+        return s;
+    }
     animation_state scaling(float from, float to) const
     {
         auto s = *this;
@@ -60,7 +85,7 @@ inline animation_state clip(std::string name, float length)
 }
 
 struct animation_transition {
-    std::string from;          // "" for any state
+    std::string from;   // "" for any state
     std::string trigger;
     std::string to;
 };

@@ -26,7 +26,7 @@ public:
     bool playing() const { return m_playing; }
     float position() const { return m_position; }
 
-    void play();                              // the assigned clip from its beginning
+    void play();   // the assigned clip from its beginning
     void play_one_shot(const audio_clip& clip);
     void stop();
 

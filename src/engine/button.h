@@ -12,7 +12,10 @@ namespace engine {
 class button final : public component {
 public:
     button(std::string operation, std::function<void()> on_click)
-        : operation(std::move(operation)), on_click(std::move(on_click)) { }
+        : operation(std::move(operation))
+        , on_click(std::move(on_click))
+    {
+    }
 
     std::string operation;
     std::function<void()> on_click;

@@ -22,7 +22,8 @@ std::string thousands(std::int64_t value)
 std::string zero_pad(std::int64_t value, int width)
 {
     bool negative = value < 0;
-    std::string digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    std::string digits =
+        std::to_string(negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
     if (static_cast<int>(digits.size()) < width)
         digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
     return negative ? "-" + digits : digits;

@@ -14,11 +14,15 @@ namespace engine {
 class image final : public component {
 public:
     explicit image(std::string picture = {}, color colour = {}, bool tap_response = false)
-        : picture(std::move(picture)), colour(colour), tap_response(tap_response) { }
+        : picture(std::move(picture))
+        , colour(colour)
+        , tap_response(tap_response)
+    {
+    }
 
     std::string picture;
     color colour;
-    bool visible = true;        // the widget's enabled flag: drawn and hit only when on
+    bool visible = true;   // the widget's enabled flag: drawn and hit only when on
     bool tap_response = false;
 };
 

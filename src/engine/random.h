@@ -9,7 +9,10 @@ namespace engine {
 
 class random {
 public:
-    explicit random(std::uint64_t seed = 1) : m_engine(seed) {}
+    explicit random(std::uint64_t seed = 1)
+        : m_engine(seed)
+    {
+    }
 
     void reseed(std::uint64_t seed) { m_engine.seed(seed); }
 

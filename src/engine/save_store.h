@@ -27,15 +27,15 @@ void assign(save_values& values, std::string_view key, save_value value);
 // How the last commit went, for the engine to report; a failure never ends the frame.
 struct commit_result {
     enum class outcome { nothing_pending, committed, failed } result = outcome::nothing_pending;
-    std::string message; // when failed: why, naming the file; the writes are kept and retried
+    std::string message;   // when failed: why, naming the file; the writes are kept and retried
 };
 
 class save_store {
 public:
     virtual ~save_store() = default;
 
-    virtual int get_int(std::string_view key, int fallback) = 0;       // fallback when absent or stored as float
-    virtual float get_float(std::string_view key, float fallback) = 0; // fallback when absent or stored as int
+    virtual int get_int(std::string_view key, int fallback) = 0;         // fallback when absent or stored as float
+    virtual float get_float(std::string_view key, float fallback) = 0;   // fallback when absent or stored as int
     virtual void set_int(std::string_view key, int value) = 0;
     virtual void set_float(std::string_view key, float value) = 0;
 
@@ -46,21 +46,24 @@ public:
     // The outcome of the last flush() or commit_frame() that had something to commit.
     virtual commit_result last_commit() const { return {}; }
 
-    virtual bool persistent() const = 0; // false for the memory store
+    virtual bool persistent() const = 0;   // false for the memory store
 };
 
 class memory_store final : public save_store {
 public:
     memory_store() = default;
-    explicit memory_store(save_values values) : m_values(std::move(values)) {}
+    explicit memory_store(save_values values)
+        : m_values(std::move(values))
+    {
+    }
 
     int get_int(std::string_view key, int fallback) override;
     float get_float(std::string_view key, float fallback) override;
     void set_int(std::string_view key, int value) override { assign(m_values, key, value); }
     void set_float(std::string_view key, float value) override { assign(m_values, key, value); }
 
-    void flush() override {}
-    void commit_frame() override {}
+    void flush() override { }
+    void commit_frame() override { }
     bool persistent() const override { return false; }
 
     const save_values& values() const { return m_values; }

@@ -18,7 +18,7 @@ struct scene::sequence_entry {
     component* owner;
     std::string name;
     sequence::handle handle;
-    bool running = false;     // inside resume(): destroy only once it has suspended
+    bool running = false;   // inside resume(): destroy only once it has suspended
     bool cancelled = false;
 
     void destroy()
@@ -398,10 +398,22 @@ constexpr float wheel_step = 60;       // canvas pixels per wheel line
 
 }
 
-void scene::pointer_down(vec2 p) { m_input.push_back({ input_event::kind::down, p }); }
-void scene::pointer_move(vec2 p) { m_input.push_back({ input_event::kind::move, p }); }
-void scene::pointer_up(vec2 p) { m_input.push_back({ input_event::kind::up, p }); }
-void scene::wheel(vec2 p, float lines) { m_input.push_back({ input_event::kind::wheel, p, lines }); }
+void scene::pointer_down(vec2 p)
+{
+    m_input.push_back({ input_event::kind::down, p });
+}
+void scene::pointer_move(vec2 p)
+{
+    m_input.push_back({ input_event::kind::move, p });
+}
+void scene::pointer_up(vec2 p)
+{
+    m_input.push_back({ input_event::kind::up, p });
+}
+void scene::wheel(vec2 p, float lines)
+{
+    m_input.push_back({ input_event::kind::wheel, p, lines });
+}
 
 void scene::dispatch_input()
 {

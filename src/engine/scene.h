@@ -106,7 +106,10 @@ public:
     // The game's own global values, reached by the game's components.
     void set_context(void* context) { m_context = context; }
     template <class T>
-    T& context() const { return *static_cast<T*>(m_context); }
+    T& context() const
+    {
+        return *static_cast<T*>(m_context);
+    }
 
 private:
     friend class component;
@@ -157,16 +160,16 @@ private:
     object_id m_next_id = 1;
     int m_build_depth = 0;
 
-    std::vector<component*> m_unstarted;     // creation order
-    std::vector<component*> m_starting;      // the start phase's share of m_unstarted
-    std::vector<animator*> m_animators;      // creation order
-    std::vector<audio_player*> m_players;    // creation order
+    std::vector<component*> m_unstarted;    // creation order
+    std::vector<component*> m_starting;     // the start phase's share of m_unstarted
+    std::vector<animator*> m_animators;     // creation order
+    std::vector<audio_player*> m_players;   // creation order
     std::vector<vertical_list*> m_lists;
     std::vector<std::unique_ptr<sequence_entry>> m_sequences;   // start order
     std::vector<object_ref> m_removals;
 
     std::vector<input_event> m_input;
-    object_ref m_pressed_button;    // the button that took the press
+    object_ref m_pressed_button;   // the button that took the press
     object_ref m_held_button;
     object_ref m_dragged_slider;
     object_ref m_dragged_list;

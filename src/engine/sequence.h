@@ -26,7 +26,10 @@ public:
     };
     using handle = std::coroutine_handle<promise_type>;
 
-    sequence(sequence&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) { }
+    sequence(sequence&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, {}))
+    {
+    }
     sequence& operator=(sequence&& other) noexcept;
     sequence(const sequence&) = delete;
     sequence& operator=(const sequence&) = delete;
@@ -36,7 +39,10 @@ public:
     handle release() { return std::exchange(m_handle, {}); }
 
 private:
-    explicit sequence(handle h) : m_handle(h) { }
+    explicit sequence(handle h)
+        : m_handle(h)
+    {
+    }
     handle m_handle;
 };
 

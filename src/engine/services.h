@@ -40,11 +40,19 @@ private:
 // Records every call; for tests and the headless driver.
 class fake_services final : public services {
 public:
-    bool open_url(const std::string& url) override { opened.push_back(url); return true; }
+    bool open_url(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
     std::string version() const override { return version_string; }
     void quit() override { quit_calls++; }
     bool quit_requested() const override { return quit_calls > 0; }
-    bool request_banner() override { banner_requests++; return false; }
+    bool request_banner() override
+    {
+        banner_requests++;
+        return false;
+    }
 
     std::vector<std::string> opened;
     std::string version_string = "test";

@@ -15,8 +15,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-void sqlite_deleter::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
-void sqlite_deleter::operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+void sqlite_deleter::operator()(sqlite3* db) const noexcept
+{
+    sqlite3_close_v2(db);
+}
+void sqlite_deleter::operator()(sqlite3_stmt* statement) const noexcept
+{
+    sqlite3_finalize(statement);
+}
 
 namespace {
 
@@ -25,11 +31,14 @@ constexpr std::string_view schema =
 
 // Files SQLite keeps beside a database. A stale WAL or journal next to a new file would be
 // replayed into it, so they always move with the database.
-constexpr std::array companions = {"-wal", "-shm", "-journal"};
+constexpr std::array companions = { "-wal", "-shm", "-journal" };
 
 const char* not_kept = "The game runs without saving: progress will not be kept this session.";
 
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string quoted(const fs::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
 
 // Whether anything, even a dangling link, is at path.
 bool present(const fs::path& path)
@@ -66,17 +75,23 @@ std::string run(sqlite3* db, std::string_view sql)
 // What an existing file at the save path turned out to be.
 struct inspection {
     enum class verdict {
-        ours,      // a save of this game: values holds its rows
-        blank,     // no file, an empty file or a database without tables: start a new save there
-        not_ours,  // anything else SQLite can tell about: move it aside
-        unreadable // cannot be looked at (permissions, not a regular file, I/O error)
+        ours,        // a save of this game: values holds its rows
+        blank,       // no file, an empty file or a database without tables: start a new save there
+        not_ours,    // anything else SQLite can tell about: move it aside
+        unreadable   // cannot be looked at (permissions, not a regular file, I/O error)
     } result;
-    std::string reason; // for not_ours and unreadable: "it is ...", to follow the path
+    std::string reason;   // for not_ours and unreadable: "it is ...", to follow the path
     save_values values;
 };
 
-inspection not_ours(std::string reason) { return {inspection::verdict::not_ours, std::move(reason), {}}; }
-inspection unreadable(std::string reason) { return {inspection::verdict::unreadable, std::move(reason), {}}; }
+inspection not_ours(std::string reason)
+{
+    return { inspection::verdict::not_ours, std::move(reason), {} };
+}
+inspection unreadable(std::string reason)
+{
+    return { inspection::verdict::unreadable, std::move(reason), {} };
+}
 
 // SQLite's word on a failed read: a damaged or non-database file is not ours; anything else
 // (locks, I/O) says nothing about the file, so it is left where it is.
@@ -91,7 +106,7 @@ inspection failed_read(sqlite3* db)
 
 bool has_sqlite_header(const fs::path& path)
 {
-    std::array<char, 16> header{};
+    std::array<char, 16> header {};
     std::ifstream in(path, std::ios::binary);
     in.read(header.data(), header.size());
     return in && std::string_view(header.data(), header.size()) == std::string_view("SQLite format 3\0", 16);
@@ -131,15 +146,15 @@ inspection load_rows(sqlite3* db)
     sqlite_statement select = prepare_one(db, "SELECT key, kind, value FROM prefs", error);
     if (!error.empty())
         return failed_read(db);
-    inspection out{inspection::verdict::ours, {}, {}};
+    inspection out { inspection::verdict::ours, {}, {} };
     sqlite3_stmt* s = select.get();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         if (sqlite3_column_type(s, 0) != SQLITE_TEXT)
             return not_ours("it has a key that is not text");
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
-        std::string_view kind = sqlite3_column_type(s, 1) == SQLITE_TEXT
-            ? reinterpret_cast<const char*>(sqlite3_column_text(s, 1)) : "";
+        std::string_view kind =
+            sqlite3_column_type(s, 1) == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(s, 1)) : "";
         int type = sqlite3_column_type(s, 2);
         if (kind == "int" && type == SQLITE_INTEGER) {
             sqlite3_int64 value = sqlite3_column_int64(s, 2);
@@ -150,7 +165,8 @@ inspection load_rows(sqlite3* db)
             // A whole number typed into a float row with an SQLite tool is still that number.
             out.values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 2)));
         } else {
-            return not_ours("its key \"" + key + "\" has kind \"" + std::string(kind) + "\" with a value that does not match");
+            return not_ours(
+                "its key \"" + key + "\" has kind \"" + std::string(kind) + "\" with a value that does not match");
         }
     }
     if (rc != SQLITE_DONE)
@@ -164,7 +180,7 @@ inspection inspect(const fs::path& path)
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
-        return {inspection::verdict::blank, {}, {}};
+        return { inspection::verdict::blank, {}, {} };
     if (ec)
         return unreadable("it could not be examined (" + ec.message() + ")");
     if (status.type() != fs::file_type::regular)
@@ -173,7 +189,7 @@ inspection inspect(const fs::path& path)
     if (ec)
         return unreadable("it could not be examined (" + ec.message() + ")");
     if (size == 0)
-        return {inspection::verdict::blank, {}, {}};
+        return { inspection::verdict::blank, {}, {} };
     if (!std::ifstream(path, std::ios::binary))
         return unreadable("it could not be opened for reading");
     if (!has_sqlite_header(path))
@@ -198,7 +214,7 @@ inspection inspect(const fs::path& path)
     int app = std::atoi(marks.values.at(0).at(0).c_str());
     int version = std::atoi(marks.values.at(0).at(1).c_str());
     if (tables.values.empty() && (app == 0 || app == sqlite_store::application_id))
-        return {inspection::verdict::blank, {}, {}};
+        return { inspection::verdict::blank, {}, {} };
     if (app == 0)
         return not_ours("it is a database that was not written by this game");
     if (app != sqlite_store::application_id) {
@@ -209,8 +225,8 @@ inspection inspect(const fs::path& path)
     if (version != sqlite_store::format_version)
         return not_ours("it has format version " + std::to_string(version) + ", and this game reads version 1");
     // Exactly our table and the index SQLite makes for its primary key, nothing else.
-    const std::vector<std::vector<std::string>> expected = {
-        {"table", "prefs", std::string(schema)}, {"index", "sqlite_autoindex_prefs_1", ""}};
+    const std::vector<std::vector<std::string>> expected = { { "table", "prefs", std::string(schema) },
+        { "index", "sqlite_autoindex_prefs_1", "" } };
     if (tables.values != expected)
         return not_ours("its tables are not those of a save of this game");
     return load_rows(db.get());
@@ -221,7 +237,7 @@ inspection inspect(const fs::path& path)
 fs::path aside_name(const fs::path& path)
 {
     std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
@@ -249,7 +265,8 @@ std::string move_aside(const fs::path& path, const fs::path& aside)
             continue;
         fs::rename(from, aside.string() + suffix, ec);
         if (ec)
-            return "it was moved to " + quoted(aside) + " but " + quoted(from) + " could not follow it (" + ec.message() + ")";
+            return "it was moved to " + quoted(aside) + " but " + quoted(from) + " could not follow it (" + ec.message()
+                + ")";
     }
     return {};
 }
@@ -278,10 +295,10 @@ sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& e
     error = run(db.get(), "PRAGMA synchronous=FULL");
     if (error.empty() && create) {
         // One transaction: a crash here leaves a blank file, which the next start treats as new.
-        for (std::string sql : {std::string("BEGIN"),
-                                "PRAGMA application_id=" + std::to_string(sqlite_store::application_id),
-                                "PRAGMA user_version=" + std::to_string(sqlite_store::format_version),
-                                std::string(schema), std::string("COMMIT")}) {
+        for (std::string sql :
+            { std::string("BEGIN"), "PRAGMA application_id=" + std::to_string(sqlite_store::application_id),
+                "PRAGMA user_version=" + std::to_string(sqlite_store::format_version), std::string(schema),
+                std::string("COMMIT") }) {
             error = run(db.get(), sql);
             if (!error.empty())
                 break;
@@ -293,8 +310,8 @@ sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& e
 store_open_result unavailable(std::vector<std::string> messages, std::string why, save_values values = {})
 {
     messages.push_back(why + " " + not_kept);
-    return {std::make_unique<memory_store>(std::move(values)), store_open_result::outcome::unavailable,
-            std::move(messages)};
+    return { std::make_unique<memory_store>(std::move(values)), store_open_result::outcome::unavailable,
+        std::move(messages) };
 }
 
 }
@@ -309,7 +326,8 @@ store_open_result open_save_store(const fs::path& path)
     if (!path.parent_path().empty())
         fs::create_directories(path.parent_path(), ec);
     if (ec)
-        return unavailable({}, "The save folder " + quoted(path.parent_path()) + " could not be created (" + ec.message() + ").");
+        return unavailable({},
+            "The save folder " + quoted(path.parent_path()) + " could not be created (" + ec.message() + ").");
 
     std::vector<std::string> messages;
     inspection found = inspect(path);
@@ -320,23 +338,25 @@ store_open_result open_save_store(const fs::path& path)
         fs::path aside = aside_name(path);
         std::string error = move_aside(path, aside);
         if (!error.empty())
-            return unavailable({}, "The save file " + quoted(path) + " cannot be used (" + found.reason + "), and " + error + ".");
-        messages.push_back("The save file " + quoted(path) + " could not be used: " + found.reason + ". It was moved to " +
-                           quoted(aside) + " unchanged, and a new save was started at " + quoted(path) + ".");
+            return unavailable({},
+                "The save file " + quoted(path) + " cannot be used (" + found.reason + "), and " + error + ".");
+        messages.push_back("The save file " + quoted(path) + " could not be used: " + found.reason
+            + ". It was moved to " + quoted(aside) + " unchanged, and a new save was started at " + quoted(path) + ".");
         result = outcome::moved_aside;
     }
 
     std::string error;
     sqlite_handle db = open_for_writing(path, result != outcome::opened, error);
     if (!db)
-        return unavailable(std::move(messages), "The save file " + quoted(path) + " could not be opened for writing (" + error + ").",
-                           std::move(found.values));
+        return unavailable(std::move(messages),
+            "The save file " + quoted(path) + " could not be opened for writing (" + error + ").",
+            std::move(found.values));
     std::unique_ptr<sqlite_store> store(new sqlite_store(std::move(db), path, std::move(found.values)));
     error = store->prepare();
     if (!error.empty())
-        return unavailable(std::move(messages), "The save file " + quoted(path) + " could not be prepared (" + error + ").",
-                           store->m_cache.values());
-    return {std::move(store), result, std::move(messages)};
+        return unavailable(std::move(messages),
+            "The save file " + quoted(path) + " could not be prepared (" + error + ").", store->m_cache.values());
+    return { std::move(store), result, std::move(messages) };
 }
 
 fs::path default_save_path()
@@ -351,7 +371,9 @@ fs::path default_save_path()
 }
 
 sqlite_store::sqlite_store(sqlite_handle db, fs::path path, save_values loaded)
-    : m_db(std::move(db)), m_path(std::move(path)), m_cache(std::move(loaded))
+    : m_db(std::move(db))
+    , m_path(std::move(path))
+    , m_cache(std::move(loaded))
 {
 }
 
@@ -391,14 +413,14 @@ void sqlite_store::commit_pending()
     std::string error = write_pending();
     if (error.empty()) {
         m_pending.clear();
-        m_last_commit = {commit_result::outcome::committed, {}};
+        m_last_commit = { commit_result::outcome::committed, {} };
         return;
     }
     if (!sqlite3_get_autocommit(m_db.get()))
         run(m_rollback.get());
-    m_last_commit = {commit_result::outcome::failed,
-                     "The game could not be saved to " + quoted(m_path) + " (" + error +
-                         "); the changes are kept and will be written at the next attempt."};
+    m_last_commit = { commit_result::outcome::failed,
+        "The game could not be saved to " + quoted(m_path) + " (" + error
+            + "); the changes are kept and will be written at the next attempt." };
 }
 
 std::string sqlite_store::write_pending()

@@ -28,9 +28,9 @@ using sqlite_handle = std::unique_ptr<sqlite3, sqlite_deleter>;
 using sqlite_statement = std::unique_ptr<sqlite3_stmt, sqlite_deleter>;
 
 struct store_open_result {
-    std::unique_ptr<save_store> store; // never null: a memory_store when the file cannot be used
+    std::unique_ptr<save_store> store;   // never null: a memory_store when the file cannot be used
     enum class outcome { opened, created, moved_aside, unavailable } result;
-    std::vector<std::string> messages; // English sentences for standard error, naming the paths
+    std::vector<std::string> messages;   // English sentences for standard error, naming the paths
 };
 
 // Opens the save at path, creating it (and its folders) when missing.
@@ -43,8 +43,8 @@ std::filesystem::path default_save_path();
 class sqlite_store final : public save_store {
 public:
     // Written into the file header so that our saves and other programs' databases tell apart.
-    static constexpr int application_id = 0x4b4d5242; // "KMRB"
-    static constexpr int format_version = 1;          // PRAGMA user_version
+    static constexpr int application_id = 0x4b4d5242;   // "KMRB"
+    static constexpr int format_version = 1;            // PRAGMA user_version
 
     sqlite_store(const sqlite_store&) = delete;
     sqlite_store& operator=(const sqlite_store&) = delete;
@@ -69,14 +69,14 @@ private:
     // Prepares the statements once for the life of the store; the reason when it cannot.
     std::string prepare();
     void commit_pending();
-    std::string write_pending(); // the reason when the transaction failed
+    std::string write_pending();   // the reason when the transaction failed
 
     // Declared before the statements: they are finalized first, then the connection closes.
     sqlite_handle m_db;
     sqlite_statement m_begin, m_upsert, m_commit, m_rollback;
     std::filesystem::path m_path;
-    memory_store m_cache;   // every row, as the game last wrote it
-    save_values m_pending;  // written since the last successful commit
+    memory_store m_cache;    // every row, as the game last wrote it
+    save_values m_pending;   // written since the last successful commit
     commit_result m_last_commit;
 };
 

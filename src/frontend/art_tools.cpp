@@ -169,8 +169,10 @@ void draw_leaf(cairo_t* cr, double cx, double cy, double length, double angle, c
 // A sprig of two leaves, a small signature of the house on its cards.
 void sprig(cairo_t* cr, double x, double y, double size, double angle)
 {
-    draw_leaf(cr, x + std::cos(angle - 0.5) * size * 0.42, y + std::sin(angle - 0.5) * size * 0.42, size, angle - 0.5, leaf);
-    draw_leaf(cr, x + std::cos(angle + 0.45) * size * 0.34, y + std::sin(angle + 0.45) * size * 0.34, size * 0.78, angle + 0.45, leaf_light);
+    draw_leaf(cr, x + std::cos(angle - 0.5) * size * 0.42, y + std::sin(angle - 0.5) * size * 0.42, size, angle - 0.5,
+        leaf);
+    draw_leaf(cr, x + std::cos(angle + 0.45) * size * 0.34, y + std::sin(angle + 0.45) * size * 0.34, size * 0.78,
+        angle + 0.45, leaf_light);
     cairo_arc(cr, x, y, size * 0.09, 0, 2 * M_PI);
     set(cr, hex(0xE98A6B));
     cairo_fill(cr);
@@ -212,7 +214,8 @@ void canopy(cairo_t* cr, dice& d, double cx, double cy, double rx, double ry, do
             for (int k = 0; k < 5; ++k) {
                 double ka = k * 2 * M_PI / 5 + d.range(0, 1);
                 cairo_new_sub_path(cr);
-                cairo_arc(cr, x + std::cos(ka) * r * 0.55, y + std::sin(ka) * r * 0.45, r * d.range(0.5, 0.68), 0, 2 * M_PI);
+                cairo_arc(cr, x + std::cos(ka) * r * 0.55, y + std::sin(ka) * r * 0.45, r * d.range(0.5, 0.68), 0,
+                    2 * M_PI);
             }
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y, r * 0.6, 0, 2 * M_PI);
@@ -225,7 +228,8 @@ void canopy(cairo_t* cr, dice& d, double cx, double cy, double rx, double ry, do
         double a = d.range(0, 2 * M_PI);
         double x = cx + std::cos(a) * rx * d.range(0.85, 1.02);
         double y = cy + std::sin(a) * ry * d.range(0.8, 0.98);
-        draw_leaf(cr, x, y, std::max(4.0, unit * d.range(12, 20)), a + d.range(-0.6, 0.6), d.next() < 0.5 ? leaf : leaf_dark);
+        draw_leaf(cr, x, y, std::max(4.0, unit * d.range(12, 20)), a + d.range(-0.6, 0.6),
+            d.next() < 0.5 ? leaf : leaf_dark);
     }
 }
 

@@ -67,7 +67,8 @@ colour shade(colour c, double factor);   // multiplies: below 1 darkens
 void set(cairo_t* cr, colour c, double alpha = 1);
 void stop(cairo_pattern_t* p, double offset, colour c, double alpha = 1);
 // Fills the current path with a vertical gradient from `top` at y0 to `bottom` at y1.
-void fill_vertical(cairo_t* cr, double y0, double y1, colour top, colour bottom, double alpha = 1, bool preserve = false);
+void fill_vertical(cairo_t* cr, double y0, double y1, colour top, colour bottom, double alpha = 1,
+    bool preserve = false);
 
 // Paths
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
@@ -89,8 +90,11 @@ void sprig(cairo_t* cr, double x, double y, double size, double angle);
 // A small deterministic random source, so that a picture paints the same at every size.
 struct dice {
     std::uint32_t state;
-    explicit dice(std::uint32_t seed) : state(seed * 2654435761u + 12345u) { }
-    double next();                       // [0, 1)
+    explicit dice(std::uint32_t seed)
+        : state(seed * 2654435761u + 12345u)
+    {
+    }
+    double next();   // [0, 1)
     double range(double a, double b) { return a + (b - a) * next(); }
 };
 

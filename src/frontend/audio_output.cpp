@@ -46,7 +46,8 @@ audio_output::audio_output(const engine::audio_library& clips)
         entry->name = c.name;
         double seconds = c.duration;
         std::string name = c.name;
-        entry->rendering = std::async(std::launch::async, [name, seconds] { return synthesize(name, seconds, sample_rate); });
+        entry->rendering =
+            std::async(std::launch::async, [name, seconds] { return synthesize(name, seconds, sample_rate); });
         m_clips.push_back(std::move(entry));
     }
 }
@@ -103,7 +104,8 @@ void audio_output::wait_until_ready()
 
 std::size_t audio_output::clips_ready() const
 {
-    return static_cast<std::size_t>(std::count_if(m_clips.begin(), m_clips.end(), [](auto& c) { return c->chunk != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_clips.begin(), m_clips.end(), [](auto& c) { return c->chunk != nullptr; }));
 }
 
 audio_output::clip* audio_output::ready_clip(const std::string& name)
@@ -130,7 +132,9 @@ int audio_output::player_channel(std::uint64_t player)
     } else {
         // More players than kept channels: borrow a free shared one and keep it.
         for (int i = player_channels; i < player_channels + shared_channels; ++i)
-            if (!Mix_Playing(i) && std::none_of(m_player_channel.begin(), m_player_channel.end(), [i](auto& p) { return p.second == i; })) {
+            if (!Mix_Playing(i) && std::none_of(m_player_channel.begin(), m_player_channel.end(), [i](auto& p) {
+                    return p.second == i;
+                })) {
                 ch = i;
                 break;
             }
@@ -165,7 +169,8 @@ void audio_output::start(int channel, clip& c, double offset_s, const std::strin
 int audio_output::free_shared_channel() const
 {
     for (int i = player_channels; i < player_channels + shared_channels; ++i)
-        if (!Mix_Playing(i) && std::none_of(m_player_channel.begin(), m_player_channel.end(), [i](auto& p) { return p.second == i; }))
+        if (!Mix_Playing(i)
+            && std::none_of(m_player_channel.begin(), m_player_channel.end(), [i](auto& p) { return p.second == i; }))
             return i;
     // All busy: the effect that has played longest gives way.
     int oldest = Mix_GroupOldest(-1);

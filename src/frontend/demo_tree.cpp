@@ -24,21 +24,23 @@ game_object& place(game_object& parent, const std::string& name, float x, float 
     return o;
 }
 
-game_object& picture(game_object& parent, const std::string& name, float x, float y, float w, float h, engine::color tint = {})
+game_object& picture(game_object& parent, const std::string& name, float x, float y, float w, float h,
+    engine::color tint = {})
 {
     game_object& o = place(parent, name, x, y, w, h);
     o.add<engine::image>(name, tint);
     return o;
 }
 
-engine::text& label(game_object& o, const std::string& value, float size, engine::color colour = { 0.29f, 0.2f, 0.14f, 1 })
+engine::text& label(game_object& o, const std::string& value, float size,
+    engine::color colour = { 0.29f, 0.2f, 0.14f, 1 })
 {
     game_object& t = place(o, "label", 0, 0, o.size.x, o.size.y);
     return t.add<engine::text>(value, size, colour);
 }
 
-game_object& button(game_object& parent, const std::string& op, const std::string& text, float x, float y, float w, float h,
-    const std::string& pic = "button")
+game_object& button(game_object& parent, const std::string& op, const std::string& text, float x, float y, float w,
+    float h, const std::string& pic = "button")
 {
     game_object& b = place(parent, op, x, y, w, h);
     b.add<engine::image>(pic, engine::color {}, true);
@@ -121,10 +123,21 @@ void build_demo_gallery(engine::scene& scene)
 void add_demo_clips(engine::audio_library& clips)
 {
     const std::pair<const char*, float> all[] = {
-        { "bgm_op", 32 }, { "bgm_apart", 48 }, { "bgm_manzaichoice", 32 }, { "bgm_zero", 4 },
-        { "se_click", 0.08f }, { "se_laugh", 2.5f }, { "se_laughsmall", 1.2f }, { "se_money", 0.6f },
-        { "se_nextmonth", 1.2f }, { "se_talk1", 0.15f }, { "se_talk2", 0.3f }, { "se_talk3", 0.5f },
-        { "se_tukkomi", 0.25f }, { "se_uke", 3.0f }, { "se_yayauke", 2.0f },
+        { "bgm_op", 32 },
+        { "bgm_apart", 48 },
+        { "bgm_manzaichoice", 32 },
+        { "bgm_zero", 4 },
+        { "se_click", 0.08f },
+        { "se_laugh", 2.5f },
+        { "se_laughsmall", 1.2f },
+        { "se_money", 0.6f },
+        { "se_nextmonth", 1.2f },
+        { "se_talk1", 0.15f },
+        { "se_talk2", 0.3f },
+        { "se_talk3", 0.5f },
+        { "se_tukkomi", 0.25f },
+        { "se_uke", 3.0f },
+        { "se_yayauke", 2.0f },
     };
     for (auto& [name, seconds] : all)
         clips.add(name, seconds);

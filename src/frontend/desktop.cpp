@@ -77,7 +77,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
     else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = default_window_size(usable.w, usable.h);
     auto [w, h] = size;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());

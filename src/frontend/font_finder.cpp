@@ -67,14 +67,16 @@ std::variant<font_face, font_missing> font_finder::find(const std::optional<std:
     if (path) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*path, ec))
-            return font_missing { "komorebi: the font " + *path + " given with --font does not exist or is not a file" };
+            return font_missing { "komorebi: the font " + *path
+                + " given with --font does not exist or is not a file" };
         if (auto face = from_file(*path))
             return *face;
         return font_missing { "komorebi: the font " + *path + " given with --font cannot be read as a font" };
     }
     if (auto face = find_japanese())
         return *face;
-    return font_missing { std::string("komorebi: no Japanese font is installed. Install one, for example the Debian package ")
+    return font_missing { std::string(
+                              "komorebi: no Japanese font is installed. Install one, for example the Debian package ")
         + debian_package + " (apt-get install " + debian_package + "), or pass a font file with --font PATH" };
 }
 
@@ -121,7 +123,8 @@ std::optional<font_face> font_finder::from_file(const std::string& path)
         return std::nullopt;
     FcFontSet* faces = FcFontSetCreate();
     int count = 0;
-    FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(path.c_str()), static_cast<unsigned int>(-1), nullptr, &count, faces);
+    FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(path.c_str()), static_cast<unsigned int>(-1), nullptr, &count,
+        faces);
     std::optional<font_face> first, japanese, jp_family;
     for (int i = 0; i < faces->nfont; ++i) {
         FcPattern* p = faces->fonts[i];

@@ -12,12 +12,12 @@ namespace frontend {
 
 struct font_face {
     std::string path;
-    int index = 0;          // the face inside a collection; 0 for a single-face file
-    std::string family;     // as fontconfig names it, for messages; may be empty
+    int index = 0;        // the face inside a collection; 0 for a single-face file
+    std::string family;   // as fontconfig names it, for messages; may be empty
 };
 
 struct font_missing {
-    std::string message;    // says what to install or pass, ready for standard error
+    std::string message;   // says what to install or pass, ready for standard error
 };
 
 class font_finder {

@@ -174,7 +174,8 @@ void fairy(cairo_t* cr, double cx, double cy, double size)
 
     // Head.
     cairo_arc(cr, cx, head_y, head_r, 0, 2 * M_PI);
-    cairo_pattern_t* skin = cairo_pattern_create_radial(cx - head_r * 0.3, head_y - head_r * 0.3, head_r * 0.1, cx, head_y, head_r);
+    cairo_pattern_t* skin =
+        cairo_pattern_create_radial(cx - head_r * 0.3, head_y - head_r * 0.3, head_r * 0.1, cx, head_y, head_r);
     stop(skin, 0, hex(0xFFF1E4));
     stop(skin, 1, hex(0xFFDDC2));
     cairo_set_source(cr, skin);
@@ -188,9 +189,12 @@ void fairy(cairo_t* cr, double cx, double cy, double size)
     colour hair = hex(0xF0B860), hair_dark = hex(0xC98A3E);
     cairo_new_path(cr);
     cairo_arc(cr, cx, head_y, head_r * 1.08, M_PI * 0.95, M_PI * 2.05);
-    cairo_curve_to(cr, cx + head_r * 0.9, head_y - head_r * 0.1, cx + head_r * 0.5, head_y - head_r * 0.55, cx + head_r * 0.2, head_y - head_r * 0.35);
-    cairo_curve_to(cr, cx, head_y - head_r * 0.6, cx - head_r * 0.35, head_y - head_r * 0.5, cx - head_r * 0.45, head_y - head_r * 0.3);
-    cairo_curve_to(cr, cx - head_r * 0.7, head_y - head_r * 0.45, cx - head_r * 0.95, head_y - head_r * 0.2, cx - head_r * 1.03, head_y + head_r * 0.05);
+    cairo_curve_to(cr, cx + head_r * 0.9, head_y - head_r * 0.1, cx + head_r * 0.5, head_y - head_r * 0.55,
+        cx + head_r * 0.2, head_y - head_r * 0.35);
+    cairo_curve_to(cr, cx, head_y - head_r * 0.6, cx - head_r * 0.35, head_y - head_r * 0.5, cx - head_r * 0.45,
+        head_y - head_r * 0.3);
+    cairo_curve_to(cr, cx - head_r * 0.7, head_y - head_r * 0.45, cx - head_r * 0.95, head_y - head_r * 0.2,
+        cx - head_r * 1.03, head_y + head_r * 0.05);
     cairo_close_path(cr);
     fill_vertical(cr, head_y - head_r, head_y, mix(hair, white, 0.25), hair, 1, true);
     set(cr, hair_dark, 0.9);
@@ -198,10 +202,10 @@ void fairy(cairo_t* cr, double cx, double cy, double size)
     for (int side : { -1, 1 }) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * head_r * 0.95, head_y - head_r * 0.2);
-        cairo_curve_to(cr, cx + side * head_r * 1.3, head_y + head_r * 0.3, cx + side * head_r * 1.2, head_y + head_r * 0.9,
-            cx + side * head_r * 0.9, head_y + head_r * 1.05);
-        cairo_curve_to(cr, cx + side * head_r * 0.95, head_y + head_r * 0.6, cx + side * head_r * 0.8, head_y + head_r * 0.2,
-            cx + side * head_r * 0.8, head_y);
+        cairo_curve_to(cr, cx + side * head_r * 1.3, head_y + head_r * 0.3, cx + side * head_r * 1.2,
+            head_y + head_r * 0.9, cx + side * head_r * 0.9, head_y + head_r * 1.05);
+        cairo_curve_to(cr, cx + side * head_r * 0.95, head_y + head_r * 0.6, cx + side * head_r * 0.8,
+            head_y + head_r * 0.2, cx + side * head_r * 0.8, head_y);
         cairo_close_path(cr);
         set(cr, hair);
         cairo_fill_preserve(cr);
@@ -222,7 +226,8 @@ void fairy(cairo_t* cr, double cx, double cy, double size)
         cairo_arc(cr, ex - head_r * 0.05, ey - head_r * 0.07, head_r * 0.06, 0, 2 * M_PI);
         set(cr, white);
         cairo_fill(cr);
-        glow_ellipse(cr, cx + side * head_r * 0.62, head_y + head_r * 0.48, head_r * 0.22, head_r * 0.13, hex(0xFF8A8A), 0.55);
+        glow_ellipse(cr, cx + side * head_r * 0.62, head_y + head_r * 0.48, head_r * 0.22, head_r * 0.13, hex(0xFF8A8A),
+            0.55);
     }
     cairo_new_path(cr);
     cairo_arc(cr, cx, head_y + head_r * 0.42, head_r * 0.16, M_PI * 0.15, M_PI * 0.85);

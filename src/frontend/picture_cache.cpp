@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -46,8 +46,8 @@ picture_cache::~picture_cache()
             SDL_DestroyTexture(e.made.texture);
 }
 
-picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state,
-    bool stale_ok)
+picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint,
+    picture_state state, bool stale_ok)
 {
     if (width <= 0 || height <= 0 || !picture_painter::knows(name))
         return {};
@@ -64,7 +64,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
         for (auto& [other, e] : m_entries) {
             if (!e.made.texture || other.name != k.name || other.tint != k.tint || other.state != k.state)
                 continue;
-            long gap = std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
+            long gap =
+                std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
             if (!best || gap < best_gap) {
                 best = &e;
                 best_gap = gap;
@@ -79,7 +80,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
     e.last_used = m_frame;
     if (auto painted = picture_painter::paint(name, width, height, unit, tint, state)) {
         ++m_painted;
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_Texture* t =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (t) {
             SDL_UpdateTexture(t, nullptr, painted->pixels.data(), width * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -32,8 +32,8 @@ public:
     // The texture of a picture at a pixel size, painted now if needed; a null texture for an
     // unknown name or an empty size. With `stale_ok`, a texture of the same picture at another
     // size is good enough when there is one (drawn stretched while the window is being resized).
-    picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint, picture_state state,
-        bool stale_ok = false);
+    picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint,
+        picture_state state, bool stale_ok = false);
 
     // Ends a drawn frame: lets go of textures unused for some frames or over the budget.
     void end_frame();

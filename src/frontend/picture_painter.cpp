@@ -149,7 +149,9 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     if (figure)
         figure_painter::paint(cr, figure->set, figure->state, figure->time, width, height);
     else
-        e->paint(cr, art::sheet { static_cast<double>(width), static_cast<double>(height), std::max(0.05, static_cast<double>(unit)), state });
+        e->paint(cr,
+            art::sheet { static_cast<double>(width), static_cast<double>(height),
+                std::max(0.05, static_cast<double>(unit)), state });
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

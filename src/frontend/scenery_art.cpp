@@ -52,7 +52,8 @@ void hills(cairo_t* cr, double base, double height, colour c, double alpha, std:
 
 void cloud(cairo_t* cr, double cx, double cy, double size, double alpha)
 {
-    const double puffs[][3] = { { -0.55, 0.1, 0.32 }, { -0.2, -0.12, 0.42 }, { 0.22, -0.05, 0.38 }, { 0.55, 0.12, 0.28 }, { 0, 0.15, 0.34 } };
+    const double puffs[][3] = { { -0.55, 0.1, 0.32 }, { -0.2, -0.12, 0.42 }, { 0.22, -0.05, 0.38 },
+        { 0.55, 0.12, 0.28 }, { 0, 0.15, 0.34 } };
     for (auto& p : puffs) {
         cairo_arc(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
@@ -115,7 +116,8 @@ void grass_tufts(cairo_t* cr, dice& d, double y0, double y1, int count, double s
         double h = size * d.range(0.6, 1.2);
         for (int b = -2; b <= 2; ++b) {
             cairo_move_to(cr, x + b * size * 0.08, y);
-            cairo_curve_to(cr, x + b * size * 0.12, y - h * 0.5, x + b * size * 0.3, y - h * 0.8, x + b * size * 0.4, y - h);
+            cairo_curve_to(cr, x + b * size * 0.12, y - h * 0.5, x + b * size * 0.3, y - h * 0.8, x + b * size * 0.4,
+                y - h);
         }
         set(cr, d.next() < 0.5 ? c : shade(c, 0.82), 0.95);
         cairo_set_line_width(cr, size * 0.07);
@@ -196,7 +198,8 @@ void drifting_leaves(cairo_t* cr, dice& d, int count, double y0, double y1)
     const colour tones[] = { leaf_light, leaf, hex(0xC5D96A), hex(0xE9A450), leaf_light };
     for (int i = 0; i < count; ++i) {
         double len = d.range(14, 30);
-        draw_leaf(cr, d.range(20, design_w - 20), d.range(y0, y1), len, d.range(0, 2 * M_PI), tones[i % 5], d.range(0.75, 1));
+        draw_leaf(cr, d.range(20, design_w - 20), d.range(y0, y1), len, d.range(0, 2 * M_PI), tones[i % 5],
+            d.range(0.75, 1));
     }
 }
 
@@ -657,7 +660,8 @@ void paint_room_built(cairo_t* cr, const sheet& s)
     double wx = w * 0.5, wy = h * 0.2, ww = w * 0.42, wh = h * 0.42;
     glow(cr, wx + ww / 2, wy + wh / 2, std::max(ww, wh) * 0.9, sun, 0.45);
     cairo_rectangle(cr, wx, wy, ww, wh);
-    cairo_pattern_t* p = cairo_pattern_create_radial(wx + ww / 2, wy + wh * 0.4, 0, wx + ww / 2, wy + wh / 2, std::max(ww, wh) * 0.7);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(wx + ww / 2, wy + wh * 0.4, 0, wx + ww / 2, wy + wh / 2, std::max(ww, wh) * 0.7);
     stop(p, 0, hex(0xFFF6D0));
     stop(p, 1, hex(0xFFC15C));
     cairo_set_source(cr, p);
@@ -669,7 +673,8 @@ void paint_room_built(cairo_t* cr, const sheet& s)
         cairo_new_path(cr);
         cairo_move_to(cr, cx, wy);
         cairo_line_to(cr, cx + dir * ww * 0.32, wy);
-        cairo_curve_to(cr, cx + dir * ww * 0.12, wy + wh * 0.4, cx + dir * ww * 0.1, wy + wh * 0.7, cx + dir * ww * 0.16, wy + wh);
+        cairo_curve_to(cr, cx + dir * ww * 0.12, wy + wh * 0.4, cx + dir * ww * 0.1, wy + wh * 0.7,
+            cx + dir * ww * 0.16, wy + wh);
         cairo_line_to(cr, cx, wy + wh);
         cairo_close_path(cr);
         set(cr, coral, 0.9);

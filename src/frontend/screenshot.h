@@ -13,6 +13,7 @@ class scene;
 namespace frontend {
 
 // Writes the scene's current frame to `path`; returns "" or what went wrong.
-std::string write_screenshot(engine::scene& scene, const std::string& path, const std::optional<std::string>& font_path);
+std::string write_screenshot(engine::scene& scene, const std::string& path,
+    const std::optional<std::string>& font_path);
 
 }

@@ -32,7 +32,10 @@ constexpr double two_pi = 2.0 * pi;
 // standard library's distributions (which differ between implementations).
 class lcg {
 public:
-    explicit lcg(std::uint32_t seed) : m_state(seed) {}
+    explicit lcg(std::uint32_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint32_t next() { return m_state = m_state * 1664525u + 1013904223u; }
     // White noise in [-1, 1), from the high bits (the low bits of an LCG are weak).
@@ -63,7 +66,7 @@ constexpr int sine_size = 4096;
 const float* sine_table()
 {
     static const std::array<float, sine_size + 1> table = [] {
-        std::array<float, sine_size + 1> t{};
+        std::array<float, sine_size + 1> t {};
         for (int i = 0; i <= sine_size; ++i)
             t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(two_pi * i / sine_size));
         return t;
@@ -91,7 +94,7 @@ public:
     const float* data() const { return m_table.data(); }
 
 private:
-    std::array<float, sine_size + 1> m_table{};
+    std::array<float, sine_size + 1> m_table {};
 };
 
 // Oscillator phase as a 32-bit fraction of a cycle: it wraps by itself and steps with one
@@ -144,8 +147,10 @@ public:
     static constexpr std::size_t block = 32;
 
     vibrato(double hz, double depth, double delay, double ramp, int rate)
-        : m_dt(phase_step(hz, rate) * static_cast<std::uint32_t>(block)), m_depth(depth),
-          m_delay(static_cast<std::size_t>(delay * rate)), m_step(block / std::max(1.0, ramp * rate))
+        : m_dt(phase_step(hz, rate) * static_cast<std::uint32_t>(block))
+        , m_depth(depth)
+        , m_delay(static_cast<std::size_t>(delay * rate))
+        , m_step(block / std::max(1.0, ramp * rate))
     {
     }
 
@@ -177,7 +182,10 @@ double clamp_hz(double hz, int rate)
 // exp(-t / tau) at successive samples, by repeated multiplication.
 class decay {
 public:
-    decay(double tau, int rate) : m_k(std::exp(-1.0 / (tau * rate))) {}
+    decay(double tau, int rate)
+        : m_k(std::exp(-1.0 / (tau * rate)))
+    {
+    }
     double next()
     {
         double v = m_v;
@@ -198,7 +206,10 @@ constexpr float denormal_guard = 1e-20f;
 class one_pole {
 public:
     one_pole() = default;
-    one_pole(double hz, int rate) : m_a(static_cast<float>(1.0 - std::exp(-two_pi * clamp_hz(hz, rate) / rate))) {}
+    one_pole(double hz, int rate)
+        : m_a(static_cast<float>(1.0 - std::exp(-two_pi * clamp_hz(hz, rate) / rate)))
+    {
+    }
 
     float lowpass(float x) { return m_y += m_a * (x + denormal_guard - m_y); }
     float highpass(float x) { return x - lowpass(x); }
@@ -236,8 +247,11 @@ public:
 
 private:
     biquad(double b0, double b1, double b2, double a0, double a1, double a2)
-        : m_b0(static_cast<float>(b0 / a0)), m_b1(static_cast<float>(b1 / a0)), m_b2(static_cast<float>(b2 / a0)),
-          m_a1(static_cast<float>(a1 / a0)), m_a2(static_cast<float>(a2 / a0))
+        : m_b0(static_cast<float>(b0 / a0))
+        , m_b1(static_cast<float>(b1 / a0))
+        , m_b2(static_cast<float>(b2 / a0))
+        , m_a1(static_cast<float>(a1 / a0))
+        , m_a2(static_cast<float>(a2 / a0))
     {
     }
 
@@ -257,7 +271,7 @@ constexpr double ring_decays = 4.6;
 // release after it. Applied to a rendered note in a pass of its own, which keeps the
 // oscillator loops free of branches.
 struct adsr {
-    double attack, decay, sustain, release; // seconds, seconds, level, seconds
+    double attack, decay, sustain, release;   // seconds, seconds, level, seconds
 };
 
 std::size_t adsr_length(const adsr& a, std::size_t gate, int rate)
@@ -269,7 +283,7 @@ std::size_t adsr_length(const adsr& a, std::size_t gate, int rate)
 // every sample wait for the multiply before it.
 void multiply_decay(float* buf, std::size_t count, float offset, float start, float k)
 {
-    float lane[4] = {start, start * k, start * k * k, start * k * k * k};
+    float lane[4] = { start, start * k, start * k * k, start * k * k * k };
     float k4 = k * k * k * k;
     std::size_t i = 0;
     // Once the decaying part is gone (long before it would turn denormal) only the offset is left.
@@ -301,28 +315,33 @@ void apply_adsr(std::vector<float>& buf, const adsr& a, std::size_t gate, int ra
         double k = std::exp(-1.0 / (a.decay * rate));
         double excess = (1.0 - a.sustain) * k;
         multiply_decay(buf.data() + ramp, held - ramp, static_cast<float>(a.sustain), static_cast<float>(excess),
-                       static_cast<float>(k));
+            static_cast<float>(k));
         level = static_cast<float>(a.sustain + excess * std::pow(k, static_cast<double>(held - ramp - 1)));
     }
     if (buf.size() > held) {
         double k = std::exp(-1.0 / (a.release * rate));
-        multiply_decay(buf.data() + held, buf.size() - held, 0.0f, static_cast<float>(level * k), static_cast<float>(k));
+        multiply_decay(buf.data() + held, buf.size() - held, 0.0f, static_cast<float>(level * k),
+            static_cast<float>(k));
     }
 }
 
 struct stereo {
-    explicit stereo(std::size_t frames) : left(frames), right(frames) {}
+    explicit stereo(std::size_t frames)
+        : left(frames)
+        , right(frames)
+    {
+    }
     std::size_t size() const { return left.size(); }
 
     std::vector<float> left, right;
-    float gain = 1.0f; // applied, with the soft clip, when converting to PCM (see set_level)
+    float gain = 1.0f;   // applied, with the soft clip, when converting to PCM (see set_level)
 };
 
 // Constant-power pan; pan in [-1, 1].
 std::pair<float, float> pan_gains(float pan)
 {
     double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * pi / 4.0;
-    return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+    return { static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)) };
 }
 
 // dst[i] += src[i] * gain for `count` samples, written four at a time so that the compiler turns
@@ -342,7 +361,7 @@ inline void mix_run(float* __restrict dst, const float* __restrict src, std::siz
 
 // The same for one mono source panned into both ears, read once.
 inline void mix_run_pair(float* __restrict left, float* __restrict right, const float* __restrict src,
-                         std::size_t count, float gain_l, float gain_r)
+    std::size_t count, float gain_l, float gain_r)
 {
     for (std::size_t k = 0; k < count; ++k) {
         left[k] += src[k] * gain_l;
@@ -353,7 +372,7 @@ inline void mix_run_pair(float* __restrict left, float* __restrict right, const 
 // dst[i] += src[i] * gain * k^i: a sound let go while it plays. Four lanes, as multiply_decay.
 inline void mix_run_decay(float* __restrict dst, const float* __restrict src, std::size_t count, float gain, float k)
 {
-    float lane[4] = {gain, gain * k, gain * k * k, gain * k * k * k};
+    float lane[4] = { gain, gain * k, gain * k * k, gain * k * k * k };
     float k4 = k * k * k * k;
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -463,7 +482,8 @@ void write_pcm(std::int16_t* out, const float* left, const float* right, std::si
         high = std::max(high, std::max(std::fabs(left[i]), std::fabs(right[i])));
     if (high * gain <= clip_knee) {
         for (std::size_t i = 0; i < count; ++i) {
-            out[2 * i] = static_cast<std::int16_t>(static_cast<std::int32_t>(left[i] * gain * 32767.0f + 32768.5f) - 32768);
+            out[2 * i] =
+                static_cast<std::int16_t>(static_cast<std::int32_t>(left[i] * gain * 32767.0f + 32768.5f) - 32768);
             out[2 * i + 1] =
                 static_cast<std::int16_t>(static_cast<std::int32_t>(right[i] * gain * 32767.0f + 32768.5f) - 32768);
         }
@@ -489,15 +509,15 @@ pcm_clip to_pcm(const stereo& s, int rate)
 // rotating (and shrinking) phasor: no table, no drift worth hearing over a few seconds.
 
 struct partial {
-    double ratio; // of the fundamental
+    double ratio;   // of the fundamental
     double amp;
-    double tau; // seconds to fall by 1/e
+    double tau;   // seconds to fall by 1/e
 };
 
 // `tau_scale` stretches every decay (lower notes ring longer). If `gate` is non-zero the note is
 // damped from the gate on with time constant `release`.
 std::vector<float> render_modal(double hz, const std::vector<partial>& partials, double tau_scale, double attack,
-                                std::size_t gate, double release, int rate)
+    std::size_t gate, double release, int rate)
 {
     double longest = 0.0;
     for (const partial& p : partials)
@@ -559,15 +579,30 @@ double ring_scale(double hz)
 // ---------------------------------------------------------------------------------------------
 // The band: one rendered note of each instrument, at unit level.
 
-enum class voice { lead, stab, bass, round_bass, epiano, marimba, xylophone, flute, kick, snare, hat, shaker, clap, rim };
+enum class voice {
+    lead,
+    stab,
+    bass,
+    round_bass,
+    epiano,
+    marimba,
+    xylophone,
+    flute,
+    kick,
+    snare,
+    hat,
+    shaker,
+    clap,
+    rim
+};
 
 // The envelopes of the sustained voices. Their releases are also used when a note borrows the
 // start of a longer note's render (see render_song).
-constexpr adsr lead_shape{0.006, 0.3, 0.6, 0.07};
-constexpr adsr stab_shape{0.002, 0.12, 0.25, 0.05};
-constexpr adsr bass_shape{0.003, 0.18, 0.45, 0.04};
-constexpr adsr round_bass_shape{0.012, 0.5, 0.55, 0.1};
-constexpr adsr flute_shape{0.04, 0.3, 0.8, 0.1};
+constexpr adsr lead_shape { 0.006, 0.3, 0.6, 0.07 };
+constexpr adsr stab_shape { 0.002, 0.12, 0.25, 0.05 };
+constexpr adsr bass_shape { 0.003, 0.18, 0.45, 0.04 };
+constexpr adsr round_bass_shape { 0.012, 0.5, 0.55, 0.1 };
+constexpr adsr flute_shape { 0.04, 0.3, 0.8, 0.1 };
 constexpr double epiano_release = 0.1;
 
 // How long a sustained voice takes to die away once let go; struck voices and drums ignore the
@@ -575,13 +610,20 @@ constexpr double epiano_release = 0.1;
 double release_of(voice v)
 {
     switch (v) {
-    case voice::lead: return lead_shape.release;
-    case voice::stab: return stab_shape.release;
-    case voice::bass: return bass_shape.release;
-    case voice::round_bass: return round_bass_shape.release;
-    case voice::epiano: return epiano_release;
-    case voice::flute: return flute_shape.release;
-    default: return 0.0;
+    case voice::lead:
+        return lead_shape.release;
+    case voice::stab:
+        return stab_shape.release;
+    case voice::bass:
+        return bass_shape.release;
+    case voice::round_bass:
+        return round_bass_shape.release;
+    case voice::epiano:
+        return epiano_release;
+    case voice::flute:
+        return flute_shape.release;
+    default:
+        return 0.0;
     }
 }
 
@@ -668,7 +710,7 @@ std::vector<float> render_bass(double hz, std::size_t gate, int rate)
 // Soft, round bass: a sine with a little second and third harmonic.
 std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
 {
-    static const wavetable wave{1.0f, 0.25f, 0.06f};
+    static const wavetable wave { 1.0f, 0.25f, 0.06f };
     const float* table = wave.data();
     const adsr& shape = round_bass_shape;
     std::vector<float> out(adsr_length(shape, gate, rate));
@@ -684,27 +726,27 @@ std::vector<float> render_round_bass(double hz, std::size_t gate, int rate)
 // Electric piano: a warm fundamental, a quickly fading second harmonic and a bell-like tine.
 std::vector<float> render_epiano(double hz, std::size_t gate, int rate)
 {
-    static const std::vector<partial> partials = {
-        {1.0, 1.0, 1.6}, {2.0, 0.35, 0.5}, {3.0, 0.15, 0.3}, {7.0, 0.12, 0.05}};
+    static const std::vector<partial> partials = { { 1.0, 1.0, 1.6 }, { 2.0, 0.35, 0.5 }, { 3.0, 0.15, 0.3 },
+        { 7.0, 0.12, 0.05 } };
     return render_modal(hz, partials, ring_scale(hz), 0.002, gate, epiano_release, rate);
 }
 
 std::vector<float> render_marimba(double hz, int rate)
 {
-    static const std::vector<partial> partials = {{1.0, 1.0, 0.32}, {3.93, 0.25, 0.06}, {9.2, 0.06, 0.02}};
+    static const std::vector<partial> partials = { { 1.0, 1.0, 0.32 }, { 3.93, 0.25, 0.06 }, { 9.2, 0.06, 0.02 } };
     return render_modal(hz, partials, ring_scale(hz), 0.001, 0, 0.0, rate);
 }
 
 std::vector<float> render_xylophone(double hz, int rate)
 {
-    static const std::vector<partial> partials = {{1.0, 1.0, 0.18}, {3.0, 0.35, 0.05}, {6.0, 0.1, 0.02}};
+    static const std::vector<partial> partials = { { 1.0, 1.0, 0.18 }, { 3.0, 0.35, 0.05 }, { 6.0, 0.1, 0.02 } };
     return render_modal(hz, partials, ring_scale(hz), 0.0005, 0, 0.0, rate);
 }
 
 // Soft flute-like melody voice for the apartment.
 std::vector<float> render_flute(double hz, std::size_t gate, int rate)
 {
-    static const wavetable wave{1.0f, 0.25f, 0.1f, 0.04f};
+    static const wavetable wave { 1.0f, 0.25f, 0.1f, 0.04f };
     const float* table = sine_table();
     const float* tone = wave.data();
     const adsr& shape = flute_shape;
@@ -786,7 +828,7 @@ std::vector<float> render_clap(int rate, lcg& rng)
     for (std::size_t n = 0; n < out.size(); ++n) {
         double t = static_cast<double>(n) / rate;
         double env = 0.0;
-        for (double at : {0.0, 0.009, 0.018})
+        for (double at : { 0.0, 0.009, 0.018 })
             if (t >= at && t < 0.026)
                 env += std::exp(-(t - at) / 0.004);
         if (t >= 0.018)
@@ -817,12 +859,18 @@ std::vector<float> render_rim(int rate, lcg& rng)
 std::vector<float> render_drum(voice v, int rate, lcg& rng)
 {
     switch (v) {
-    case voice::kick: return render_kick(rate, rng);
-    case voice::snare: return render_snare(rate, rng);
-    case voice::hat: return render_hat(rate, rng);
-    case voice::shaker: return render_shaker(rate, rng);
-    case voice::clap: return render_clap(rate, rng);
-    default: return render_rim(rate, rng);
+    case voice::kick:
+        return render_kick(rate, rng);
+    case voice::snare:
+        return render_snare(rate, rng);
+    case voice::hat:
+        return render_hat(rate, rng);
+    case voice::shaker:
+        return render_shaker(rate, rng);
+    case voice::clap:
+        return render_clap(rate, rng);
+    default:
+        return render_rim(rate, rng);
     }
 }
 
@@ -832,14 +880,22 @@ std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int varian
     // Each drum variant has its own noise, so repeated hits are not machine-identical.
     lcg rng(0x9E3779B9u * static_cast<std::uint32_t>(static_cast<int>(v) + 1) + static_cast<std::uint32_t>(variant));
     switch (v) {
-    case voice::lead: return render_lead(hz, gate, rate);
-    case voice::stab: return render_stab(hz, gate, rate);
-    case voice::bass: return render_bass(hz, gate, rate);
-    case voice::round_bass: return render_round_bass(hz, gate, rate);
-    case voice::epiano: return render_epiano(hz, gate, rate);
-    case voice::marimba: return render_marimba(hz, rate);
-    case voice::xylophone: return render_xylophone(hz, rate);
-    case voice::flute: return render_flute(hz, gate, rate);
+    case voice::lead:
+        return render_lead(hz, gate, rate);
+    case voice::stab:
+        return render_stab(hz, gate, rate);
+    case voice::bass:
+        return render_bass(hz, gate, rate);
+    case voice::round_bass:
+        return render_round_bass(hz, gate, rate);
+    case voice::epiano:
+        return render_epiano(hz, gate, rate);
+    case voice::marimba:
+        return render_marimba(hz, rate);
+    case voice::xylophone:
+        return render_xylophone(hz, rate);
+    case voice::flute:
+        return render_flute(hz, gate, rate);
     default: {
         std::vector<float> hit = render_drum(v, rate, rng);
         fade_head(hit, rate);
@@ -854,11 +910,11 @@ std::vector<float> render_voice(voice v, int pitch, std::size_t gate, int varian
 struct note {
     voice v;
     double step;
-    double steps; // held for this many steps (ignored by struck and drum voices)
-    int pitch;    // MIDI note number; drums ignore it
+    double steps;   // held for this many steps (ignored by struck and drum voices)
+    int pitch;      // MIDI note number; drums ignore it
     float gain;
     float pan;
-    float send; // into the echo
+    float send;   // into the echo
     int variant = 0;
 };
 
@@ -876,30 +932,45 @@ struct chord_hit {
 
 struct song {
     int steps = 0;
-    double swing = 0.0;       // odd steps are played this fraction of a step late
-    double echo_steps = 3.0;  // ping-pong echo time
+    double swing = 0.0;        // odd steps are played this fraction of a step late
+    double echo_steps = 3.0;   // ping-pong echo time
     float feedback = 0.3f;
-    float master = 1.0f;      // sets the track near -13 dBFS RMS; the soft clip guards the peaks
+    float master = 1.0f;   // sets the track near -13 dBFS RMS; the soft clip guards the peaks
     std::vector<note> notes;
     std::vector<chord_hit> chords;
 };
 
 struct chord {
-    int root = 0; // pitch class
+    int root = 0;   // pitch class
     std::vector<int> tones;
 };
 
 int pitch_class(char letter)
 {
     switch (letter) {
-    case 'c': case 'C': return 0;
-    case 'd': case 'D': return 2;
-    case 'e': case 'E': return 4;
-    case 'f': case 'F': return 5;
-    case 'g': case 'G': return 7;
-    case 'a': case 'A': return 9;
-    case 'b': case 'B': return 11;
-    default: return 0;
+    case 'c':
+    case 'C':
+        return 0;
+    case 'd':
+    case 'D':
+        return 2;
+    case 'e':
+    case 'E':
+        return 4;
+    case 'f':
+    case 'F':
+        return 5;
+    case 'g':
+    case 'G':
+        return 7;
+    case 'a':
+    case 'A':
+        return 9;
+    case 'b':
+    case 'B':
+        return 11;
+    default:
+        return 0;
     }
 }
 
@@ -926,15 +997,15 @@ std::vector<chord> parse_chords(std::string_view list)
         }
         std::string_view q = name.substr(k);
         if (q == "m")
-            c.tones = {0, 3, 7};
+            c.tones = { 0, 3, 7 };
         else if (q == "7")
-            c.tones = {0, 4, 7, 10};
+            c.tones = { 0, 4, 7, 10 };
         else if (q == "m7")
-            c.tones = {0, 3, 7, 10};
+            c.tones = { 0, 3, 7, 10 };
         else if (q == "maj7")
-            c.tones = {0, 4, 7, 11};
+            c.tones = { 0, 4, 7, 11 };
         else
-            c.tones = {0, 4, 7};
+            c.tones = { 0, 4, 7 };
         out.push_back(c);
         i = j;
     }
@@ -962,7 +1033,7 @@ int bass_pitch(int pc, int low)
 // A melody line: "c5:2 e5 g5:2 r:2 f#5 bb4:3" — note, optional sharp or flat, octave (c4 is middle
 // C), and ':' with its length in steps (1 when left out); "r" rests. Returns the steps written.
 double add_line(song& s, voice v, std::string_view line, double from, int transpose, double legato, float gain,
-                float pan, float send)
+    float pan, float send)
 {
     double at = from;
     std::size_t i = 0;
@@ -998,21 +1069,21 @@ double add_line(song& s, voice v, std::string_view line, double from, int transp
                 length = length * 10.0 + (line[i++] - '0');
         }
         if (!rest)
-            s.notes.push_back({v, at, length * legato, pitch, gain, pan, send});
+            s.notes.push_back({ v, at, length * legato, pitch, gain, pan, send });
         at += length;
     }
     return at - from;
 }
 
 void add(song& s, voice v, double step, double steps, int pitch, float gain, float pan, float send = 0.0f,
-         int variant = 0)
+    int variant = 0)
 {
-    s.notes.push_back({v, step, steps, pitch, gain, pan, send, variant});
+    s.notes.push_back({ v, step, steps, pitch, gain, pan, send, variant });
 }
 
 void add_chord(song& s, voice v, double step, double steps, const std::vector<int>& pitches, float gain, float spread)
 {
-    s.chords.push_back({v, step, steps, pitches, gain, spread});
+    s.chords.push_back({ v, step, steps, pitches, gain, spread });
 }
 
 // One contiguous stretch of a sound in the track: [pos, pos + length) lies inside the loop (a
@@ -1031,8 +1102,8 @@ struct piece {
 
 // A sound longer than the whole loop is cut at the loop's length: that only happens for a
 // track asked for at a small fraction of a second, and it keeps the pieces to two a sound.
-void add_pieces(std::vector<piece>& out, std::size_t frames, std::size_t start, std::size_t length,
-                const float* left, const float* right, float left_gain, float right_gain, float decay)
+void add_pieces(std::vector<piece>& out, std::size_t frames, std::size_t start, std::size_t length, const float* left,
+    const float* right, float left_gain, float right_gain, float decay)
 {
     length = std::min(length, frames);
     std::size_t pos = start % frames;
@@ -1040,8 +1111,8 @@ void add_pieces(std::vector<piece>& out, std::size_t frames, std::size_t start, 
     while (done < length) {
         std::size_t run = std::min(length - done, frames - pos);
         float fall = decay < 1.0f ? static_cast<float>(std::pow(decay, static_cast<double>(done))) : 1.0f;
-        out.push_back({pos, run, left ? left + done : nullptr, right ? right + done : nullptr, left_gain * fall,
-                       right_gain * fall, decay});
+        out.push_back({ pos, run, left ? left + done : nullptr, right ? right + done : nullptr, left_gain * fall,
+            right_gain * fall, decay });
         done += run;
         pos = 0;
     }
@@ -1078,7 +1149,7 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
     // own gate (its release then runs on the take, which by then sits at its sustain level).
     using key = std::tuple<int, int, int>;
     auto key_of = [](voice v, int pitch, int variant) {
-        return key{static_cast<int>(v), v >= voice::kick ? 0 : pitch, variant};
+        return key { static_cast<int>(v), v >= voice::kick ? 0 : pitch, variant };
     };
     std::map<key, std::size_t> longest;
     for (const note& n : s.notes) {
@@ -1109,10 +1180,11 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
     };
     auto cut_of = [&](voice v, const take& t, std::size_t gate) {
         if (gate == 0 || gate >= t.gate || gate >= t.samples.size())
-            return cut{t.samples.size(), t.samples.size(), 1.0f};
+            return cut { t.samples.size(), t.samples.size(), 1.0f };
         double release = release_of(v);
         std::size_t tail = static_cast<std::size_t>(std::ceil(release * rate * tail_decays));
-        return cut{gate, std::min(t.samples.size(), gate + tail), static_cast<float>(std::exp(-1.0 / (release * rate)))};
+        return cut { gate, std::min(t.samples.size(), gate + tail),
+            static_cast<float>(std::exp(-1.0 / (release * rate))) };
     };
 
     std::vector<piece> pieces;
@@ -1123,7 +1195,7 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
         add_pieces(pieces, frames, start, c.held, l, r, gl, gr, 1.0f);
         if (c.length > c.held)
             add_pieces(pieces, frames, start + c.held, c.length - c.held, l ? l + c.held : nullptr,
-                       r ? r + c.held : nullptr, gl, gr, c.decay);
+                r ? r + c.held : nullptr, gl, gr, c.decay);
     };
     std::size_t echo = static_cast<std::size_t>(std::llround(s.echo_steps * per_step));
     for (const note& n : s.notes) {
@@ -1136,7 +1208,8 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
         // quieter by the feedback, until it is lost under the mix.
         float level = n.gain * n.send;
         for (int k = 1; echo > 0 && level > 0.03f; ++k) {
-            place(t, c, start + static_cast<std::size_t>(k) * echo, k % 2 == 1 ? ears::left : ears::right, level, level);
+            place(t, c, start + static_cast<std::size_t>(k) * echo, k % 2 == 1 ? ears::left : ears::right, level,
+                level);
             if (k % 2 == 0)
                 level *= s.feedback;
         }
@@ -1144,7 +1217,7 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
     std::map<std::tuple<int, std::size_t, std::vector<int>, float>, stereo> chords;
     for (const chord_hit& c : s.chords) {
         std::size_t gate = gate_of(c.v, c.steps);
-        auto [it, fresh] = chords.try_emplace({static_cast<int>(c.v), gate, c.pitches, c.spread}, 0);
+        auto [it, fresh] = chords.try_emplace({ static_cast<int>(c.v), gate, c.pitches, c.spread }, 0);
         stereo& pair = it->second;
         if (fresh) {
             std::vector<std::pair<const take*, cut>> parts;
@@ -1162,14 +1235,14 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
                 auto [gl, gr] = pan_gains(pan);
                 const float* src = parts[k].first->samples.data();
                 const cut& cu = parts[k].second;
-                for (auto [dst, g] : {std::pair{pair.left.data(), gl}, std::pair{pair.right.data(), gr}}) {
+                for (auto [dst, g] : { std::pair { pair.left.data(), gl }, std::pair { pair.right.data(), gr } }) {
                     mix_run(dst, src, cu.held, g);
                     mix_run_decay(dst + cu.held, src + cu.held, cu.length - cu.held, g, cu.decay);
                 }
             }
         }
         add_pieces(pieces, frames, start_of(c.step), pair.size(), pair.left.data(), pair.right.data(), c.gain, c.gain,
-                   1.0f);
+            1.0f);
     }
     std::sort(pieces.begin(), pieces.end(), [](const piece& a, const piece& b) { return a.pos < b.pos; });
 
@@ -1196,8 +1269,8 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
                 if (p.right)
                     mix_run_decay(right.data() + (from - b0), p.right + offset, count, p.right_gain * fall, p.decay);
             } else if (p.left == p.right) {
-                mix_run_pair(left.data() + (from - b0), right.data() + (from - b0), p.left + offset, count,
-                             p.left_gain, p.right_gain);
+                mix_run_pair(left.data() + (from - b0), right.data() + (from - b0), p.left + offset, count, p.left_gain,
+                    p.right_gain);
             } else {
                 if (p.left)
                     mix_run(left.data() + (from - b0), p.left + offset, count, p.left_gain);
@@ -1221,7 +1294,7 @@ song title_theme()
     s.feedback = 0.3f;
     s.master = 1.38f;
     const auto chords = parse_chords("C G Am Em F C Dm G F G Em Am Dm G C G7");
-    static constexpr int hop[8] = {0, 12, 0, 12, 7, 12, 0, 12};
+    static constexpr int hop[8] = { 0, 12, 0, 12, 7, 12, 0, 12 };
     for (int bar = 0; bar < 16; ++bar) {
         const chord& c = chords[static_cast<std::size_t>(bar)];
         double b = bar * 8.0;
@@ -1274,7 +1347,7 @@ song apartment_theme()
         add_chord(s, voice::epiano, b + 3, 2.8, v, 0.14f, 0.35f);
         add_chord(s, voice::epiano, b + 6, 2.8, v, 0.12f, 0.35f);
         auto high = voicing(c, 65);
-        static constexpr int order[4] = {0, 1, 2, 1};
+        static constexpr int order[4] = { 0, 1, 2, 1 };
         float arp = bar < 8 ? 0.13f : 0.19f;
         for (int i = 0; i < 4; ++i) {
             int p = high[static_cast<std::size_t>(order[i]) % high.size()];
@@ -1325,7 +1398,7 @@ song preparation_theme()
         for (int i = 0; i < 8; ++i)
             add(s, voice::hat, b + i, 0, 0, i % 2 ? 0.16f : 0.24f, 0.35f, 0.0f, i % 4);
         if (bar == 11 || bar == 19) {
-            static constexpr float fill[4] = {0.18f, 0.24f, 0.3f, 0.38f};
+            static constexpr float fill[4] = { 0.18f, 0.24f, 0.3f, 0.38f };
             for (int i = 0; i < 4; ++i)
                 add(s, voice::snare, b + 4 + i, 0, 0, fill[i], 0.05f, 0.0f, i);
         }
@@ -1345,14 +1418,14 @@ song preparation_theme()
 // Voices: laughter and cheering as glottal pulses and breath through vowel formants.
 
 struct vocal {
-    double start;  // seconds
+    double start;   // seconds
     int syllables;
-    double period; // seconds from one syllable to the next
-    double voiced; // part of the period that sounds
-    double f0;     // Hz
+    double period;   // seconds from one syllable to the next
+    double voiced;   // part of the period that sounds
+    double f0;       // Hz
     float amp;
     float pan;
-    double breath; // loudness of the "h" before each vowel
+    double breath;   // loudness of the "h" before each vowel
 };
 
 struct formants {
@@ -1363,12 +1436,11 @@ struct formants {
 
 // Every voice is summed first and the sum filtered once: a filter bank per voice
 // would cost ten times as much and sound no different in a crowd.
-void render_vocals(stereo& out, const std::vector<vocal>& voices, const formants& vowel, float bed,
-                   lcg& rng, int rate)
+void render_vocals(stereo& out, const std::vector<vocal>& voices, const formants& vowel, float bed, lcg& rng, int rate)
 {
     // The buzz of the vocal folds: harmonics falling 12 dB an octave, up to the sixteenth.
-    static const wavetable folds{1.0f, 0.25f, 0.111f, 0.0625f, 0.04f, 0.0278f, 0.0204f, 0.0156f,
-                                 0.0123f, 0.01f, 0.0083f, 0.0069f, 0.0059f, 0.0051f, 0.0044f, 0.0039f};
+    static const wavetable folds { 1.0f, 0.25f, 0.111f, 0.0625f, 0.04f, 0.0278f, 0.0204f, 0.0156f, 0.0123f, 0.01f,
+        0.0083f, 0.0069f, 0.0059f, 0.0051f, 0.0044f, 0.0039f };
     const float* glottis = folds.data();
     std::size_t frames = out.size();
     stereo src(frames);
@@ -1415,13 +1487,14 @@ void render_vocals(stereo& out, const std::vector<vocal>& voices, const formants
     // All six filters (three formants, two ears) in one loop: each filter is a chain of
     // dependent operations, and running them side by side lets them overlap.
     const formants& f = vowel;
-    std::array<biquad, 3> left{biquad::bandpass(f.hz[0], f.q[0], rate), biquad::bandpass(f.hz[1], f.q[1], rate),
-                               biquad::bandpass(f.hz[2], f.q[2], rate)};
+    std::array<biquad, 3> left { biquad::bandpass(f.hz[0], f.q[0], rate), biquad::bandpass(f.hz[1], f.q[1], rate),
+        biquad::bandpass(f.hz[2], f.q[2], rate) };
     std::array<biquad, 3> right = left;
     for (std::size_t i = 0; i < frames; ++i) {
         float l = src.left[i], r = src.right[i];
         out.left[i] += f.gain[0] * left[0].process(l) + f.gain[1] * left[1].process(l) + f.gain[2] * left[2].process(l);
-        out.right[i] += f.gain[0] * right[0].process(r) + f.gain[1] * right[1].process(r) + f.gain[2] * right[2].process(r);
+        out.right[i] +=
+            f.gain[0] * right[0].process(r) + f.gain[1] * right[1].process(r) + f.gain[2] * right[2].process(r);
     }
 }
 
@@ -1448,13 +1521,13 @@ void swell(stereo& s, double rise, double hold)
 
 // Vowels between a man's and a woman's, wide enough to suit both: "a" for laughing and
 // cheering, "e" for chuckles.
-const formants vowel_a = {{780, 1150, 2600}, {4, 6, 8}, {1.0f, 0.55f, 0.25f}};
-const formants vowel_e = {{520, 1900, 2700}, {4, 7, 8}, {1.0f, 0.45f, 0.2f}};
+const formants vowel_a = { { 780, 1150, 2600 }, { 4, 6, 8 }, { 1.0f, 0.55f, 0.25f } };
+const formants vowel_e = { { 520, 1900, 2700 }, { 4, 7, 8 }, { 1.0f, 0.45f, 0.2f } };
 
 vocal laugher(lcg& rng, double start, double end, double period_lo, double period_hi, double voiced_lo,
-              double voiced_hi, double breath_lo, double breath_hi)
+    double voiced_hi, double breath_lo, double breath_hi)
 {
-    vocal v{};
+    vocal v {};
     v.f0 = rng.uniform(0.0, 1.0) < 0.55 ? rng.uniform(105.0, 165.0) : rng.uniform(200.0, 320.0);
     v.start = start;
     v.period = rng.uniform(period_lo, period_hi);
@@ -1507,13 +1580,13 @@ stereo effect_laugh_small(std::size_t frames, int rate, std::uint32_t seed)
 
 struct applause_shape {
     int clappers;
-    double rate_lo, rate_hi; // claps a second
-    double start_spread;     // clappers join within this part of the clip
-    double end_lo, end_hi;   // and stop within this part
-    float crowd;             // level of the cheering under the claps
-    float wash;              // level of the far clapping, too dense to hear one by one
-    double rise, hold;       // overall swell
-    double rms;              // loudness
+    double rate_lo, rate_hi;   // claps a second
+    double start_spread;       // clappers join within this part of the clip
+    double end_lo, end_hi;     // and stop within this part
+    float crowd;               // level of the cheering under the claps
+    float wash;                // level of the far clapping, too dense to hear one by one
+    double rise, hold;         // overall swell
+    double rms;                // loudness
 };
 
 stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const applause_shape& shape)
@@ -1521,7 +1594,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
     stereo out(frames);
     lcg rng(seed);
     double d = static_cast<double>(frames) / rate;
-    static constexpr double bands[4] = {750.0, 1100.0, 1600.0, 2400.0};
+    static constexpr double bands[4] = { 750.0, 1100.0, 1600.0, 2400.0 };
     std::vector<float> clap;
     for (int c = 0; c < shape.clappers; ++c) {
         // Each pair of hands has its own resonance, place, strength and pace.
@@ -1555,7 +1628,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
     }
     // The back of the hall: band-limited noise whose loudness flickers like many far hands.
     if (shape.wash > 0.0f) {
-        for (std::vector<float>* ch : {&out.left, &out.right}) {
+        for (std::vector<float>* ch : { &out.left, &out.right }) {
             biquad band = biquad::bandpass(1500.0, 0.7, rate);
             one_pole flicker(25.0, rate);
             for (float& x : *ch) {
@@ -1568,7 +1641,7 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
         stereo cheer(frames);
         std::vector<vocal> voices;
         for (int i = 0; i < 6; ++i) {
-            vocal v{};
+            vocal v {};
             v.f0 = i % 2 == 0 ? rng.uniform(130.0, 190.0) : rng.uniform(260.0, 380.0);
             v.start = rng.uniform(0.02 * d, 0.3 * d);
             v.syllables = 1;
@@ -1626,7 +1699,7 @@ stereo effect_talk(std::size_t frames, int rate, std::uint32_t seed)
     int count = std::max(1, static_cast<int>(std::lround(d / 0.095)));
     double slot = d / count;
     double base = rng.uniform(480.0, 560.0);
-    static constexpr int steps[6] = {-3, 0, 2, 4, 5, 7};
+    static constexpr int steps[6] = { -3, 0, 2, 4, 5, 7 };
     std::vector<float> syllable;
     for (int k = 0; k < count; ++k) {
         double f0 = base * std::pow(2.0, steps[rng.range(0, 6)] / 12.0);
@@ -1691,14 +1764,15 @@ stereo effect_money(std::size_t frames, int rate, std::uint32_t seed)
 {
     stereo out(frames);
     lcg rng(seed);
-    static const std::vector<partial> coin = {{1.0, 1.0, 0.3}, {2.0, 0.35, 0.12}, {3.0, 0.18, 0.07}, {4.17, 0.12, 0.04}};
-    static const std::vector<partial> clink = {{1.0, 1.0, 0.025}, {1.51, 0.6, 0.02}, {2.33, 0.4, 0.012}};
+    static const std::vector<partial> coin = { { 1.0, 1.0, 0.3 }, { 2.0, 0.35, 0.12 }, { 3.0, 0.18, 0.07 },
+        { 4.17, 0.12, 0.04 } };
+    static const std::vector<partial> clink = { { 1.0, 1.0, 0.025 }, { 1.51, 0.6, 0.02 }, { 2.33, 0.4, 0.012 } };
     strike(out, 0.0, midi_hz(88), coin, 0.8f, -0.25f, rate);
     strike(out, 0.075, midi_hz(95), coin, 1.0f, 0.25f, rate);
     for (int i = 0; i < 7; ++i) {
         double at = rng.uniform(0.09, 0.38);
         strike(out, at, rng.uniform(3200.0, 6000.0), clink, static_cast<float>(rng.uniform(0.18, 0.3)),
-               static_cast<float>(rng.uniform(-0.7, 0.7)), rate);
+            static_cast<float>(rng.uniform(-0.7, 0.7)), rate);
     }
     fade_out(out, 0.08, rate);
     set_level(out, 1.0, 0.6);
@@ -1708,12 +1782,12 @@ stereo effect_money(std::size_t frames, int rate, std::uint32_t seed)
 stereo effect_next_month(std::size_t frames, int rate, std::uint32_t)
 {
     stereo out(frames);
-    static const std::vector<partial> bell = {
-        {1.0, 1.0, 0.55}, {2.0, 0.4, 0.25}, {3.0, 0.2, 0.12}, {5.43, 0.06, 0.05}};
-    static constexpr int pitches[4] = {84, 88, 91, 96};
-    static constexpr double times[4] = {0.0, 0.085, 0.17, 0.28};
-    static constexpr float gains[4] = {0.7f, 0.7f, 0.75f, 0.9f};
-    static constexpr float pans[4] = {-0.45f, -0.15f, 0.15f, 0.45f};
+    static const std::vector<partial> bell = { { 1.0, 1.0, 0.55 }, { 2.0, 0.4, 0.25 }, { 3.0, 0.2, 0.12 },
+        { 5.43, 0.06, 0.05 } };
+    static constexpr int pitches[4] = { 84, 88, 91, 96 };
+    static constexpr double times[4] = { 0.0, 0.085, 0.17, 0.28 };
+    static constexpr float gains[4] = { 0.7f, 0.7f, 0.75f, 0.9f };
+    static constexpr float pans[4] = { -0.45f, -0.15f, 0.15f, 0.45f };
     for (int i = 0; i < 4; ++i)
         strike(out, times[i], midi_hz(pitches[i]), bell, gains[i], pans[i], rate);
     strike(out, 0.0, midi_hz(72), bell, 0.3f, 0.0f, rate);
@@ -1724,26 +1798,40 @@ stereo effect_next_month(std::size_t frames, int rate, std::uint32_t)
 
 // ---------------------------------------------------------------------------------------------
 
-enum class clip_kind { op, apart, manzaichoice, zero, click, laugh, laugh_small, money, next_month, talk, slap, uke, yayauke };
+enum class clip_kind {
+    op,
+    apart,
+    manzaichoice,
+    zero,
+    click,
+    laugh,
+    laugh_small,
+    money,
+    next_month,
+    talk,
+    slap,
+    uke,
+    yayauke
+};
 
 std::optional<clip_kind> kind_of(std::string_view name)
 {
     static const std::pair<std::string_view, clip_kind> names[] = {
-        {"bgm_op", clip_kind::op},
-        {"bgm_apart", clip_kind::apart},
-        {"bgm_manzaichoice", clip_kind::manzaichoice},
-        {"bgm_zero", clip_kind::zero},
-        {"se_click", clip_kind::click},
-        {"se_laugh", clip_kind::laugh},
-        {"se_laughsmall", clip_kind::laugh_small},
-        {"se_money", clip_kind::money},
-        {"se_nextmonth", clip_kind::next_month},
-        {"se_talk1", clip_kind::talk},
-        {"se_talk2", clip_kind::talk},
-        {"se_talk3", clip_kind::talk},
-        {"se_tukkomi", clip_kind::slap},
-        {"se_uke", clip_kind::uke},
-        {"se_yayauke", clip_kind::yayauke},
+        { "bgm_op", clip_kind::op },
+        { "bgm_apart", clip_kind::apart },
+        { "bgm_manzaichoice", clip_kind::manzaichoice },
+        { "bgm_zero", clip_kind::zero },
+        { "se_click", clip_kind::click },
+        { "se_laugh", clip_kind::laugh },
+        { "se_laughsmall", clip_kind::laugh_small },
+        { "se_money", clip_kind::money },
+        { "se_nextmonth", clip_kind::next_month },
+        { "se_talk1", clip_kind::talk },
+        { "se_talk2", clip_kind::talk },
+        { "se_talk3", clip_kind::talk },
+        { "se_tukkomi", clip_kind::slap },
+        { "se_uke", clip_kind::uke },
+        { "se_yayauke", clip_kind::yayauke },
     };
     for (const auto& [n, k] : names)
         if (n == name)
@@ -1757,18 +1845,26 @@ stereo render_effect(clip_kind kind, std::size_t frames, int rate, std::uint32_t
     case clip_kind::op:
     case clip_kind::apart:
     case clip_kind::manzaichoice:
-    case clip_kind::zero: return stereo(frames);
-    case clip_kind::click: return effect_click(frames, rate, seed);
-    case clip_kind::laugh: return effect_laugh(frames, rate, seed);
-    case clip_kind::laugh_small: return effect_laugh_small(frames, rate, seed);
-    case clip_kind::money: return effect_money(frames, rate, seed);
-    case clip_kind::next_month: return effect_next_month(frames, rate, seed);
-    case clip_kind::talk: return effect_talk(frames, rate, seed);
-    case clip_kind::slap: return effect_slap(frames, rate, seed);
+    case clip_kind::zero:
+        return stereo(frames);
+    case clip_kind::click:
+        return effect_click(frames, rate, seed);
+    case clip_kind::laugh:
+        return effect_laugh(frames, rate, seed);
+    case clip_kind::laugh_small:
+        return effect_laugh_small(frames, rate, seed);
+    case clip_kind::money:
+        return effect_money(frames, rate, seed);
+    case clip_kind::next_month:
+        return effect_next_month(frames, rate, seed);
+    case clip_kind::talk:
+        return effect_talk(frames, rate, seed);
+    case clip_kind::slap:
+        return effect_slap(frames, rate, seed);
     case clip_kind::uke:
-        return render_applause(frames, rate, seed, {36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.35f, 0.08, 0.55, 0.2});
+        return render_applause(frames, rate, seed, { 36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.35f, 0.08, 0.55, 0.2 });
     case clip_kind::yayauke:
-        return render_applause(frames, rate, seed, {8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.0f, 0.05, 0.4, 0.12});
+        return render_applause(frames, rate, seed, { 8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.0f, 0.05, 0.4, 0.12 });
     }
     return stereo(frames);
 }
@@ -1778,21 +1874,25 @@ stereo render_effect(clip_kind kind, std::size_t frames, int rate, std::uint32_t
 std::optional<pcm_clip> synthesize(std::string_view name, double duration_s, int sample_rate)
 {
     std::optional<clip_kind> kind = kind_of(name);
-    if (!kind || !std::isfinite(duration_s) || duration_s < 0.0 || duration_s > synth_max_seconds ||
-        sample_rate < synth_min_rate || sample_rate > synth_max_rate)
+    if (!kind || !std::isfinite(duration_s) || duration_s < 0.0 || duration_s > synth_max_seconds
+        || sample_rate < synth_min_rate || sample_rate > synth_max_rate)
         return std::nullopt;
     auto frames = static_cast<std::size_t>(std::llround(duration_s * sample_rate));
     switch (*kind) {
-    case clip_kind::op: return render_song(title_theme(), frames, sample_rate);
-    case clip_kind::apart: return render_song(apartment_theme(), frames, sample_rate);
-    case clip_kind::manzaichoice: return render_song(preparation_theme(), frames, sample_rate);
+    case clip_kind::op:
+        return render_song(title_theme(), frames, sample_rate);
+    case clip_kind::apart:
+        return render_song(apartment_theme(), frames, sample_rate);
+    case clip_kind::manzaichoice:
+        return render_song(preparation_theme(), frames, sample_rate);
     case clip_kind::zero: {
         pcm_clip silence;
         silence.sample_rate = sample_rate;
         silence.samples.assign(2 * frames, 0);
         return silence;
     }
-    default: return to_pcm(render_effect(*kind, frames, sample_rate, name_seed(name)), sample_rate);
+    default:
+        return to_pcm(render_effect(*kind, frames, sample_rate, name_seed(name)), sample_rate);
     }
 }
 

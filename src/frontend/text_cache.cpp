@@ -45,7 +45,8 @@ std::string text_cache::open()
     if (!m_ttf_started)
         return std::string("komorebi: cannot start the font renderer: ") + TTF_GetError();
     if (!font(24))
-        return "komorebi: cannot open the font " + m_face.path + " (face " + std::to_string(m_face.index) + "): " + TTF_GetError();
+        return "komorebi: cannot open the font " + m_face.path + " (face " + std::to_string(m_face.index)
+            + "): " + TTF_GetError();
     return {};
 }
 
@@ -73,7 +74,8 @@ TTF_Font* text_cache::font(int px)
     return f;
 }
 
-const text_texture& text_cache::get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px, bool stale_ok)
+const text_texture& text_cache::get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
+    bool stale_ok)
 {
     font_px = std::clamp(font_px, 1, max_font_px);
     wrap_px = std::max(wrap_px, 0);

@@ -43,7 +43,8 @@ public:
     // object id with the component's place on it); font_px is the font size in pixels, wrap_px
     // the box width in pixels (0: no wrapping). With `stale_ok`, a texture of the same text at
     // another pixel size is good enough (drawn stretched while the window is being resized).
-    const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px, bool stale_ok = false);
+    const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
+        bool stale_ok = false);
 
     // Ends a drawn frame: textures unused for some frames are released.
     void end_frame();

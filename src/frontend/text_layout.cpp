@@ -29,12 +29,17 @@ std::vector<glyph> decode(std::string_view s)
     return out;
 }
 
-bool contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+bool contains(std::u32string_view set, char32_t c)
+{
+    return set.find(c) != std::u32string_view::npos;
+}
 
 // Punctuation that may hang past the right edge rather than start a line.
 constexpr std::u32string_view hanging = U"、。，．,.";
 // Characters that never start a line.
-constexpr std::u32string_view no_start = U"、。，．,.:;!?！？：；）］｝〕〉》」』】〙〗〟’”)]}ー〜～…‥・ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
+constexpr std::u32string_view no_start =
+    U"、。，．,.:;!?！？：；）］｝〕〉》」』】〙〗〟’”)]}"
+    U"ー〜～…‥・ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
 // Characters that never end a line.
 constexpr std::u32string_view no_end = U"（［｛〔〈《「『【〘〖〝‘“([{";
 
@@ -44,9 +49,13 @@ bool latin_word(char32_t c)
     return c > U' ' && c < 0x7f;
 }
 
-bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool space(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
-void break_paragraph(std::string_view para, int max_width, const text_layout::fit_fn& fit, std::vector<std::string>& out)
+void break_paragraph(std::string_view para, int max_width, const text_layout::fit_fn& fit,
+    std::vector<std::string>& out)
 {
     auto glyphs = decode(para);
     std::size_t start = 0;   // index into glyphs

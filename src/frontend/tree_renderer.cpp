@@ -1,8 +1,8 @@
 #include "frontend/tree_renderer.h"
 
+#include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
-#include "engine/animator.h"
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
@@ -37,7 +37,10 @@ float raster_scale(float v)
     return std::fabs(bucket - v) <= v * 0.002f ? v : bucket;
 }
 
-bool exact(float raster, float v) { return raster == v; }
+bool exact(float raster, float v)
+{
+    return raster == v;
+}
 
 pixel_rect intersect(const pixel_rect& a, const pixel_rect& b)
 {
@@ -51,9 +54,15 @@ bool overlaps(const pixel_rect& a, const pixel_rect& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0l, 255l)); }
+Uint8 byte(float v)
+{
+    return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0l, 255l));
+}
 
-SDL_Rect sdl(const pixel_rect& r) { return { r.x, r.y, r.w, r.h }; }
+SDL_Rect sdl(const pixel_rect& r)
+{
+    return { r.x, r.y, r.w, r.h };
+}
 
 // How far a state lifts its picture, in canvas pixels, `t` seconds into it: a hop that lands
 // every bob_period, plus a steady drift over the clip.
@@ -163,7 +172,8 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                 // A flat dim over everything: no texture needed, at any size.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
-                    byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b), byte(img->colour.a));
+                    byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b),
+                    byte(img->colour.a));
                 SDL_Rect r = sdl(dest);
                 SDL_RenderFillRect(m_renderer, &r);
                 ++m_stats.pictures;
@@ -177,8 +187,8 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
             auto* img = o.get<engine::image>();
             engine::color tint = img ? img->colour : engine::color {};
             if (!img || img->visible)
-                draw_picture(picture_painter::figure_picture(an->set()->name, an->state(), an->state_time()), dest, unit,
-                    tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
+                draw_picture(picture_painter::figure_picture(an->set()->name, an->state(), an->state_time()), dest,
+                    unit, tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
         }
         if (auto* sl = o.get<engine::slider>())
             draw_slider(dest, unit, sl->fraction(), state, sl->input == engine::slider_input::draggable);
@@ -224,7 +234,8 @@ void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, 
     ++m_stats.pictures;
 }
 
-void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state, bool knob_shown)
+void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state,
+    bool knob_shown)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
@@ -236,7 +247,8 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
     draw_picture(picture_painter::slider_track_name, track, unit, plain, state, false, false, track.w, track.h);
     int fill_w = static_cast<int>(std::lround(track.w * fraction));
     if (fill_w > 0) {
-        picture_texture t = m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
+        picture_texture t =
+            m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
         if (t.texture) {
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -255,7 +267,8 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
     draw_picture(picture_painter::slider_knob_name, k, unit, plain, state, false, false, knob, knob);
 }
 
-void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 ws, bool disabled)
+void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 ws,
+    bool disabled)
 {
     if (t.str().empty() || t.font_size() <= 0 || t.colour().a <= 0)
         return;

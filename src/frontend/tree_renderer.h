@@ -25,11 +25,11 @@ class scene;
 namespace frontend {
 
 struct frame_stats {
-    int objects = 0;            // objects visited and drawn
-    int pictures = 0;           // picture textures drawn
-    int texts = 0;              // text textures drawn
-    std::uint64_t texts_rasterised = 0;    // texts made anew in this frame
-    std::uint64_t pictures_painted = 0;    // pictures painted anew in this frame
+    int objects = 0;                      // objects visited and drawn
+    int pictures = 0;                     // picture textures drawn
+    int texts = 0;                        // text textures drawn
+    std::uint64_t texts_rasterised = 0;   // texts made anew in this frame
+    std::uint64_t pictures_painted = 0;   // pictures painted anew in this frame
 };
 
 class tree_renderer {
@@ -63,11 +63,12 @@ private:
     };
 
     void draw_object(engine::scene& scene, engine::game_object& o, context ctx);
-    void draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint, picture_state state,
-        bool flip_x, bool flip_y, int raster_w, int raster_h);
+    void draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint,
+        picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h);
     // A draggable slider has a knob; a display-only bar shows only its track and fill.
     void draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state, bool knob_shown);
-    void draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 world_scale, bool disabled);
+    void draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 world_scale,
+        bool disabled);
     void set_clip(const pixel_rect& r);
 
     SDL_Renderer* m_renderer;

@@ -136,9 +136,11 @@ void ribbon(cairo_t* cr, double x0, double x1, double y0, double y1, double u, c
     cairo_set_line_width(cr, std::max(0.6, 1.1 * u));
     set(cr, sun_pale, 0.85);
     cairo_move_to(cr, bx0 + st, y0 + bow + st);
-    cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y0 - bow * 0.3 + st, bx0 + (bx1 - bx0) * 0.7, y0 - bow * 0.3 + st, bx1 - st, y0 + bow + st);
+    cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y0 - bow * 0.3 + st, bx0 + (bx1 - bx0) * 0.7, y0 - bow * 0.3 + st,
+        bx1 - st, y0 + bow + st);
     cairo_move_to(cr, bx0 + st, y1 - st);
-    cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y1 - bow * 1.3 - st, bx0 + (bx1 - bx0) * 0.7, y1 - bow * 1.3 - st, bx1 - st, y1 - st);
+    cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y1 - bow * 1.3 - st, bx0 + (bx1 - bx0) * 0.7, y1 - bow * 1.3 - st,
+        bx1 - st, y1 - st);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
@@ -286,8 +288,10 @@ void paint_bubble(cairo_t* cr, const sheet& s)
         cairo_arc(cr, x + w - r, y + r + dy, r, -M_PI / 2, 0);
         cairo_arc(cr, x + w - r, y + h - r + dy, r, 0, M_PI / 2);
         cairo_line_to(cr, tx + tw / 2, y + h + dy);
-        cairo_curve_to(cr, tx + tw * 0.2, y + h + tail * 0.5 + dy, tx + tw * 0.05, y + h + tail * 0.8 + dy, tx - tw * 0.15, y + h + tail + dy);
-        cairo_curve_to(cr, tx - tw * 0.1, y + h + tail * 0.6 + dy, tx - tw * 0.3, y + h + tail * 0.3 + dy, tx - tw / 2, y + h + dy);
+        cairo_curve_to(cr, tx + tw * 0.2, y + h + tail * 0.5 + dy, tx + tw * 0.05, y + h + tail * 0.8 + dy,
+            tx - tw * 0.15, y + h + tail + dy);
+        cairo_curve_to(cr, tx - tw * 0.1, y + h + tail * 0.6 + dy, tx - tw * 0.3, y + h + tail * 0.3 + dy, tx - tw / 2,
+            y + h + dy);
         cairo_arc(cr, x + r, y + h - r + dy, r, M_PI / 2, M_PI);
         cairo_arc(cr, x + r, y + r + dy, r, M_PI, 3 * M_PI / 2);
         cairo_close_path(cr);
@@ -350,8 +354,8 @@ void paint_msgwindow(cairo_t* cr, const sheet& s)
         // Leaves over the top of the window, light falling between them.
         dice leaves(3);
         for (int i = 0; i < 7; ++i)
-            draw_leaf(cr, cx - d * 0.5 + i * d * 0.17, cy - d * 0.47 + leaves.range(-0.04, 0.05) * d, d * leaves.range(0.2, 0.28),
-                leaves.range(0.6, 2.4), i % 2 ? leaf : leaf_light);
+            draw_leaf(cr, cx - d * 0.5 + i * d * 0.17, cy - d * 0.47 + leaves.range(-0.04, 0.05) * d,
+                d * leaves.range(0.2, 0.28), leaves.range(0.6, 2.4), i % 2 ? leaf : leaf_light);
         fairy(cr, cx, cy + d * 0.06, d * 0.84);
         cairo_restore(cr);
         cairo_arc(cr, cx, cy, d / 2, 0, 2 * M_PI);
@@ -411,7 +415,8 @@ void paint_frame(cairo_t* cr, const sheet& s)
         const double corners[4][2] = { { m, m }, { s.w - m, m }, { s.w - m, s.h - m }, { m, s.h - m } };
         for (auto& c : corners) {
             double dx = c[0] < s.w / 2 ? 1 : -1, dy = c[1] < s.h / 2 ? 1 : -1;
-            draw_leaf(cr, c[0] + dx * leaf_len * 0.62, c[1] + dy * leaf_len * 0.08, leaf_len, dx > 0 ? -0.12 : M_PI + 0.12, leaf);
+            draw_leaf(cr, c[0] + dx * leaf_len * 0.62, c[1] + dy * leaf_len * 0.08, leaf_len,
+                dx > 0 ? -0.12 : M_PI + 0.12, leaf);
             draw_leaf(cr, c[0] + dx * leaf_len * 0.08, c[1] + dy * leaf_len * 0.62, leaf_len * 0.85,
                 dy > 0 ? M_PI / 2 + 0.12 * dx : -M_PI / 2 - 0.12 * dx, leaf_light);
             cairo_arc(cr, c[0] + dx * leaf_len * 0.1, c[1] + dy * leaf_len * 0.1, leaf_len * 0.16, 0, 2 * M_PI);

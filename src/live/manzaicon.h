@@ -33,44 +33,44 @@ public:
     // In declared order. Set in the scene unless marked per instance; the globals of the table
     // (program, guestrandom, seatnum, glvnum, mathtime, guestdata, shoutint, parareset, liveend)
     // live in g().manzaicon at the places noted.
-    engine::object_ref chara1;                 // the funny man on stage, named "chara1"
-    engine::object_ref chara2;                 // the straight man on stage, named "chara2"
-    engine::image* m_light = nullptr;          // the stage lighting overlay; disabled = house lights up
-    std::string lighton;                       // overlay picture while a duo performs
-    std::string lightoff;                      // overlay picture between acts
-    engine::object_ref seat;                   // the seating area; rows go under its second child
-    engine::object_template seatpre;           // first row template: a block of five seats
-    engine::object_ref seatp;                  // per instance: the row created last from seatpre
-    engine::object_template seatpre2;          // second row template: a block of five seats
-    engine::object_ref seatp2;                 // per instance: the row created last from seatpre2
+    engine::object_ref chara1;          // the funny man on stage, named "chara1"
+    engine::object_ref chara2;          // the straight man on stage, named "chara2"
+    engine::image* m_light = nullptr;   // the stage lighting overlay; disabled = house lights up
+    std::string lighton;                // overlay picture while a duo performs
+    std::string lightoff;               // overlay picture between acts
+    engine::object_ref seat;            // the seating area; rows go under its second child
+    engine::object_template seatpre;    // first row template: a block of five seats
+    engine::object_ref seatp;           // per instance: the row created last from seatpre
+    engine::object_template seatpre2;   // second row template: a block of five seats
+    engine::object_ref seatp2;          // per instance: the row created last from seatpre2
     // program: global
-    float count = 0;                           // per instance: the step timer, seconds
-    int count_frames = 0;                      // per instance: whole frames of the step timer
+    float count = 0;        // per instance: the step timer, seconds
+    int count_frames = 0;   // per instance: whole frames of the step timer
     // guestrandom, seatnum, glvnum: global
-    bool netaon = false;                       // per instance: a routine is being played
-    engine::slider* times = nullptr;           // the time bar of the current act
-    engine::slider* stas = nullptr;            // the shout energy bar (maximum 100)
-    float timecount = 0;                       // per instance: remaining planned time of the act
-    float stacount = 0;                        // per instance: shout energy of the act
-    float time1 = 0;                           // per instance: planned length of acts 1 to 5
+    bool netaon = false;               // per instance: a routine is being played
+    engine::slider* times = nullptr;   // the time bar of the current act
+    engine::slider* stas = nullptr;    // the shout energy bar (maximum 100)
+    float timecount = 0;               // per instance: remaining planned time of the act
+    float stacount = 0;                // per instance: shout energy of the act
+    float time1 = 0;                   // per instance: planned length of acts 1 to 5
     float time2 = 0;
     float time3 = 0;
     float time4 = 0;
     float time5 = 0;
-    engine::text* namet = nullptr;             // the act caption
-    int netacount = 0;                         // per instance: acts in the line-up
+    engine::text* namet = nullptr;   // the act caption
+    int netacount = 0;               // per instance: acts in the line-up
     // mathtime, guestdata, shoutint: global
-    int netan = 0;                             // per instance: routine position 0-2 played or evaluated
-    int den = 0;                               // per instance: act index 0-4 played or evaluated
+    int netan = 0;   // per instance: routine position 0-2 played or evaluated
+    int den = 0;     // per instance: act index 0-4 played or evaluated
     // parareset: global
-    int mathno = 0;                            // per instance: progress of the fast-forward, 0-15
-    engine::object_ref skipbutton;             // the skip button
-    engine::object_template anapre;            // the announcer's bubble template
+    int mathno = 0;                   // per instance: progress of the fast-forward, 0-15
+    engine::object_ref skipbutton;    // the skip button
+    engine::object_template anapre;   // the announcer's bubble template
     // liveend: global
-    engine::object_ref apartcom;               // the hub, shown again when the show ends
-    engine::audio_mixer* mixer = nullptr;      // the game's mixer, parameter "bgm"
-    float volume = 0;                          // per instance: music volume read at preparation, dB
-    float downf = 0;                           // per instance: music volume while being lowered, dB
+    engine::object_ref apartcom;            // the hub, shown again when the show ends
+    engine::audio_mixer* mixer = nullptr;   // the game's mixer, parameter "bgm"
+    float volume = 0;                       // per instance: music volume read at preparation, dB
+    float downf = 0;                        // per instance: music volume while being lowered, dB
 
     // The preparation (manzaicon.cpp).
     void seatbuild(int line);

@@ -12,22 +12,32 @@
 namespace game {
 
 struct toguest {
-    int gei = 0;        // funny man's style
-    int boke = 0;       // type of the funny man's routine
-    int tuk = 0;        // type of the retort; 0 when none
-    int bhana = 0;      // funny man's charm
-    int thana = 0;      // straight man's charm
-    std::string tubo1;  // funny man's name
-    std::string tubo2;  // straight man's name
+    int gei = 0;         // funny man's style
+    int boke = 0;        // type of the funny man's routine
+    int tuk = 0;         // type of the retort; 0 when none
+    int bhana = 0;       // funny man's charm
+    int thana = 0;       // straight man's charm
+    std::string tubo1;   // funny man's name
+    std::string tubo2;   // straight man's name
     int shout = 0;
-    int dmg = 0;        // strength of the routine
-    int dmgmath = 0;    // strength of the retort in percent; 0 reads as 105
+    int dmg = 0;       // strength of the routine
+    int dmgmath = 0;   // strength of the retort in percent; 0 reads as 105
 
     toguest() = default;
     toguest(int g_gei, int g_boke, int g_tuk, int g_bhana, int g_thana, std::string g_tubo1, std::string g_tubo2,
         int g_shout, int g_dmg, int g_dmgmath)
-        : gei(g_gei), boke(g_boke), tuk(g_tuk), bhana(g_bhana), thana(g_thana), tubo1(std::move(g_tubo1))
-        , tubo2(std::move(g_tubo2)), shout(g_shout), dmg(g_dmg), dmgmath(g_dmgmath) { }
+        : gei(g_gei)
+        , boke(g_boke)
+        , tuk(g_tuk)
+        , bhana(g_bhana)
+        , thana(g_thana)
+        , tubo1(std::move(g_tubo1))
+        , tubo2(std::move(g_tubo2))
+        , shout(g_shout)
+        , dmg(g_dmg)
+        , dmgmath(g_dmgmath)
+    {
+    }
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(toguest, gei, boke, tuk, bhana, thana, tubo1, tubo2, shout, dmg, dmgmath)

@@ -219,7 +219,8 @@ apartment_panel build_apartment_panel(game_object& hub)
     // screen while the purchases and the dunning letter are explained.
     auto& apart = panel(hub, "apart", hub_panel_at, hub_panel_size, "アパート", hub_panel_title_y);
     apart.set_shown(false);
-    out.cmbutton = &push_button(apart, "cmbutton", "button", { 0, 304 }, { 380, 70 }, "宣伝・増築", 28, "cmbutton", nullptr);
+    out.cmbutton =
+        &push_button(apart, "cmbutton", "button", { 0, 304 }, { 380, 70 }, "宣伝・増築", 28, "cmbutton", nullptr);
 
     auto& list_frame = picture(apart, "apartno", "frame", sub_panel_at, { 620, 680 });
     scrolling_box(list_frame, "content", { 0, 0 }, { 600, 660 }, 10, 10);

@@ -11,13 +11,13 @@ class cmcon;
 
 struct apartment_panel {
     engine::game_object* apart = nullptr;
-    engine::game_object* apartno = nullptr;        // the room list's frame; its vertical list holds the entries
+    engine::game_object* apartno = nullptr;   // the room list's frame; its vertical list holds the entries
     engine::object_template roomnonode;
     engine::game_object* room = nullptr;
     engine::game_object* charastatus = nullptr;
     engine::game_object* cm = nullptr;
-    cmcon* publicity = nullptr;                    // its main-button references are the hub's to set
-    engine::game_object* cmbutton = nullptr;       // the publicity switch, bound by the hub
+    cmcon* publicity = nullptr;                // its main-button references are the hub's to set
+    engine::game_object* cmbutton = nullptr;   // the publicity switch, bound by the hub
 };
 
 apartment_panel build_apartment_panel(engine::game_object& hub);

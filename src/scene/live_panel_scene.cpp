@@ -53,8 +53,10 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     // Over the two choices, leaving the proposal in sight above it.
     auto& ask = picture(agree, "window", "popup", { 0, -236 }, { 580, 230 });
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, { 0, 22 }, { 520, 84 });
-    push_button(ask, "yes", "button", { -135, -62 }, { 220, 76 }, "はい", 30, "agreeyes", [&hubcon] { hubcon.agreeyes(); });
-    push_button(ask, "no", "button", { 135, -62 }, { 220, 76 }, "いいえ", 30, "agreeno", [&hubcon] { hubcon.agreeno(); });
+    push_button(ask, "yes", "button", { -135, -62 }, { 220, 76 }, "はい", 30, "agreeyes",
+        [&hubcon] { hubcon.agreeyes(); });
+    push_button(ask, "no", "button", { 135, -62 }, { 220, 76 }, "いいえ", 30, "agreeno",
+        [&hubcon] { hubcon.agreeno(); });
 
     out.manzai = &manzai;
     out.manzaiop = &op;

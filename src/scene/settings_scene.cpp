@@ -42,7 +42,8 @@ settings_panel build_settings(engine::game_object& root)
     constexpr row_stack rows { 150, 120 };
     auto& bgm = volume_slider(config, "bgms", "音楽", rows.y(0));
     auto& se = volume_slider(config, "ses", "効果音", rows.y(1));
-    push_button(config, "seon", "button", { 0, -110 }, { 320, 90 }, "音をためす", 30, "seon", [&volume] { volume.seon(); });
+    push_button(config, "seon", "button", { 0, -110 }, { 320, 90 }, "音をためす", 30, "seon",
+        [&volume] { volume.seon(); });
     label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, -240 }, { 560, 60 }, faded_ink);
 
     volume.bgms = &bgm;

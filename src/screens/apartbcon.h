@@ -16,9 +16,9 @@ namespace game {
 class apartbcon final : public game_component {
 public:
     // Set in the scene.
-    engine::text* rent = nullptr;     // "月 60,000円"
-    engine::text* pay = nullptr;      // the rent-status label
-    engine::object_ref unpaid;        // the dunning-letter button
+    engine::text* rent = nullptr;   // "月 60,000円"
+    engine::text* pay = nullptr;    // the rent-status label
+    engine::object_ref unpaid;      // the dunning-letter button
 
     // Bound to the detail's buttons.
     void rentup();

@@ -23,8 +23,9 @@ bool is_shown(const engine::object_ref& panel)
 
 constexpr const char* short_of_money = "お金が足りませんよ！！";
 constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
-constexpr const char* opening_words = "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
-                                      "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+constexpr const char* opening_words =
+    "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
+    "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
 // The overview's five fixed elements; a line-up chooser still open is the sixth child.
 constexpr std::size_t overview_elements = 5;
 
@@ -181,8 +182,9 @@ void buttoncon::game_end()
 
 std::string buttoncon::proposal_text(const status_globals& s)
 {
-    return "さあ！　おおやさん！\n今月もお笑いライブを開きましょう！\n\n今月は「" + s.guesttype + "」なお客さんが多めで\n「"
-        + std::to_string(s.guestint) + "人」くらい来場すると思われます。\n\n設備など諸々の費用は" + engine::thousands(s.cost)
+    return "さあ！　おおやさん！\n今月もお笑いライブを開きましょう！\n\n今月は「" + s.guesttype
+        + "」なお客さんが多めで\n「" + std::to_string(s.guestint)
+        + "人」くらい来場すると思われます。\n\n設備など諸々の費用は" + engine::thousands(s.cost)
         + "円\nギャラは一人当たり" + engine::thousands(s.guara) + "円かかりますが\nお笑いライブを開きますか？";
 }
 

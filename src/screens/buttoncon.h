@@ -20,23 +20,23 @@ namespace game {
 class buttoncon final : public game_component {
 public:
     // Set in the scene, in this order.
-    engine::object_ref apart;                // the apartment panel
-    engine::object_ref manzai;               // the live panel
-    engine::object_ref config;               // the settings panel
-    engine::object_ref apartno;              // the room list; its vertical list holds the entries
-    engine::object_template roomnonode;      // a room entry
-    engine::object_ref room;                 // the room detail
-    engine::object_ref charastatus;          // the tenant detail
-    engine::object_ref cm;                   // the publicity and extension panel
-    engine::text* voiceonoff = nullptr;      // the guide switch's label
-    engine::object_ref manzaiop;             // the proposal sub-panel
-    engine::object_ref manzaichoice;         // the live overview sub-panel
-    engine::object_ref manzaiagree;          // "let the month pass?" dialog
-    engine::object_template msgpre;          // the proposal window (a speech bubble)
-    engine::object_ref msgp;                 // the proposal window created last
-    engine::object_ref manzaicom;            // the live show
-    engine::object_ref noclick;              // input blocker of the live opening
-    engine::text* cmlabel = nullptr;         // the publicity button's label
+    engine::object_ref apart;             // the apartment panel
+    engine::object_ref manzai;            // the live panel
+    engine::object_ref config;            // the settings panel
+    engine::object_ref apartno;           // the room list; its vertical list holds the entries
+    engine::object_template roomnonode;   // a room entry
+    engine::object_ref room;              // the room detail
+    engine::object_ref charastatus;       // the tenant detail
+    engine::object_ref cm;                // the publicity and extension panel
+    engine::text* voiceonoff = nullptr;   // the guide switch's label
+    engine::object_ref manzaiop;          // the proposal sub-panel
+    engine::object_ref manzaichoice;      // the live overview sub-panel
+    engine::object_ref manzaiagree;       // "let the month pass?" dialog
+    engine::object_template msgpre;       // the proposal window (a speech bubble)
+    engine::object_ref msgp;              // the proposal window created last
+    engine::object_ref manzaicom;         // the live show
+    engine::object_ref noclick;           // input blocker of the live opening
+    engine::text* cmlabel = nullptr;      // the publicity button's label
 
     // Main buttons.
     void apabutton();

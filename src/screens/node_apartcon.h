@@ -12,13 +12,13 @@ namespace game {
 class node_apartcon final : public game_component {
 public:
     // Set by the entry's template: the room detail and the parts of it an opening fills.
-    engine::object_ref room;                 // the room detail panel (carries apartbcon)
-    engine::text* title = nullptr;           // "101号室情報"
-    engine::object_ref tenants;              // the tenant list container
-    engine::object_ref charastatus;          // the tenant detail, inside the room detail
-    engine::text* summary = nullptr;         // the entry's own second line: tenants and rent
-    engine::object_template apart_charapre;  // one row of the tenant list
-    engine::object_ref cpre;                 // the row created last
+    engine::object_ref room;                  // the room detail panel (carries apartbcon)
+    engine::text* title = nullptr;            // "101号室情報"
+    engine::object_ref tenants;               // the tenant list container
+    engine::object_ref charastatus;           // the tenant detail, inside the room detail
+    engine::text* summary = nullptr;          // the entry's own second line: tenants and rent
+    engine::object_template apart_charapre;   // one row of the tenant list
+    engine::object_ref cpre;                  // the row created last
 
     // Bound to the entry's button: opens the room.
     void nobutton();

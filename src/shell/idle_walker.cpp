@@ -7,7 +7,8 @@
 
 namespace game {
 
-idle_walker::idle_walker(const std::array<std::string_view, 3>& lines, float first_timecount, float resume_at, float close)
+idle_walker::idle_walker(const std::array<std::string_view, 3>& lines, float first_timecount, float resume_at,
+    float close)
     : timecount(first_timecount)
     , m_lines(lines)
     , m_resume_at(resume_at)

@@ -35,8 +35,7 @@ void opbutton::update()
     // that opened the panel can belong to this same frame (a quick tap); that one is not a
     // second tap.
     auto* panel = creditobj.get();
-    if (!panel || !panel->shown() || !scene().pointer_pressed_this_frame()
-        || m_credit_opened_frame == scene().frame())
+    if (!panel || !panel->shown() || !scene().pointer_pressed_this_frame() || m_credit_opened_frame == scene().frame())
         return;
     g().soundman.mse = "se_click";
     panel->set_shown(false);

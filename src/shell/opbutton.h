@@ -13,10 +13,10 @@ namespace game {
 class opbutton final : public game_component {
 public:
     // Set in the scene.
-    engine::object_ref apartcom;            // the main screens (the hub)
-    engine::object_ref op;                  // the opening
-    engine::object_ref creditobj;           // the credits panel
-    engine::object_template privacypre;     // the privacy dialog
+    engine::object_ref apartcom;          // the main screens (the hub)
+    engine::object_ref op;                // the opening
+    engine::object_ref creditobj;         // the credits panel
+    engine::object_template privacypre;   // the privacy dialog
 
     // Bound to the title's buttons.
     void startb();

@@ -16,14 +16,14 @@ namespace game {
 class opcon final : public game_component {
 public:
     // Set in the scene.
-    engine::object_template koepre;                            // the fairy's bubble
-    engine::object_template talk1pre, talk2pre;                // the walkers' bubbles
-    engine::object_template poporopre, marutanpre, nukumopre;  // the walkers
+    engine::object_template koepre;                             // the fairy's bubble
+    engine::object_template talk1pre, talk2pre;                 // the walkers' bubbles
+    engine::object_template poporopre, marutanpre, nukumopre;   // the walkers
 
     // What is on screen.
-    engine::object_ref koep;                                   // the fairy's bubble
-    engine::object_ref poporotalkp, marutantalkp, nukumotalkp; // each walker's latest line
-    engine::object_ref poporop, marutanp, nukumop;             // the walkers
+    engine::object_ref koep;                                     // the fairy's bubble
+    engine::object_ref poporotalkp, marutantalkp, nukumotalkp;   // each walker's latest line
+    engine::object_ref poporop, marutanp, nukumop;               // the walkers
 
     // Where each walker's lines are created: the opening object's child at this position.
     static constexpr std::size_t marutan_anchor = 1;

@@ -9,8 +9,8 @@ namespace game {
 
 class poporocon final : public game_component {
 public:
-    int com = 0;        // walker_com; set by the opening
-    bool move = false;  // whether he steps this frame
+    int com = 0;         // walker_com; set by the opening
+    bool move = false;   // whether he steps this frame
 
 protected:
     void start() override;

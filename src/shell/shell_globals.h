@@ -21,9 +21,9 @@ struct soundman_globals {
 };
 
 struct msgcon_globals {
-    std::string msg;        // pending guide message; "" when none
-    float msgclose = 0;     // how long the next guide window stays; 0 never closes
-    bool msgsystem = true;  // the guide's on/off switch
+    std::string msg;         // pending guide message; "" when none
+    float msgclose = 0;      // how long the next guide window stays; 0 never closes
+    bool msgsystem = true;   // the guide's on/off switch
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(msgcon_globals, msg, msgclose, msgsystem)

@@ -12,7 +12,7 @@ namespace game {
 struct sound_clip {
     std::string_view name;
     float seconds;
-    const engine::audio_clip* soundman::* field;
+    const engine::audio_clip* soundman::*field;
 };
 
 // Music first, then the effects, each in name order.

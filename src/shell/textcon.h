@@ -25,9 +25,9 @@ public:
 
     // The reveal. Lengths are in UTF-16 code units.
     std::string currentText;
-    float timeUntilDisplay = 0;    // total reveal time of currentText
-    double timeElapsed = 1;        // the game clock when the reveal began (a point in time)
-    int lastUpdateCharacter = -1;  // characters shown at the last write of the text widget
+    float timeUntilDisplay = 0;     // total reveal time of currentText
+    double timeElapsed = 1;         // the game clock when the reveal began (a point in time)
+    int lastUpdateCharacter = -1;   // characters shown at the last write of the text widget
 
     // Bound to the end of the closing animation: the bubble goes away.
     void closewindow();

@@ -14,9 +14,9 @@ namespace game {
 class volumecon final : public game_component {
 public:
     // Set in the scene.
-    engine::slider* bgms = nullptr;        // music volume
-    engine::slider* ses = nullptr;         // effect volume
-    engine::audio_mixer* mixer = nullptr;  // exposes "bgm" and "se"
+    engine::slider* bgms = nullptr;         // music volume
+    engine::slider* ses = nullptr;          // effect volume
+    engine::audio_mixer* mixer = nullptr;   // exposes "bgm" and "se"
 
     // Bound to the sliders' value changes (the design's Changebgm and Changese).
     void change_bgm();

@@ -31,6 +31,6 @@ const gueststa* draw_guest(const std::vector<gueststa>& guests, int group, engin
 // {"charas": [...], "coms": [...], "guests": [...]}, every record an object keyed by its field
 // names; `cw` and `ctime` are arrays of three, `canm` the resource name.
 nlohmann::json catalogues_json(const std::vector<charasta>& charas, const std::vector<comsta>& coms,
-                               const std::vector<gueststa>& guests);
+    const std::vector<gueststa>& guests);
 
 }

@@ -9,15 +9,15 @@
 namespace game {
 
 struct charasta {
-    int cno = 0;        // comedian number, equal to the position in the roster
-    std::string cname;  // display name; also the key audience favourites and portraits look up
-    int cstyle = 0;     // 0 straight man; 1-6 funny man, in the manners 1/4, 2/5, 3/6
-    int cboke = 0;      // routine number known from the start
-    int csp = 0;        // charm
-    int cinc = 0;       // monthly income in yen on moving in
-    int cpop = 0;       // popularity `pop` needed before the comedian may move in
-    int crare = 0;      // percent chance per month turnover of moving in once eligible
-    std::string canm;   // resource name of the figure's animation set; "" for the placeholder
+    int cno = 0;         // comedian number, equal to the position in the roster
+    std::string cname;   // display name; also the key audience favourites and portraits look up
+    int cstyle = 0;      // 0 straight man; 1-6 funny man, in the manners 1/4, 2/5, 3/6
+    int cboke = 0;       // routine number known from the start
+    int csp = 0;         // charm
+    int cinc = 0;        // monthly income in yen on moving in
+    int cpop = 0;        // popularity `pop` needed before the comedian may move in
+    int crare = 0;       // percent chance per month turnover of moving in once eligible
+    std::string canm;    // resource name of the figure's animation set; "" for the placeholder
 };
 
 }

@@ -11,11 +11,11 @@
 namespace game {
 
 struct comsta {
-    int cno = 0;                      // routine number, equal to the position in the catalogue
-    int cdmg = 0;                     // strength: base laugh points, or a percentage for a retort
-    int ctype = 0;                    // 0 classic, 1 surreal, 2 gag routine; 3, 4, 5 the same retorts
-    std::array<std::string, 3> cw{};  // line texts
-    std::array<float, 3> ctime{};     // seconds each line stays up (and the show waits)
+    int cno = 0;                        // routine number, equal to the position in the catalogue
+    int cdmg = 0;                       // strength: base laugh points, or a percentage for a retort
+    int ctype = 0;                      // 0 classic, 1 surreal, 2 gag routine; 3, 4, 5 the same retorts
+    std::array<std::string, 3> cw {};   // line texts
+    std::array<float, 3> ctime {};      // seconds each line stays up (and the show waits)
 };
 
 // The routine's name in every list: its first line with the "\n" breaks removed and the parts

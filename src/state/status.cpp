@@ -100,7 +100,8 @@ engine::sequence status::addmember()
     auto& charas = g().charadatabase.charas;
     for (auto& r : s.rooms)
         if (std::find(r.rc.begin(), r.rc.end(), n) != r.rc.end()) {
-            show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno) + "号室に入居しました！！");
+            show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno)
+                + "号室に入居しました！！");
             g().soundman.mse = "se_nextmonth";
         }
     co_await engine::wait_seconds(3);
@@ -113,8 +114,8 @@ engine::sequence status::addmember()
 engine::sequence status::opmember(int opn)
 {
     auto& s = g().status;
-    show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n" + std::to_string(s.rooms[0].rno)
-        + "号室に入居しました！！");
+    show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n"
+        + std::to_string(s.rooms[0].rno) + "号室に入居しました！！");
     g().soundman.mse = "se_nextmonth";
     co_await engine::wait_seconds(3);
     if (opn < 3)

@@ -26,9 +26,9 @@ namespace game {
 inline constexpr int room_count = 10;
 inline constexpr int places_per_room = 5;
 
-std::string room_key(const char* field, int room_index);                 // "rent", 0 -> "rentdata01"
-std::string place_key(const char* field, int place, int room_index);     // "rcinc", 4, 9 -> "rcinc4data10"
-std::string routine_key(int comedian, int entry);                        // 1, 0 -> "netadata001data000"
+std::string room_key(const char* field, int room_index);               // "rent", 0 -> "rentdata01"
+std::string place_key(const char* field, int place, int room_index);   // "rcinc", 4, 9 -> "rcinc4data10"
+std::string routine_key(int comedian, int entry);                      // 1, 0 -> "netadata001data000"
 
 // When the status component is created: money, month, popularity, grades, the ten rooms, and
 // the empty line-up. Needs no catalogue.

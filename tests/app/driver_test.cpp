@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
 {
@@ -26,7 +26,8 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
         { {}, true, app::run_mode::windowed },
         { { "--help" }, true, app::run_mode::help },
         { { "--version" }, true, app::run_mode::version },
-        { { "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960", "--fullscreen" }, true, app::run_mode::windowed },
+        { { "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960", "--fullscreen" }, true,
+            app::run_mode::windowed },
         { { "--headless", "--script", "-" }, true, app::run_mode::headless },
         { { "--dump-catalogues" }, true, app::run_mode::dump_catalogues },
         { { "--headless" }, false, {} },
@@ -50,7 +51,8 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
         else
             EXPECT_FALSE(std::get<app::usage_error>(r).message.empty());
     }
-    auto full = std::get<app::options>(app::parse_options({ "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960" }));
+    auto full =
+        std::get<app::options>(app::parse_options({ "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960" }));
     EXPECT_EQ(*full.save_path, "/tmp/x.db");
     EXPECT_EQ(*full.seed, 7u);
     EXPECT_EQ(full.window->first, 540);
@@ -92,7 +94,8 @@ TEST(AppDriver, DumpIsOneJsonLineWithFrameAndTime)
 
 TEST(AppDriver, CommandsThatCannotBeCarriedOutStopTheRunNamingTheLine)
 {
-    for (std::string bad : { "frames x", "frames -1", "wait", "tap", "tap nosuchbutton", "tap-text 押せない", "set", "set nosuch.value 1", "screenshot /tmp/x.png", "fly" }) {
+    for (std::string bad : { "frames x", "frames -1", "wait", "tap", "tap nosuchbutton", "tap-text 押せない", "set",
+             "set nosuch.value 1", "screenshot /tmp/x.png", "fly" }) {
         auto r = drive("frames 1\n" + bad + "\ndump\n");
         EXPECT_EQ(r.result, app::driver_result::failed) << bad;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << bad << ": " << r.err;

@@ -119,7 +119,8 @@ TEST(EngineFormat, SeparatorsPaddingAndUtf16Units)
         std::int64_t n;
         std::string expect;
     };
-    for (auto& c : std::vector<case_> { { 0, "0" }, { 999, "999" }, { 1000, "1,000" }, { 60000, "60,000" }, { 99995000, "99,995,000" }, { -1234567, "-1,234,567" } })
+    for (auto& c : std::vector<case_> { { 0, "0" }, { 999, "999" }, { 1000, "1,000" }, { 60000, "60,000" },
+             { 99995000, "99,995,000" }, { -1234567, "-1,234,567" } })
         EXPECT_EQ(thousands(c.n), c.expect);
     EXPECT_EQ("data" + zero_pad(1, 2), "data01");
     EXPECT_EQ("data" + zero_pad(10, 2), "data10");
@@ -131,7 +132,9 @@ TEST(EngineFormat, SeparatorsPaddingAndUtf16Units)
     EXPECT_EQ(utf16_prefix(mixed, 0), "");
     EXPECT_EQ(utf16_prefix(mixed, 4), "ab\nあ");
     EXPECT_EQ(utf16_prefix(mixed, 99), mixed);
-    std::string astral = "a\xF0\x9F\x98\x80" "b";   // a character outside the BMP counts two
+    std::string astral =
+        "a\xF0\x9F\x98\x80"
+        "b";   // a character outside the BMP counts two
     EXPECT_EQ(utf16_length(astral), 4u);
     EXPECT_EQ(utf16_prefix(astral, 2), "a") << "a surrogate pair is never split";
 }

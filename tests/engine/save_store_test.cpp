@@ -23,13 +23,13 @@ using outcome = store_open_result::outcome;
 
 const std::string schema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float')), value NOT NULL)";
-const std::string ours = "PRAGMA application_id=" + std::to_string(sqlite_store::application_id) +
-                         "; PRAGMA user_version=1; " + schema + ";";
+const std::string ours = "PRAGMA application_id=" + std::to_string(sqlite_store::application_id)
+    + "; PRAGMA user_version=1; " + schema + ";";
 
 std::string read_bytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return { std::istreambuf_iterator<char>(in), {} };
 }
 
 void write_bytes(const fs::path& path, const std::string& bytes)
@@ -44,7 +44,8 @@ struct raw_db {
     void exec(const std::string& sql)
     {
         char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << " in " << sql;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "") << " in " << sql;
         sqlite3_free(error);
     }
     // Every row of a query, columns joined by '|'.
@@ -72,8 +73,8 @@ protected:
     void SetUp() override
     {
         auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("komorebi-save-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        dir = fs::temp_directory_path()
+            / ("komorebi-save-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = dir / "save.db";
@@ -88,8 +89,8 @@ protected:
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(dir)) {
             std::string name = entry.path().filename().string();
-            if (name.starts_with("save.db.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
-                !name.ends_with("-journal"))
+            if (name.starts_with("save.db.broken-") && !name.ends_with("-wal") && !name.ends_with("-shm")
+                && !name.ends_with("-journal"))
                 out.push_back(entry.path());
         }
         std::sort(out.begin(), out.end());
@@ -105,26 +106,27 @@ struct round_trip_case {
     const char* what;
     std::vector<std::pair<std::string, save_value>> writes;
     std::string key;
-    save_value fallback; // its kind says which getter reads
+    save_value fallback;   // its kind says which getter reads
     save_value expected;
 };
 
 const std::vector<round_trip_case> round_trip_cases = {
-    {"absent int key", {}, "month", 3, 3},
-    {"absent float key", {}, "sbgm", -80.0f, -80.0f},
-    {"int key read as float", {{"yen", 500}}, "yen", -1.0f, -1.0f},
-    {"float key read as int", {{"sse", -20.5f}}, "sse", 7, 7},
-    {"overwrite", {{"month", 3}, {"month", 4}}, "month", 0, 4},
-    {"overwrite an int with a float", {{"rentdata01", 60000}, {"rentdata01", 1.5f}}, "rentdata01", 0, 0},
-    {"the float that replaced an int", {{"rentdata01", 60000}, {"rentdata01", 1.5f}}, "rentdata01", 0.0f, 1.5f},
-    {"negative", {{"yen", -120000}}, "yen", 0, -120000},
-    {"largest money value", {{"yen", 99995000}}, "yen", 0, 99995000},
-    {"int extremes", {{"a", INT_MAX}, {"b", INT_MIN}}, "b", 0, INT_MIN},
-    {"silence volume", {{"sbgm", -80.0f}}, "sbgm", 0.0f, -80.0f},
-    {"float with no short decimal form", {{"sse", 0.1f}}, "sse", 0.0f, 0.1f},
-    {"stored zero is not the fallback", {{"flag", 0}}, "flag", 9, 0},
-    {"key with SQL and Japanese in it", {{"k'); DROP TABLE prefs; --ねた", 13}}, "k'); DROP TABLE prefs; --ねた", 0, 13},
-    {"empty key", {{"", 5}}, "", 0, 5},
+    { "absent int key", {}, "month", 3, 3 },
+    { "absent float key", {}, "sbgm", -80.0f, -80.0f },
+    { "int key read as float", { { "yen", 500 } }, "yen", -1.0f, -1.0f },
+    { "float key read as int", { { "sse", -20.5f } }, "sse", 7, 7 },
+    { "overwrite", { { "month", 3 }, { "month", 4 } }, "month", 0, 4 },
+    { "overwrite an int with a float", { { "rentdata01", 60000 }, { "rentdata01", 1.5f } }, "rentdata01", 0, 0 },
+    { "the float that replaced an int", { { "rentdata01", 60000 }, { "rentdata01", 1.5f } }, "rentdata01", 0.0f, 1.5f },
+    { "negative", { { "yen", -120000 } }, "yen", 0, -120000 },
+    { "largest money value", { { "yen", 99995000 } }, "yen", 0, 99995000 },
+    { "int extremes", { { "a", INT_MAX }, { "b", INT_MIN } }, "b", 0, INT_MIN },
+    { "silence volume", { { "sbgm", -80.0f } }, "sbgm", 0.0f, -80.0f },
+    { "float with no short decimal form", { { "sse", 0.1f } }, "sse", 0.0f, 0.1f },
+    { "stored zero is not the fallback", { { "flag", 0 } }, "flag", 9, 0 },
+    { "key with SQL and Japanese in it", { { "k'); DROP TABLE prefs; --ねた", 13 } }, "k'); DROP TABLE prefs; --ねた",
+        0, 13 },
+    { "empty key", { { "", 5 } }, "", 0, 5 },
 };
 
 save_value read(engine::save_store& store, const round_trip_case& c)
@@ -189,17 +191,17 @@ TEST_F(SaveStoreFiles, FrameWritesLandTogether)
 
     // Another connection is what the disk would show if the game died now.
     raw_db other(path);
-    EXPECT_EQ(other.rows("SELECT count(*) FROM prefs"), std::vector<std::string>{"0"});
+    EXPECT_EQ(other.rows("SELECT count(*) FROM prefs"), std::vector<std::string> { "0" });
 
     store.commit_frame();
     EXPECT_EQ(store.last_commit().result, engine::commit_result::outcome::committed);
     EXPECT_EQ(other.rows("SELECT key, kind, value FROM prefs ORDER BY key"),
-              (std::vector<std::string>{"month|int|7", "rentdata01|int|62000", "sbgm|float|-12.5", "yen|int|1500000"}));
+        (std::vector<std::string> { "month|int|7", "rentdata01|int|62000", "sbgm|float|-12.5", "yen|int|1500000" }));
 
     // Storing a value again replaces the row.
     store.set_int("month", 8);
     store.commit_frame();
-    EXPECT_EQ(other.rows("SELECT value FROM prefs WHERE key = 'month'"), std::vector<std::string>{"8"});
+    EXPECT_EQ(other.rows("SELECT value FROM prefs WHERE key = 'month'"), std::vector<std::string> { "8" });
 }
 
 TEST_F(SaveStoreFiles, FlushCommitsAtOnce)
@@ -208,7 +210,7 @@ TEST_F(SaveStoreFiles, FlushCommitsAtOnce)
     opened.store->set_float("sse", -3.0f);
     opened.store->flush();
     raw_db other(path);
-    EXPECT_EQ(other.rows("SELECT kind, value FROM prefs WHERE key = 'sse'"), std::vector<std::string>{"float|-3.0"});
+    EXPECT_EQ(other.rows("SELECT kind, value FROM prefs WHERE key = 'sse'"), std::vector<std::string> { "float|-3.0" });
 }
 
 TEST_F(SaveStoreFiles, FailedCommitKeepsWritesUntilItSucceeds)
@@ -216,7 +218,7 @@ TEST_F(SaveStoreFiles, FailedCommitKeepsWritesUntilItSucceeds)
     auto opened = open();
     auto& store = *opened.store;
     raw_db other(path);
-    other.exec("BEGIN IMMEDIATE"); // holds the write lock, as a stuck disk or another process would
+    other.exec("BEGIN IMMEDIATE");   // holds the write lock, as a stuck disk or another process would
 
     store.set_int("yen", 300);
     store.set_int("pop", 12);
@@ -227,11 +229,11 @@ TEST_F(SaveStoreFiles, FailedCommitKeepsWritesUntilItSucceeds)
     EXPECT_EQ(store.get_int("yen", 0), 300);
 
     other.exec("ROLLBACK");
-    store.set_int("flag", 1); // the next frame's writes join the kept ones
+    store.set_int("flag", 1);   // the next frame's writes join the kept ones
     store.commit_frame();
     EXPECT_EQ(store.last_commit().result, engine::commit_result::outcome::committed);
     EXPECT_EQ(other.rows("SELECT key, value FROM prefs ORDER BY key"),
-              (std::vector<std::string>{"flag|1", "pop|12", "yen|300"}));
+        (std::vector<std::string> { "flag|1", "pop|12", "yen|300" }));
 }
 
 // Writes that reach a deleted file would be lost on exit: SQLite refuses them, and so do we.
@@ -272,7 +274,7 @@ TEST_F(SaveStoreFiles, CommittedFrameSurvivesACrash)
         auto opened = open();
         opened.store->set_int("yen", 4200);
         opened.store->commit_frame();
-        opened.store->set_int("yen", 9999); // never committed
+        opened.store->set_int("yen", 9999);   // never committed
         ASSERT_TRUE(fs::exists(path.string() + "-wal"));
         fs::copy_file(path, copy);
         fs::copy_file(path.string() + "-wal", copy.string() + "-wal");
@@ -285,13 +287,16 @@ TEST_F(SaveStoreFiles, CommittedFrameSurvivesACrash)
 
 TEST_F(SaveStoreFiles, FileHasExactlyTheSaveSchema)
 {
-    { auto opened = open(); }
+    {
+        auto opened = open();
+    }
     raw_db other(path);
     EXPECT_EQ(other.rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name"),
-              (std::vector<std::string>{"table|prefs|prefs|" + schema, "index|sqlite_autoindex_prefs_1|prefs|NULL"}));
-    EXPECT_EQ(other.rows("PRAGMA application_id"), std::vector<std::string>{std::to_string(sqlite_store::application_id)});
-    EXPECT_EQ(other.rows("PRAGMA user_version"), std::vector<std::string>{"1"});
-    EXPECT_EQ(other.rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+        (std::vector<std::string> { "table|prefs|prefs|" + schema, "index|sqlite_autoindex_prefs_1|prefs|NULL" }));
+    EXPECT_EQ(other.rows("PRAGMA application_id"),
+        std::vector<std::string> { std::to_string(sqlite_store::application_id) });
+    EXPECT_EQ(other.rows("PRAGMA user_version"), std::vector<std::string> { "1" });
+    EXPECT_EQ(other.rows("PRAGMA journal_mode"), std::vector<std::string> { "wal" });
 }
 
 // ---- Opening and recovery ------------------------------------------------------------------
@@ -309,10 +314,10 @@ TEST_F(SaveStoreFiles, BlankFilesBecomeANewSave)
 {
     struct blank_case {
         const char* what;
-        std::optional<std::string> script; // empty: a 0-byte file
+        std::optional<std::string> script;   // empty: a 0-byte file
     };
-    for (const blank_case& c : {blank_case{"0-byte file", std::nullopt},
-                                blank_case{"database without tables", "PRAGMA user_version=3"}}) {
+    for (const blank_case& c : { blank_case { "0-byte file", std::nullopt },
+             blank_case { "database without tables", "PRAGMA user_version=3" } }) {
         SCOPED_TRACE(c.what);
         fs::remove(path);
         if (c.script)
@@ -349,35 +354,51 @@ struct recovery_case {
 };
 
 const recovery_case recovery_cases[] = {
-    {"garbage bytes", [](const fs::path& p) { write_bytes(p, std::string("\x7f" "ELF not a save at all\0\1\2", 25)); }},
-    {"text that starts like a database", [](const fs::path& p) { write_bytes(p, std::string("SQLite format 3\0 but short", 26)); }},
-    {"truncated database",
-     [](const fs::path& p) {
-         make_saved_game(p, 2000);
-         std::string bytes = read_bytes(p);
-         write_bytes(p, bytes.substr(0, bytes.size() / 2));
-     }},
-    {"database with a damaged page",
-     [](const fs::path& p) {
-         make_saved_game(p, 2000);
-         std::string bytes = read_bytes(p);
-         for (std::size_t i = 4096 * 3; i < 4096 * 4; ++i)
-             bytes[i] = '\x55';
-         write_bytes(p, bytes);
-     }},
-    {"another program's database", [](const fs::path& p) { raw_db(p).exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'hello')"); }},
-    {"our schema under another application id", [](const fs::path& p) { raw_db(p).exec("PRAGMA application_id=1234; PRAGMA user_version=1; " + schema); }},
-    {"prefs table of another layout",
-     [](const fs::path& p) {
-         raw_db(p).exec("PRAGMA application_id=" + std::to_string(sqlite_store::application_id) +
-                        "; PRAGMA user_version=1; CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
-     }},
-    {"an extra table", [](const fs::path& p) { raw_db(p).exec(ours + "CREATE TABLE extra (x)"); }},
-    {"a newer format version", [](const fs::path& p) { raw_db(p).exec(ours + "PRAGMA user_version=2"); }},
-    {"a row with a bad kind",
-     [](const fs::path& p) { raw_db(p).exec(ours + "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES ('yen', 'money', 5)"); }},
-    {"an int row holding text", [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 'lots')"); }},
-    {"an int row out of range", [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 5000000000)"); }},
+    { "garbage bytes",
+        [](const fs::path& p) {
+            write_bytes(p,
+                std::string("\x7f"
+                            "ELF not a save at all\0\1\2",
+                    25));
+        } },
+    { "text that starts like a database",
+        [](const fs::path& p) { write_bytes(p, std::string("SQLite format 3\0 but short", 26)); } },
+    { "truncated database",
+        [](const fs::path& p) {
+            make_saved_game(p, 2000);
+            std::string bytes = read_bytes(p);
+            write_bytes(p, bytes.substr(0, bytes.size() / 2));
+        } },
+    { "database with a damaged page",
+        [](const fs::path& p) {
+            make_saved_game(p, 2000);
+            std::string bytes = read_bytes(p);
+            for (std::size_t i = 4096 * 3; i < 4096 * 4; ++i)
+                bytes[i] = '\x55';
+            write_bytes(p, bytes);
+        } },
+    { "another program's database",
+        [](const fs::path& p) {
+            raw_db(p).exec(
+                "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'hello')");
+        } },
+    { "our schema under another application id",
+        [](const fs::path& p) { raw_db(p).exec("PRAGMA application_id=1234; PRAGMA user_version=1; " + schema); } },
+    { "prefs table of another layout",
+        [](const fs::path& p) {
+            raw_db(p).exec("PRAGMA application_id=" + std::to_string(sqlite_store::application_id)
+                + "; PRAGMA user_version=1; CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
+        } },
+    { "an extra table", [](const fs::path& p) { raw_db(p).exec(ours + "CREATE TABLE extra (x)"); } },
+    { "a newer format version", [](const fs::path& p) { raw_db(p).exec(ours + "PRAGMA user_version=2"); } },
+    { "a row with a bad kind",
+        [](const fs::path& p) {
+            raw_db(p).exec(ours + "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES ('yen', 'money', 5)");
+        } },
+    { "an int row holding text",
+        [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 'lots')"); } },
+    { "an int row out of range",
+        [](const fs::path& p) { raw_db(p).exec(ours + "INSERT INTO prefs VALUES ('yen', 'int', 5000000000)"); } },
 };
 
 TEST_F(SaveStoreFiles, UnusableFileIsMovedAsideUntouched)
@@ -438,14 +459,14 @@ TEST_F(SaveStoreFiles, MovingAsideNeverReplacesAnEarlierFile)
     for (const auto& p : moved)
         contents.push_back(read_bytes(p));
     std::sort(contents.begin(), contents.end());
-    EXPECT_EQ(contents, (std::vector<std::string>{"garbage 0", "garbage 1", "garbage 2"}));
+    EXPECT_EQ(contents, (std::vector<std::string> { "garbage 0", "garbage 1", "garbage 2" }));
 }
 
 TEST_F(SaveStoreFiles, UnusablePlaceGivesAWorkingMemoryStore)
 {
     write_bytes(dir / "plain-file", "x");
     fs::create_directories(dir / "folder.db");
-    for (const fs::path& place : {dir / "plain-file" / "komorebi" / "save.db", dir / "folder.db", fs::path()}) {
+    for (const fs::path& place : { dir / "plain-file" / "komorebi" / "save.db", dir / "folder.db", fs::path() }) {
         SCOPED_TRACE(place.string());
         path = place;
         auto opened = open();
@@ -469,16 +490,16 @@ TEST_F(SaveStoreFiles, UnusablePlaceGivesAWorkingMemoryStore)
 TEST(SaveStoreDefaultPath, FollowsXdgDataHome)
 {
     struct env_case {
-        const char* xdg;  // nullptr: unset
-        const char* home; // nullptr: unset
+        const char* xdg;    // nullptr: unset
+        const char* home;   // nullptr: unset
         fs::path expected;
     };
     const env_case cases[] = {
-        {"/data", "/home/a", "/data/komorebi/save.db"},
-        {"", "/home/a", "/home/a/.local/share/komorebi/save.db"},
-        {"relative/dir", "/home/a", "/home/a/.local/share/komorebi/save.db"},
-        {nullptr, "/home/a", "/home/a/.local/share/komorebi/save.db"},
-        {nullptr, nullptr, ""},
+        { "/data", "/home/a", "/data/komorebi/save.db" },
+        { "", "/home/a", "/home/a/.local/share/komorebi/save.db" },
+        { "relative/dir", "/home/a", "/home/a/.local/share/komorebi/save.db" },
+        { nullptr, "/home/a", "/home/a/.local/share/komorebi/save.db" },
+        { nullptr, nullptr, "" },
     };
     auto saved = [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);

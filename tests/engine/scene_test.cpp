@@ -1,13 +1,13 @@
 // The engine's lifecycle contract, checked by ticking a scene by hand: the order of hooks and
 // frame phases, when components start, deferred removal, and timed sequences.
 
-#include "engine_fixture.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/slider.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,11 @@ using engine_test::fixture;
 // Logs every hook into a shared list, as "name:hook".
 class probe final : public component {
 public:
-    probe(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) { }
+    probe(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
     std::function<void(probe&)> on_update;
 
     void awake() override { m_log.push_back(m_name + ":awake"); }
@@ -66,7 +70,7 @@ TEST(EngineScene, BuildWakesParentsFirstThenFramesStartBeforeUpdateInSceneOrder)
     f.scene.build([&](game_object& root) {
         auto& a = root.add_child("a");
         auto& b = a.add_child("b");
-        b.add<probe>("b", log);       // created before its parent's component
+        b.add<probe>("b", log);   // created before its parent's component
         a.add<probe>("a", log);
         root.add_child("c").add<probe>("c", log);
     });
@@ -103,8 +107,8 @@ TEST(EngineScene, EnableOnEachHiddenToShownChangeAndStartOnceWhenFirstShown)
     std::vector<step> steps {
         { [&] { panel->set_shown(true); }, { "p:enable", "p:start", "p:update" } },
         { [&] { inner->set_shown(false); }, { "p:disable" } },
-        { [&] { panel->set_shown(false); }, {} },   // already hidden in the hierarchy
-        { [&] { inner->set_shown(true); }, {} },    // still under a hidden parent
+        { [&] { panel->set_shown(false); }, {} },                          // already hidden in the hierarchy
+        { [&] { inner->set_shown(true); }, {} },                           // still under a hidden parent
         { [&] { panel->set_shown(true); }, { "p:enable", "p:update" } },   // no second start
         { [&] { panel->set_shown(true); }, { "p:update" } },
     };
@@ -193,7 +197,9 @@ TEST(EngineSequence, RunsToFirstWaitAtOnceAndResumesOnWholeFrames)
         for (auto& l : log)
             if (l.rfind("s:", 0) == 0)
                 steps.push_back(l);
-        EXPECT_EQ(steps, (std::vector<std::string> { "s:0@5", "s:1@" + std::to_string(5 + c.first_frames), "s:2@" + std::to_string(end) }))
+        EXPECT_EQ(steps,
+            (std::vector<std::string> { "s:0@5", "s:1@" + std::to_string(5 + c.first_frames),
+                "s:2@" + std::to_string(end) }))
             << "waits " << c.first << " and " << c.second;
     }
 }
@@ -286,7 +292,8 @@ TEST(EngineWidgets, SliderClampsAndCallsBackOnlyOnAChange)
         float expect;
         int calls;
     };
-    std::vector<slider_case> cases { { -80, -80, 0 }, { -200, -80, 0 }, { -40, -40, 1 }, { -40, -40, 1 }, { 10, 0, 2 }, { 5, 0, 2 }, { -79.5f, -79.5f, 3 } };
+    std::vector<slider_case> cases { { -80, -80, 0 }, { -200, -80, 0 }, { -40, -40, 1 }, { -40, -40, 1 }, { 10, 0, 2 },
+        { 5, 0, 2 }, { -79.5f, -79.5f, 3 } };
     for (auto& c : cases) {
         s->set_value(c.set);
         EXPECT_FLOAT_EQ(s->value(), c.expect) << "set " << c.set;
@@ -360,7 +367,7 @@ TEST(EngineInput, TopmostTapTargetWinsAndABlockerSwallowsTheTap)
 TEST(EngineInput, PointerPressedThisFrameLastsOneFrame)
 {
     fixture f;
-    f.scene.build([](game_object&) { });
+    f.scene.build([](game_object&) {});
     f.scene.pointer_down({ 0, 0 });
     struct watcher final : component {
         std::vector<bool> seen;

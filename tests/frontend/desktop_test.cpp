@@ -6,7 +6,8 @@ namespace {
 
 TEST(FrontendDesktop, TheDefaultWindowIsPortraitAndFitsTheScreen)
 {
-    const int screens[][2] = { { 1920, 1080 }, { 1366, 768 }, { 2560, 1440 }, { 1080, 1920 }, { 3840, 2160 }, { 800, 600 } };
+    const int screens[][2] = { { 1920, 1080 }, { 1366, 768 }, { 2560, 1440 }, { 1080, 1920 }, { 3840, 2160 },
+        { 800, 600 } };
     for (auto& s : screens) {
         auto [w, h] = frontend::default_window_size(s[0], s[1]);
         EXPECT_LE(h, s[1]) << s[0] << "x" << s[1];

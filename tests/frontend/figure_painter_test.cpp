@@ -85,7 +85,10 @@ struct canvas {
     }
 };
 
-int alpha(std::uint32_t px) { return static_cast<int>(px >> 24); }
+int alpha(std::uint32_t px)
+{
+    return static_cast<int>(px >> 24);
+}
 
 struct bounds {
     int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
@@ -136,7 +139,8 @@ double difference(const frame& a, const frame& b)
     for (std::size_t i = 0; i < a.px.size(); ++i) {
         int d = 0;
         for (int shift = 0; shift < 32; shift += 8)
-            d = std::max(d, std::abs(static_cast<int>((a.px[i] >> shift) & 255) - static_cast<int>((b.px[i] >> shift) & 255)));
+            d = std::max(d,
+                std::abs(static_cast<int>((a.px[i] >> shift) & 255) - static_cast<int>((b.px[i] >> shift) & 255)));
         differ += d > 24;
     }
     return static_cast<double>(differ) / static_cast<double>(box_w * box_h);
@@ -343,7 +347,8 @@ TEST(FrontendFigurePainter, ANegativeXScaleMirrorsTheFigure)
         frame flipped = plain;
         for (int y = 0; y < box_h; ++y)
             for (int x = 0; x < box_w; ++x)
-                flipped.px[static_cast<std::size_t>(y * box_w + x)] = plain.px[static_cast<std::size_t>(y * box_w + box_w - 1 - x)];
+                flipped.px[static_cast<std::size_t>(y * box_w + x)] =
+                    plain.px[static_cast<std::size_t>(y * box_w + box_w - 1 - x)];
         EXPECT_LT(block_difference(mirrored, flipped), 0.002) << name;
         EXPECT_GT(block_difference(mirrored, plain), 0.05) << name;
     }
@@ -380,7 +385,8 @@ TEST(FrontendFigurePictures, FiguresArePaintedAsCachedPicturesOneFrameAtATime)
     for (auto bad : { "figure/20_nobody/stop/0", "figure/1_poporo/stop/x", "figure/1_poporo", "figure//stop/0" })
         EXPECT_FALSE(picture_painter::knows(bad)) << bad;
 
-    auto painted = picture_painter::paint("figure/3_nukumo/run/2", 120, 215, 1, engine::color {}, frontend::picture_state::normal);
+    auto painted =
+        picture_painter::paint("figure/3_nukumo/run/2", 120, 215, 1, engine::color {}, frontend::picture_state::normal);
     ASSERT_TRUE(painted.has_value());
     std::size_t covered = 0;
     for (auto p : painted->pixels)

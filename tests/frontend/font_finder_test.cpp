@@ -67,8 +67,9 @@ TEST(FrontendFontFinder, TheGameWithoutAJapaneseFontNamesThePackageAndExits1)
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << (dir / "cache").string()
                                       << "</cachedir></fontconfig>\n";
-    std::string cmd = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-        + std::string(KOMOREBI_BINARY) + " --save " + (dir / "save.db").string() + " 2>" + (dir / "err.txt").string();
+    std::string cmd = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string()
+        + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(KOMOREBI_BINARY) + " --save "
+        + (dir / "save.db").string() + " 2>" + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

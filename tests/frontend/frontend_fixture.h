@@ -77,8 +77,8 @@ public:
 }
 
 // Skips the test when no Japanese font is installed; otherwise binds `face` to it.
-#define FRONTEND_REQUIRE_FONT(face)                                         \
-    auto face##_found = frontend_test::japanese_font();                     \
-    if (!face##_found)                                                      \
-        GTEST_SKIP() << "no Japanese font installed (fonts-noto-cjk)";      \
+#define FRONTEND_REQUIRE_FONT(face)                                                                                    \
+    auto face##_found = frontend_test::japanese_font();                                                                \
+    if (!face##_found)                                                                                                 \
+        GTEST_SKIP() << "no Japanese font installed (fonts-noto-cjk)";                                                 \
     const frontend::font_face& face = *face##_found

@@ -18,12 +18,12 @@ struct fit_case {
 TEST(FrontendLetterbox, FitsTheCanvasCentredWithBars)
 {
     const fit_case cases[] = {
-        { 720, 1280, { 0, 0, 720, 1280 }, 1.0f },      // exact
-        { 360, 640, { 0, 0, 360, 640 }, 0.5f },        // half size
-        { 1440, 2560, { 0, 0, 1440, 2560 }, 2.0f },    // HiDPI
+        { 720, 1280, { 0, 0, 720, 1280 }, 1.0f },                // exact
+        { 360, 640, { 0, 0, 360, 640 }, 0.5f },                  // half size
+        { 1440, 2560, { 0, 0, 1440, 2560 }, 2.0f },              // HiDPI
         { 1920, 1080, { 656, 0, 608, 1080 }, 1080 / 1280.0f },   // landscape: bars left and right
-        { 720, 1600, { 0, 160, 720, 1280 }, 1.0f },    // tall: bars above and below
-        { 541, 961, { 0, 0, 541, 961 }, 961 / 1280.0f },  // odd sizes round to whole pixels
+        { 720, 1600, { 0, 160, 720, 1280 }, 1.0f },              // tall: bars above and below
+        { 541, 961, { 0, 0, 541, 961 }, 961 / 1280.0f },         // odd sizes round to whole pixels
     };
     for (auto& c : cases) {
         letterbox box(c.w, c.h);
@@ -34,7 +34,8 @@ TEST(FrontendLetterbox, FitsTheCanvasCentredWithBars)
 
 TEST(FrontendLetterbox, WindowPixelsAndCanvasRoundTrip)
 {
-    const int sizes[][2] = { { 720, 1280 }, { 540, 960 }, { 1920, 1080 }, { 1000, 1000 }, { 333, 2000 }, { 2880, 5120 } };
+    const int sizes[][2] = { { 720, 1280 }, { 540, 960 }, { 1920, 1080 }, { 1000, 1000 }, { 333, 2000 },
+        { 2880, 5120 } };
     const engine::vec2 points[] = { { 0, 0 }, { -360, 640 }, { 360, -640 }, { 123.5f, -77.25f }, { -359, -639 } };
     for (auto& s : sizes) {
         letterbox box(s[0], s[1]);

@@ -10,9 +10,9 @@ namespace {
 using frontend::picture_painter;
 using frontend::picture_state;
 
-const char* const vocabulary[] = { "backdrop_title", "backdrop_apartment", "house", "room_built", "room_unbuilt", "panel",
-    "panel_dark", "header", "button", "button_round", "button_close", "bubble", "msgwindow", "popup", "blocker", "coin",
-    "leaf", "star", "curtain", "seat", "frame" };
+const char* const vocabulary[] = { "backdrop_title", "backdrop_apartment", "house", "room_built", "room_unbuilt",
+    "panel", "panel_dark", "header", "button", "button_round", "button_close", "bubble", "msgwindow", "popup",
+    "blocker", "coin", "leaf", "star", "curtain", "seat", "frame" };
 
 double coverage(const frontend::painted_picture& p)
 {

@@ -83,8 +83,9 @@ TEST_F(FrontendScreenshot, TheHeadlessDriverShootsTheTitleScreenWithoutADisplay)
     auto png = dir / "frame.png";
     std::ofstream(script) << "frames 3\nscreenshot " << png.string() << "\nquit\n";
     // No display at all: the screenshot needs none.
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(KOMOREBI_BINARY)
-        + " --headless --seed 1 --save " + (dir / "save.db").string() + " --script " + script.string() + " >/dev/null 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+        + std::string(KOMOREBI_BINARY) + " --headless --seed 1 --save " + (dir / "save.db").string() + " --script "
+        + script.string() + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -63,7 +63,7 @@ std::string case_name(const testing::TestParamInfo<clip_case>& info)
     return info.param.name;
 }
 
-constexpr int minus_1_dbfs = 29204; // 32768 * 10^(-1/20)
+constexpr int minus_1_dbfs = 29204;   // 32768 * 10^(-1/20)
 
 double dbfs(double level)
 {
@@ -104,12 +104,12 @@ const pcm_clip& rendered(const clip_case& c)
     if (it == cache.end()) {
         std::optional<pcm_clip> clip = synthesize(c.name, c.seconds);
         EXPECT_TRUE(clip.has_value()) << c.name;
-        it = cache.emplace(c.name, clip.value_or(pcm_clip{})).first;
+        it = cache.emplace(c.name, clip.value_or(pcm_clip {})).first;
     }
     return it->second;
 }
 
-class SynthClip : public testing::TestWithParam<clip_case> {};
+class SynthClip : public testing::TestWithParam<clip_case> { };
 
 TEST_P(SynthClip, HasTheDeclaredLengthInStereo)
 {
@@ -157,7 +157,7 @@ TEST_P(SynthClip, IsAudibleWithoutClipping)
 INSTANTIATE_TEST_SUITE_P(Synth, SynthClip, testing::ValuesIn(all_clips), case_name);
 
 // Music loops; an effect is played once and cut at its length.
-class SynthEffect : public testing::TestWithParam<clip_case> {};
+class SynthEffect : public testing::TestWithParam<clip_case> { };
 
 TEST_P(SynthEffect, EndsInSilence)
 {
@@ -183,7 +183,7 @@ void PrintTo(const loop_case& c, std::ostream* os)
     *os << c.name << " (" << c.seconds << " s at " << c.rate << " Hz)";
 }
 
-class SynthLoop : public testing::TestWithParam<loop_case> {};
+class SynthLoop : public testing::TestWithParam<loop_case> { };
 
 // The jump from the last frame back to the first is no larger than the signal's ordinary steps.
 // Also at other lengths and rates: the tempo follows the length, so the loop must still close.
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Synth, SynthLoop, testing::ValuesIn(loop_cases()),
 
 TEST(SynthArguments, UnknownNamesGiveNothing)
 {
-    for (const char* name : {"", "bgm", "BGM_OP", "se_talk4", "se_click ", "bgm_op\n"})
+    for (const char* name : { "", "bgm", "BGM_OP", "se_talk4", "se_click ", "bgm_op\n" })
         EXPECT_FALSE(synthesize(name, 1.0).has_value()) << '"' << name << '"';
 }
 
@@ -260,7 +260,7 @@ TEST(SynthArguments, OtherSampleRatesGiveTheSameSounds)
     for (const clip_case& c : all_clips) {
         if (c.type != kind::effect)
             continue;
-        for (int rate : {frontend::synth_min_rate, 22050, 48000}) {
+        for (int rate : { frontend::synth_min_rate, 22050, 48000 }) {
             std::optional<pcm_clip> clip = synthesize(c.name, c.seconds, rate);
             ASSERT_TRUE(clip.has_value());
             EXPECT_EQ(clip->sample_rate, rate);

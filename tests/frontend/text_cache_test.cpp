@@ -40,7 +40,11 @@ TEST(FrontendTextCache, RasterisesATextOnlyWhenWhatItShowsChanges)
         { "nothing changed", [] {}, 0 },
         { "the same string set again", [&] { a->set("こんにちは"); }, 0 },
         { "a new string", [&] { a->set("こんばんは"); }, 1 },
-        { "a colour change is applied when drawing", [&] { b->set_colour({ 1, 0, 0, 0.5f }); }, 0 },
+        { "a colour change is applied when drawing",
+            [&] {
+                b->set_colour({ 1, 0, 0, 0.5f });
+            },
+            0 },
         { "alignment", [&] { b->set_align(engine::text_align::left); }, 1 },
         { "font size", [&] { a->set_font_size(40); }, 1 },
         { "a wider box wraps differently", [&] { b->object().size.x = 500; }, 1 },

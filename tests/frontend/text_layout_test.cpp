@@ -10,7 +10,8 @@ using frontend::text_layout;
 int fit_tens(std::string_view s, int width)
 {
     int count = 0, used = 0;
-    for (std::size_t i = 0; i < s.size(); i += static_cast<std::size_t>(text_layout::utf8_length(static_cast<unsigned char>(s[i])))) {
+    for (std::size_t i = 0; i < s.size();
+         i += static_cast<std::size_t>(text_layout::utf8_length(static_cast<unsigned char>(s[i])))) {
         if (used + 10 > width)
             break;
         used += 10;
@@ -32,7 +33,7 @@ TEST(FrontendTextLayout, BreaksJapaneseAtTheBoxWidthAndAtNewlines)
         { "あいうえおかきく", 50, { "あいうえお", "かきく" } },
         { "あい\nうえ", 100, { "あい", "うえ" } },
         { "あい\n\nうえ", 100, { "あい", "", "うえ" } },
-        { "あいうえお", 0, { "あいうえお" } },                 // no width: no wrapping
+        { "あいうえお", 0, { "あいうえお" } },   // no width: no wrapping
         { "", 50, { "" } },
         // A comma or full stop hangs at the end of the line, with a closing bracket after it.
         { "あいうえお。かき", 50, { "あいうえお。", "かき" } },

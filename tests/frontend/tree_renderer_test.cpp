@@ -121,8 +121,10 @@ TEST(FrontendTreeRenderer, ANegativeXScaleMirrorsThePicture)
     int same = 0, differs_from_plain = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
-            same += mirrored[static_cast<std::size_t>(y * 100 + x)] == plain[static_cast<std::size_t>(y * 100 + 99 - x)];
-            differs_from_plain += mirrored[static_cast<std::size_t>(y * 100 + x)] != plain[static_cast<std::size_t>(y * 100 + x)];
+            same +=
+                mirrored[static_cast<std::size_t>(y * 100 + x)] == plain[static_cast<std::size_t>(y * 100 + 99 - x)];
+            differs_from_plain +=
+                mirrored[static_cast<std::size_t>(y * 100 + x)] != plain[static_cast<std::size_t>(y * 100 + x)];
         }
     EXPECT_GT(same, 9900);
     EXPECT_GT(differs_from_plain, 500) << "the leaf is not symmetric, so mirroring shows";
@@ -161,7 +163,8 @@ TEST(FrontendTreeRenderer, ASliderDrawsTrackFillAndKnob)
     FRONTEND_REQUIRE_FONT(face);
     scene_holder h;
     engine::slider* s = nullptr;
-    h.scene.build([&](engine::game_object& root) { s = &add(root, "", 0, 0, 300, 40).add<engine::slider>(0.0f, 10.0f, 5.0f); });
+    h.scene.build(
+        [&](engine::game_object& root) { s = &add(root, "", 0, 0, 300, 40).add<engine::slider>(0.0f, 10.0f, 5.0f); });
     software_target target(face);
     target.draw(h.scene);
     EXPECT_EQ(target.stats().pictures, 3);

@@ -24,7 +24,10 @@ std::string moved_in(const std::string& name, int room)
     return name + "さんが\n" + std::to_string(room) + "号室に入居しました！！";
 }
 
-std::string emptied(int room) { return std::to_string(room) + "号室の住人が全員退去しました……"; }
+std::string emptied(int room)
+{
+    return std::to_string(room) + "号室の住人が全員退去しました……";
+}
 
 strings texts_of(const std::vector<notice>& seen)
 {
@@ -76,7 +79,8 @@ TEST(ScenarioApartmentMonth, ANewGamesFirstTwoTurnovers)
     // notice every 3 s, and the game is stored.
     notice_watch watch(s);
     auto seen = watch.run(9.5);
-    EXPECT_EQ(texts_of(seen), (strings { moved_in("ぽぽろ", 101), moved_in("まるたん", 101), moved_in("ぬくも", 101) }));
+    EXPECT_EQ(texts_of(seen),
+        (strings { moved_in("ぽぽろ", 101), moved_in("まるたん", 101), moved_in("ぬくも", 101) }));
     ASSERT_EQ(seen.size(), 3u);
     if (!seen.empty()) {
         EXPECT_EQ(seen[0].frame - first["frame"].get<std::int64_t>(), 180);
@@ -259,9 +263,10 @@ TEST(ScenarioApartmentMonth, WhatATurnoverStoresAFreshStartReadsBack)
     play s(first_tenants());
     s.run(ongoing_game());
     // A month's changes: a rent raised, flyers bought, a tenant who learned routines.
-    s.run("set status.yen 30000\nset status.charasave.2 [35,4,1]\n"
-          "tap apabutton\nwait 0.1\ntap nobutton 1\ntap rentup\n"
-          "tap cmbutton\ntap b1b\ntap agyes\n");
+    s.run(
+        "set status.yen 30000\nset status.charasave.2 [35,4,1]\n"
+        "tap apabutton\nwait 0.1\ntap nobutton 1\ntap rentup\n"
+        "tap cmbutton\ntap b1b\ntap agyes\n");
     s.run(std::string(turn) + "wait 7\n");
     ASSERT_EQ(s.st().rooms[0].rrent, 65000);
 
@@ -330,7 +335,7 @@ TEST(ScenarioApartmentRoom, TheArrearsLabelAndTheDunningButtonFollowTheMonthsUnp
     for (auto& c : cases) {
         play s(c.tenant ? first_tenants() : engine::save_values { { "flag", 1 } });
         auto d = s.run(ongoing_game() + "set status.rooms.0.rnopay " + std::to_string(c.rnopay)
-                     + "\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ndump\n")
+                      + "\ntap apabutton\nwait 0.1\ntap nobutton 1\nframes 2\ndump\n")
                      .at(0);
         EXPECT_TRUE(has_text(d, "101号室情報")) << c.rnopay;
         EXPECT_TRUE(has_text(d, c.label)) << c.rnopay << " " << c.tenant;
@@ -349,7 +354,8 @@ TEST(ScenarioApartmentRoom, TheDunningLetterPutsTheRoomOnNoticeAndTheNextUnpaidM
     EXPECT_EQ(s.st().rooms[0].rnopay, 5);
     EXPECT_TRUE(has_text(d, "今月未納の場合 来月退去"));
     EXPECT_FALSE(has_text(d, "督促状を出す"));
-    const std::string letter = "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
+    const std::string letter =
+        "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
     EXPECT_EQ(guide(s.run("wait 2\ndump\n").at(0)), strings { letter });
     EXPECT_EQ(s.g().msgcon.msgclose, 5);
     EXPECT_TRUE(guide(s.run("wait 3.5\ndump\n").at(0)).empty()) << "closed after 5 s";
@@ -434,11 +440,12 @@ TEST(ScenarioApartmentPublicity, PurchasesPayWithExactlyEnoughAndRefuseOneYenSho
         std::function<void(play&)> check;
     };
     const std::vector<case_> cases = {
-        { "flyers with exactly enough", "set status.yen 10000", "b1b", 0, "これでアパートの人気が\nちょっと上がるはずですよ！",
-            [](play& s) { EXPECT_EQ(s.st().pop, 1); } },
+        { "flyers with exactly enough", "set status.yen 10000", "b1b", 0,
+            "これでアパートの人気が\nちょっと上がるはずですよ！", [](play& s) { EXPECT_EQ(s.st().pop, 1); } },
         { "billboards", "set status.yen 100000", "b2b", 0, "これでアパートの人気が\nそこそこ上がるはずですよ！",
             [](play& s) { EXPECT_EQ(s.st().pop, 15); } },
-        { "internet advertising", "set status.yen 1000000", "b3b", 0, "これでアパートの人気が\nかなり上がるはずですよ！",
+        { "internet advertising", "set status.yen 1000000", "b3b", 0,
+            "これでアパートの人気が\nかなり上がるはずですよ！",
             [](play& s) {
                 EXPECT_EQ(s.st().pop, 200);
                 EXPECT_EQ(s.st().poplv, 3) << "from the next frame";
@@ -448,7 +455,8 @@ TEST(ScenarioApartmentPublicity, PurchasesPayWithExactlyEnoughAndRefuseOneYenSho
                 EXPECT_EQ(s.st().apartlv, 2);
                 EXPECT_EQ(s.st().rooms[5].rrent, 0);
             } },
-        { "rooms with exactly enough", "set status.apartlv 2\nset status.yen 5000000", "b4b", 0, "新たに住める部屋が増えましたよ！",
+        { "rooms with exactly enough", "set status.apartlv 2\nset status.yen 5000000", "b4b", 0,
+            "新たに住める部屋が増えましたよ！",
             [](play& s) {
                 EXPECT_EQ(s.st().apartlv, 3);
                 for (std::size_t i = 5; i <= 7; ++i)
@@ -486,7 +494,7 @@ TEST(ScenarioApartmentPublicity, TheExtensionLabelsFollowTheGrades)
         { 4, "最高グレードです！" } };
     for (auto& [grade, text] : grades) {
         auto d = s.run("set status.apartlv " + std::to_string(grade) + "\nset status.livelv " + std::to_string(grade)
-            + "\nframes 1\ndump\n")
+                      + "\nframes 1\ndump\n")
                      .at(0);
         auto all = d["texts"].get<strings>();
         // The rooms and the theatre; at grade 1 internet advertising costs the same.
@@ -521,7 +529,8 @@ TEST(ScenarioApartmentPublicity, TheRoomListGrowsWithEveryExtension)
     const std::vector<strings> grown = {
         { "101号室", "102号室", "103号室", "104号室", "105号室" },
         { "101号室", "102号室", "103号室", "104号室", "105号室", "201号室", "202号室", "203号室" },
-        { "101号室", "102号室", "103号室", "104号室", "105号室", "201号室", "202号室", "203号室", "204号室", "205号室" },
+        { "101号室", "102号室", "103号室", "104号室", "105号室", "201号室", "202号室", "203号室", "204号室",
+            "205号室" },
     };
     for (auto& expected : grown) {
         // The publicity switch there and back: the list is rebuilt on the way back.
@@ -604,9 +613,10 @@ TEST(ScenarioApartmentHub, TheProposalNamesThisMonthsShowAndIsWrittenAnewAtEvery
         return n;
     };
     ASSERT_EQ(windows(), 1);
-    const std::string grade_one = "さあ！　おおやさん！\n今月もお笑いライブを開きましょう！\n\n今月は「ベタ好き」なお客さんが多めで\n"
-                                  "「8人」くらい来場すると思われます。\n\n設備など諸々の費用は10,000円\n"
-                                  "ギャラは一人当たり5,000円かかりますが\nお笑いライブを開きますか？";
+    const std::string grade_one =
+        "さあ！　おおやさん！\n今月もお笑いライブを開きましょう！\n\n今月は「ベタ好き」なお客さんが多めで\n"
+        "「8人」くらい来場すると思われます。\n\n設備など諸々の費用は10,000円\n"
+        "ギャラは一人当たり5,000円かかりますが\nお笑いライブを開きますか？";
     auto d = s.run("wait 5\ndump\n").at(0);
     EXPECT_EQ(guide(d), strings { grade_one }) << "the proposal stays open";
 
@@ -695,7 +705,8 @@ TEST(ScenarioApartmentTenant, TappingASecondTenantRefreshesTheDetail)
     for (std::size_t i = 1; i < list.child_count(); ++i)
         if (!list.child(i).marked_for_removal())
             rows.push_back(list.child(i).get<engine::text>()->str());
-    EXPECT_EQ(rows, (strings { "へえ。で、それは何曜日の話？ ", ::game::routine_title(coms[1]), ::game::routine_title(coms[9]) }))
+    EXPECT_EQ(rows,
+        (strings { "へえ。で、それは何曜日の話？ ", ::game::routine_title(coms[1]), ::game::routine_title(coms[9]) }))
         << "in the order learned, each on one line";
     EXPECT_EQ(list.child(0).id(), heading) << "the heading survives every rebuild";
 }

@@ -24,7 +24,11 @@ struct scenario : harness::play {
     nlohmann::json dump_after(const std::string& script) { return run(script + "\ndump\n").back(); }
 
     // Starts a new game's opening: the frame of the tap is the opening's frame 0.
-    void start() { run(harness::script("new_game")); frame = 0; }
+    void start()
+    {
+        run(harness::script("new_game"));
+        frame = 0;
+    }
     // Runs on to the opening's frame f.
     std::string to(std::int64_t f)
     {

@@ -19,7 +19,10 @@ using harness::strings;
 
 // A script that starts a game whose first month has turned: the opening removes itself and
 // the hub is shown, the sound manager past its start-up.
-inline std::string ongoing_game() { return harness::script("ongoing_game") + "frames 2\n"; }
+inline std::string ongoing_game()
+{
+    return harness::script("ongoing_game") + "frames 2\n";
+}
 
 struct play : harness::play {
     using harness::play::play;
@@ -50,7 +53,6 @@ inline strings texts_ending(const nlohmann::json& dump, const std::string& suffi
     return out;
 }
 
-
 // A notice and the frame in which it first showed.
 struct notice {
     std::string text;
@@ -64,7 +66,11 @@ struct notice_watch {
     play& s;
     strings last;
 
-    explicit notice_watch(play& watched) : s(watched), last(popups(watched.dump())) { }
+    explicit notice_watch(play& watched)
+        : s(watched)
+        , last(popups(watched.dump()))
+    {
+    }
 
     std::vector<notice> run(double seconds)
     {
@@ -82,6 +88,9 @@ struct notice_watch {
     }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const notice& n) { return os << n.frame << ": " << n.text; }
+inline std::ostream& operator<<(std::ostream& os, const notice& n)
+{
+    return os << n.frame << ": " << n.text;
+}
 
 }

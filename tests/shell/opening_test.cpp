@@ -71,13 +71,13 @@ struct walker_frame {
 
 // One whole opening of a new game, recorded frame by frame from the tap (frame 0).
 struct opening_trace {
-    std::vector<bubble_seen> bubbles;   // in creation order
-    std::vector<walker_frame> walkers;  // by frame
-    std::vector<std::string> children;  // the opening's children just after the walkers came
+    std::vector<bubble_seen> bubbles;    // in creation order
+    std::vector<walker_frame> walkers;   // by frame
+    std::vector<std::string> children;   // the opening's children just after the walkers came
     std::vector<std::pair<std::int64_t, std::string>> effects;
-    std::int64_t month_at = -1;    // the first frame after which monthcon.monthup was set
-    std::int64_t removed_at = -1;  // the first frame after which the opening was gone
-    std::size_t rant_shown = 0;    // the most characters of the rant ever on screen
+    std::int64_t month_at = -1;     // the first frame after which monthcon.monthup was set
+    std::int64_t removed_at = -1;   // the first frame after which the opening was gone
+    std::size_t rant_shown = 0;     // the most characters of the rant ever on screen
 };
 
 const char* walker_names[3] = { "poporo", "marutan", "nukumo" };
@@ -350,9 +350,8 @@ TEST_F(ShellOpening, TheIdleLinesComeAfterEachResumptionAndTakeTurns)
             EXPECT_FLOAT_EQ(lines[i]->closetime, who.closetime) << who.name << " " << i;
         }
         auto near = [&](std::int64_t expected, const char* when) {
-            auto hit = std::find_if(lines.begin(), lines.end(), [&](auto* b) {
-                return b->created >= expected - 1 && b->created <= expected + 2;
-            });
+            auto hit = std::find_if(lines.begin(), lines.end(),
+                [&](auto* b) { return b->created >= expected - 1 && b->created <= expected + 2; });
             EXPECT_NE(hit, lines.end()) << who.name << " " << when << ": none near frame " << expected;
         };
         near(at[18] + seconds(who.first), "first line");
@@ -369,7 +368,8 @@ TEST_F(ShellOpening, TheIdleLinesComeAfterEachResumptionAndTakeTurns)
             for (int s : stops)
                 stood = stood || (lines[i - 1]->created < at[s] && lines[i]->created > at[s]);
             if (!stood) {
-                EXPECT_NEAR(static_cast<double>(lines[i]->created - lines[i - 1]->created), 270, 1) << who.name << " " << i;
+                EXPECT_NEAR(static_cast<double>(lines[i]->created - lines[i - 1]->created), 270, 1)
+                    << who.name << " " << i;
             }
         }
     }
@@ -454,7 +454,9 @@ TEST(ShellOpeningScript, EveryLineFitsItsBubbleAndItsTime)
 TEST(ShellOpeningScript, TheFixedLinesStandAsWritten)
 {
     const auto& steps = game::opening_steps();
-    auto line = [&](std::size_t step, std::size_t action) { return std::string(steps.at(step).actions.at(action).text); };
+    auto line = [&](std::size_t step, std::size_t action) {
+        return std::string(steps.at(step).actions.at(action).text);
+    };
     EXPECT_EQ(line(3, 0), "そうです！　妖精です！");
     EXPECT_EQ(line(11, 0), "いや……");
     EXPECT_EQ(line(25, 1), "いや興味持てよ！！ ");

@@ -11,7 +11,11 @@ namespace shell_test {
 
 struct game_fixture : harness::play {
     // Past the sound manager's start-up: the title music plays and effects are heard.
-    void settle() { frames(30); take_played(); }
+    void settle()
+    {
+        frames(30);
+        take_played();
+    }
 
     struct played {
         std::vector<std::string> music;

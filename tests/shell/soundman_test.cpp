@@ -49,9 +49,9 @@ TEST(ShellSoundman, EffectSlotServesTheLastOfOneFramesWritesAndKeepsUnknownNames
 {
     struct case_ {
         const char* what;
-        strings writes;                  // in one frame, before the sound manager's step
+        strings writes;   // in one frame, before the sound manager's step
         strings heard;
-        std::optional<std::string> left; // the slot after the frame
+        std::optional<std::string> left;   // the slot after the frame
     };
     const case_ cases[] = {
         { "two buttons click in one frame", { "se_click", "se_click" }, { "se_click" }, std::nullopt },

@@ -88,7 +88,7 @@ TEST(ShellBubble, RevealCountsUtf16UnitsAtThreeHundredthsOfASecondEach)
         { 0, "" },
         { 1, "" },
         { 2, "あ" },
-        { 6, "あいう" },     // 0.1 s
+        { 6, "あいう" },       // 0.1 s
         { 9, "あいうえお" },   // 0.15 s: a character due exactly on a frame
         { 17, "あいうえお\nきくけ" },
         { 18, "あいうえお\nきくけこ" },   // 0.3 s: complete
@@ -130,7 +130,8 @@ TEST(ShellBubble, OpeningSizeFollowsTheShoutLevelForBubblesAndGuideWindows)
         int shout;
         std::string state;   // the opening played
     };
-    const case_ cases[] = { { 20, "open3" }, { 15, "open3" }, { 14, "open2" }, { 5, "open2" }, { 4, "open" }, { 0, "open" } };
+    const case_ cases[] = { { 20, "open3" }, { 15, "open3" }, { 14, "open2" }, { 5, "open2" }, { 4, "open" },
+        { 0, "open" } };
     for (auto* tmpl : { &speech_bubble, &guide_window }) {
         float sizes[3] = {};
         for (auto& c : cases) {

@@ -22,7 +22,10 @@ volume_sliders sliders_of(game::session& s)
 struct restarted {
     engine::fake_services services;
     game::session session;
-    explicit restarted(engine::save_store& store) : session(store, services, 2) { }
+    explicit restarted(engine::save_store& store)
+        : session(store, services, 2)
+    {
+    }
 };
 
 }
@@ -38,7 +41,8 @@ TEST(ShellVolume, StoredVolumesReachTheSlidersAndTheMixerInTheFirstFrame)
         { "fresh install", {}, -80, -80 },
         { "both stored", { { "sbgm", -12.5f }, { "sse", -3.0f } }, -12.5f, -3 },
         { "only the music stored", { { "sbgm", -40.0f } }, -40, -80 },
-        { "out of the sliders' range: the mixer gets the clamped value", { { "sbgm", 12.0f }, { "sse", -200.0f } }, 0, -80 },
+        { "out of the sliders' range: the mixer gets the clamped value", { { "sbgm", 12.0f }, { "sse", -200.0f } }, 0,
+            -80 },
         { "stored as a whole number reads as absent", { { "sbgm", -20 } }, -80, -80 },
     };
     for (auto& c : cases) {

@@ -73,7 +73,7 @@ TEST(CatalogueRoster, FiveStraightMenAndFourteenFunnyMen)
         else if (style >= 1 && style <= 6)
             ++funny;
     }
-    EXPECT_EQ(straight, (std::vector<int>{4, 8, 13, 14, 19}));
+    EXPECT_EQ(straight, (std::vector<int> { 4, 8, 13, 14, 19 }));
     EXPECT_EQ(funny, 14);
 }
 
@@ -142,7 +142,7 @@ TEST(CatalogueRoutines, TypeCountsStrengthsAndNinetyLines)
         for (const std::string& w : c.cw)
             lines += w.empty() ? 0 : 1;
     }
-    EXPECT_EQ(std::vector<int>(per_type, per_type + 6), (std::vector<int>{11, 8, 5, 6, 7, 5}));
+    EXPECT_EQ(std::vector<int>(per_type, per_type + 6), (std::vector<int> { 11, 8, 5, 6, 7, 5 }));
     EXPECT_EQ(lines, 90);
 }
 
@@ -167,9 +167,14 @@ struct table_row {
 TEST(CatalogueRoutines, TableRowsCarryTheirNumbers)
 {
     const table_row rows[] = {
-        {1, 0, 103, 2.6f, 2.5f, 3.0f},  {3, 1, 103, 1.3f, 2.8f, 1.5f}, {9, 2, 111, 1.8f, 3.6f, 2.0f},
-        {24, 1, 102, 4.4f, 4.3f, 2.0f}, {35, 2, 112, 1.9f, 3.0f, 3.0f}, {30, 4, 103, 2.7f, 0.0f, 0.0f},
-        {23, 3, 109, 1.5f, 0.0f, 0.0f}, {42, 5, 107, 2.2f, 0.0f, 0.0f},
+        { 1, 0, 103, 2.6f, 2.5f, 3.0f },
+        { 3, 1, 103, 1.3f, 2.8f, 1.5f },
+        { 9, 2, 111, 1.8f, 3.6f, 2.0f },
+        { 24, 1, 102, 4.4f, 4.3f, 2.0f },
+        { 35, 2, 112, 1.9f, 3.0f, 3.0f },
+        { 30, 4, 103, 2.7f, 0.0f, 0.0f },
+        { 23, 3, 109, 1.5f, 0.0f, 0.0f },
+        { 42, 5, 107, 2.2f, 0.0f, 0.0f },
     };
     for (const table_row& row : rows) {
         const comsta& c = routines()[static_cast<std::size_t>(row.cno)];
@@ -247,7 +252,7 @@ TEST(CatalogueRoutines, EveryLineFollowsTheWritingRules)
 TEST(CatalogueRoutines, TitleJoinsTheFirstLineAndKeepsItsSpace)
 {
     comsta made;
-    made.cw = {"一行目\n二行目\n三行目 ", "", ""};
+    made.cw = { "一行目\n二行目\n三行目 ", "", "" };
     EXPECT_EQ(game::routine_title(made), "一行目二行目三行目 ");
     EXPECT_EQ(game::routine_title(routines()[2]), "なんでやねん！ ");
     EXPECT_EQ(game::routine_title(routines()[0]), "");
@@ -261,7 +266,7 @@ TEST(CatalogueRoutines, TitleJoinsTheFirstLineAndKeepsItsSpace)
         std::string title = game::routine_title(c);
         EXPECT_EQ(title.find('\n'), std::string::npos);
         EXPECT_EQ(engine::utf16_length(title),
-                  engine::utf16_length(c.cw[0]) - static_cast<std::size_t>(std::count(c.cw[0].begin(), c.cw[0].end(), '\n')));
+            engine::utf16_length(c.cw[0]) - static_cast<std::size_t>(std::count(c.cw[0].begin(), c.cw[0].end(), '\n')));
         EXPECT_EQ(title.back(), ' ');
     }
     EXPECT_TRUE(found);
@@ -272,11 +277,11 @@ TEST(CatalogueRoutines, TitleJoinsTheFirstLineAndKeepsItsSpace)
 TEST(CatalogueGuests, TwoHundredTwentySevenInGroupOrder)
 {
     ASSERT_EQ(guests().size(), 227u);
-    const std::vector<int> expected = {8, 5, 8, 10, 13, 15, 18, 20, 25, 30, 35, 40};
+    const std::vector<int> expected = { 8, 5, 8, 10, 13, 15, 18, 20, 25, 30, 35, 40 };
     for (int g = 1; g <= 12; ++g)
         EXPECT_EQ(group_of(g).size(), static_cast<std::size_t>(expected[static_cast<std::size_t>(g - 1)])) << g;
     EXPECT_TRUE(std::is_sorted(guests().begin(), guests().end(),
-                               [](const gueststa& a, const gueststa& b) { return a.gno < b.gno; }));
+        [](const gueststa& a, const gueststa& b) { return a.gno < b.gno; }));
 }
 
 TEST(CatalogueGuests, CatalogueTotalsAndBounds)
@@ -319,32 +324,34 @@ struct group_shape {
 TEST(CatalogueGuests, GroupsFollowTheBuildingOrder)
 {
     const std::vector<group_shape> shapes = {
-        {1, 0, 1, 7, 0, 0, 350, {"ぽぽろ"}},
-        {2, 0, 1, 5, 0, 0, 0, {}},
-        {3, 0, 3, 6, 0, 0, 800, {"畑の主", "まるたん"}},
-        {4, 0, 3, 9, 0, 0, 900, {"まるたん"}},
-        {5, 0, 2, 8, 1, 0, 1100, {"ドッコイ", "ぽてこ", "ちくわん", "ぬくも"}},
-        {6, 10, 1, 8, 2, 0, 1100, {"ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ"}},
-        {7, 12, 3, 11, 3, 0, 1100, {"ミッドナイト岩瀬", "畑の主", "むにえる", "まるたん"}},
-        {8, 15, 2, 10, 4, 0, 1100, {"こんぶ", "ガンボ", "ドッコイ", "ぽてこ", "ちくわん", "ぬくも"}},
-        {9, 17, 1, 13, 5, 0, 1100, {"森川", "ねじまき", "ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ"}},
-        {10, 20, 3, 14, 6, 1, 1100,
-         {"かめキック", "森川", "ねじまき", "こんぶ", "ガンボ", "ミッドナイト岩瀬", "畑の主", "むにえる", "まるたん"}},
-        {11, 25, 2, 17, 8, 1, 1100,
-         {"みかんもち", "森川", "ねじまき", "こんぶ", "ガンボ", "ドッコイ", "ぽてこ", "ちくわん", "ぬくも"}},
-        {12, 30, 1, 20, 10, 1, 1100,
-         {"こんぶ", "ガンボ", "森川", "ねじまき", "ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ"}},
+        { 1, 0, 1, 7, 0, 0, 350, { "ぽぽろ" } },
+        { 2, 0, 1, 5, 0, 0, 0, {} },
+        { 3, 0, 3, 6, 0, 0, 800, { "畑の主", "まるたん" } },
+        { 4, 0, 3, 9, 0, 0, 900, { "まるたん" } },
+        { 5, 0, 2, 8, 1, 0, 1100, { "ドッコイ", "ぽてこ", "ちくわん", "ぬくも" } },
+        { 6, 10, 1, 8, 2, 0, 1100, { "ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ" } },
+        { 7, 12, 3, 11, 3, 0, 1100, { "ミッドナイト岩瀬", "畑の主", "むにえる", "まるたん" } },
+        { 8, 15, 2, 10, 4, 0, 1100, { "こんぶ", "ガンボ", "ドッコイ", "ぽてこ", "ちくわん", "ぬくも" } },
+        { 9, 17, 1, 13, 5, 0, 1100, { "森川", "ねじまき", "ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ" } },
+        { 10, 20, 3, 14, 6, 1, 1100,
+            { "かめキック", "森川", "ねじまき", "こんぶ", "ガンボ", "ミッドナイト岩瀬", "畑の主", "むにえる",
+                "まるたん" } },
+        { 11, 25, 2, 17, 8, 1, 1100,
+            { "みかんもち", "森川", "ねじまき", "こんぶ", "ガンボ", "ドッコイ", "ぽてこ", "ちくわん", "ぬくも" } },
+        { 12, 30, 1, 20, 10, 1, 1100,
+            { "こんぶ", "ガンボ", "森川", "ねじまき", "ガッテンダ", "石石", "NOX", "ぺっぺー", "ぽぽろ" } },
     };
     for (const group_shape& shape : shapes) {
         SCOPED_TRACE("group " + std::to_string(shape.gno));
         std::vector<const gueststa*> group = group_of(shape.gno);
-        ASSERT_EQ(group.size(), static_cast<std::size_t>(shape.plain + shape.charm + shape.extra) + shape.favourites.size());
+        ASSERT_EQ(group.size(),
+            static_cast<std::size_t>(shape.plain + shape.charm + shape.extra) + shape.favourites.size());
         std::size_t i = 0;
         int last_plain = 0;
         for (int k = 0; k < shape.plain; ++k, ++i) {
             EXPECT_EQ(group[i]->gsp, 1);
             EXPECT_EQ(group[i]->gchara, "");
-            EXPECT_GT(group[i]->gmhp, last_plain);  // capacities rise through the plain block
+            EXPECT_GT(group[i]->gmhp, last_plain);   // capacities rise through the plain block
             last_plain = group[i]->gmhp;
         }
         for (int k = 0; k < shape.charm; ++k, ++i) {
@@ -379,9 +386,9 @@ TEST(CatalogueGuests, PlainCapacitiesOfTheIrregularAndSmallGroups)
                 out.push_back(g->gmhp);
         return out;
     };
-    EXPECT_EQ(plain(1), (std::vector<int>{250, 260, 270, 280, 290, 300, 320}));
-    EXPECT_EQ(plain(2), (std::vector<int>{420, 440, 460, 480, 500}));
-    EXPECT_EQ(plain(4), (std::vector<int>{730, 760, 790, 820, 850, 880, 910, 940, 970}));
+    EXPECT_EQ(plain(1), (std::vector<int> { 250, 260, 270, 280, 290, 300, 320 }));
+    EXPECT_EQ(plain(2), (std::vector<int> { 420, 440, 460, 480, 500 }));
+    EXPECT_EQ(plain(4), (std::vector<int> { 730, 760, 790, 820, 850, 880, 910, 940, 970 }));
     // Group 10: 780 to 1170 in steps of 30, then the extra 1100 after the charm-lovers.
     std::vector<int> ten = plain(10);
     ASSERT_EQ(ten.size(), 15u);
@@ -424,7 +431,7 @@ TEST(CatalogueGuests, GroupWithoutTemplatesGivesNoGuestAndDrawsNothing)
 {
     engine::random rng(11);
     engine::random untouched(11);
-    for (int g : {0, 13, -1})
+    for (int g : { 0, 13, -1 })
         EXPECT_EQ(game::draw_guest(guests(), g, rng), nullptr) << g;
     EXPECT_EQ(game::draw_guest({}, 1, rng), nullptr);
     EXPECT_EQ(rng.range(0, 1000000), untouched.range(0, 1000000));

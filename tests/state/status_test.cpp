@@ -187,14 +187,17 @@ TEST(StateStatus, ValuesTheGameNeverWritesAreReadSafely)
     };
     std::vector<case_> cases {
         { "unknown comedian frees its place and the rest close up",
-            { { "rc0data01", 42 }, { "rcinc0data01", 9 }, { "rc1data01", 7 }, { "rcinc1data01", 15000 }, { "rc2data01", -3 } },
+            { { "rc0data01", 42 }, { "rcinc0data01", 9 }, { "rc1data01", 7 }, { "rcinc1data01", 15000 },
+                { "rc2data01", -3 } },
             [](auto& s) {
                 EXPECT_EQ(s.rooms[0].rc, (std::array<int, 5> { 7, 0, 0, 0, 0 }));
                 EXPECT_EQ(s.rooms[0].rcinc, (std::array<int, 5> { 15000, 0, 0, 0, 0 }));
             } },
-        { "a gap among the places closes up",
-            { { "rc1data02", 4 }, { "rcinc1data02", 15000 } },
-            [](auto& s) { EXPECT_EQ(s.rooms[1].rc[0], 4); EXPECT_EQ(s.rooms[1].rcinc[0], 15000); } },
+        { "a gap among the places closes up", { { "rc1data02", 4 }, { "rcinc1data02", 15000 } },
+            [](auto& s) {
+                EXPECT_EQ(s.rooms[1].rc[0], 4);
+                EXPECT_EQ(s.rooms[1].rcinc[0], 15000);
+            } },
         { "a comedian in two places keeps the first",
             { { "rc0data01", 5 }, { "rc1data01", 5 }, { "rc0data07", 5 }, { "rc1data07", 6 } },
             [](auto& s) {
@@ -204,26 +207,38 @@ TEST(StateStatus, ValuesTheGameNeverWritesAreReadSafely)
         { "an unknown routine ends the list",
             { { "netadata002data000", 35 }, { "netadata002data001", 43 }, { "netadata002data002", 5 } },
             [](auto& s) { EXPECT_EQ(s.charasave[2], std::vector<int> { 35 }); } },
-        { "a negative routine ends the list",
-            { { "netadata002data000", 35 }, { "netadata002data001", -1 } },
+        { "a negative routine ends the list", { { "netadata002data000", 35 }, { "netadata002data001", -1 } },
             [](auto& s) { EXPECT_EQ(s.charasave[2], std::vector<int> { 35 }); } },
-        { "a list that would be empty holds the starting routine",
-            { { "netadata003data000", 999 } },
+        { "a list that would be empty holds the starting routine", { { "netadata003data000", 999 } },
             [](auto& s) { EXPECT_EQ(s.charasave[3], std::vector<int> { 24 }); } },
         { "a routine listed twice keeps the first",
-            { { "netadata001data000", 13 }, { "netadata001data001", 5 }, { "netadata001data002", 13 }, { "netadata001data003", 1 } },
-            [](auto& s) { EXPECT_EQ(s.charasave[1], (std::vector<int> { 13, 5, 1 })); } },
+            { { "netadata001data000", 13 }, { "netadata001data001", 5 }, { "netadata001data002", 13 },
+                { "netadata001data003", 1 } },
+            [](auto& s) {
+                EXPECT_EQ(s.charasave[1], (std::vector<int> { 13, 5, 1 }));
+            } },
         { "grades are clamped", { { "alv", 9 }, { "llv", -2 } },
-            [](auto& s) { EXPECT_EQ(s.apartlv, 4); EXPECT_EQ(s.livelv, 1); EXPECT_EQ(s.cost, 10000); } },
+            [](auto& s) {
+                EXPECT_EQ(s.apartlv, 4);
+                EXPECT_EQ(s.livelv, 1);
+                EXPECT_EQ(s.cost, 10000);
+            } },
         { "months are clamped", { { "month", 13 } }, [](auto& s) { EXPECT_EQ(s.monthint, 12); } },
         { "month 0 is clamped", { { "month", 0 } }, [](auto& s) { EXPECT_EQ(s.monthint, 1); } },
         { "arrears are clamped", { { "nopaydata01", 9 }, { "nopaydata02", -1 } },
-            [](auto& s) { EXPECT_EQ(s.rooms[0].rnopay, 5); EXPECT_EQ(s.rooms[1].rnopay, 0); } },
+            [](auto& s) {
+                EXPECT_EQ(s.rooms[0].rnopay, 5);
+                EXPECT_EQ(s.rooms[1].rnopay, 0);
+            } },
         { "negative money reads 0", { { "yen", -500 } }, [](auto& s) { EXPECT_EQ(s.yen, 0); } },
         { "a float where an int belongs reads the default", { { "yen", 3.5f }, { "month", 7.0f } },
-            [](auto& s) { EXPECT_EQ(s.yen, 0); EXPECT_EQ(s.monthint, 3); } },
+            [](auto& s) {
+                EXPECT_EQ(s.yen, 0);
+                EXPECT_EQ(s.monthint, 3);
+            } },
         { "values the game writes are kept exactly",
-            { { "yen", 99995000 }, { "rentdata05", 60000 }, { "nopaydata03", 5 }, { "rc4data10", 19 }, { "rcinc4data10", 1 }, { "netadata019data000", 30 }, { "netadata019data001", 42 } },
+            { { "yen", 99995000 }, { "rentdata05", 60000 }, { "nopaydata03", 5 }, { "rc4data10", 19 },
+                { "rcinc4data10", 1 }, { "netadata019data000", 30 }, { "netadata019data001", 42 } },
             [](auto& s) {
                 EXPECT_EQ(s.yen, 99995000);
                 EXPECT_EQ(s.rooms[4].rrent, 60000);

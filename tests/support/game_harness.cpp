@@ -104,11 +104,26 @@ strings list(const json& dump, std::string_view path)
 
 }
 
-strings texts(const json& dump) { return list(dump, "texts"); }
-strings popups(const json& dump) { return list(dump, "popups"); }
-strings guide(const json& dump) { return list(dump, "guide"); }
-strings effects(const json& dump) { return list(dump, "played.effects"); }
-strings music(const json& dump) { return list(dump, "played.music"); }
+strings texts(const json& dump)
+{
+    return list(dump, "texts");
+}
+strings popups(const json& dump)
+{
+    return list(dump, "popups");
+}
+strings guide(const json& dump)
+{
+    return list(dump, "guide");
+}
+strings effects(const json& dump)
+{
+    return list(dump, "played.effects");
+}
+strings music(const json& dump)
+{
+    return list(dump, "played.music");
+}
 
 bool has_text(const json& dump, std::string_view text)
 {
