@@ -11,6 +11,7 @@ komorebi_packages=(
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  desktop-file-utils appstream
 )
 
 komorebi_install_packages() {

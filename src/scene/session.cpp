@@ -1,5 +1,6 @@
 #include "scene/session.h"
 
+#include "engine/services.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
 
@@ -69,6 +70,10 @@ nlohmann::json session::dump()
             effects.push_back(e.clip);
     }
     j["played"] = { { "music", music }, { "effects", effects } };
+    // The pages the game asked the desktop to open: the headless driver's services record them
+    // instead, so a script sees which address the privacy dialog hands over.
+    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services()))
+        j["opened"] = recorded->opened;
     return j;
 }
 

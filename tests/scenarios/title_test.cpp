@@ -87,5 +87,7 @@ TEST(ScenarioTitle, ThePrivacyDialogsButtons)
         EXPECT_TRUE(has_text(s.dumps[1], "プライバシーについて")) << c.button << ": still shrinking in frame 8";
         EXPECT_EQ(has_text(s.dumps[2], "プライバシーについて"), c.stays) << c.button << ": frame 9";
         EXPECT_EQ(s.services.opened, c.opens ? strings { game::privacy_page_address() } : strings {}) << c.button;
+        // A script sees the same address in its dump (scripts/test checks it for an installed game).
+        EXPECT_EQ(s.dumps[2]["opened"], nlohmann::json(s.services.opened)) << c.button;
     }
 }
