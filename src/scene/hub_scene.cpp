@@ -8,8 +8,11 @@
 #include "scene/apartment_scene.h"
 #include "scene/live_panel_scene.h"
 #include "scene/scene_kit.h"
+#include "scene/shell_scene.h"
 #include "screens/buttoncon.h"
 #include "screens/housecon.h"
+#include "shell/characon.h"
+#include "shell/chararandom.h"
 #include "shell/yen.h"
 
 namespace game {
@@ -53,8 +56,43 @@ void build_house(game_object& scenery)
     }
 }
 
+// A wandering comedian walks along the front of the yard, under the house.
+constexpr vec2 wanderer_size { 120, 215 };
+constexpr float wanderer_y = -250;
+// His line rides over his head, a little ahead of him; the bubble holds 4 lines of 12.
+constexpr vec2 wander_bubble_at { -40, 150 };
+constexpr vec2 wander_bubble_size { 320, 185 };
+
+engine::game_object& wander_bubble(game_object& walker)
+{
+    auto& b = speech_bubble(walker);
+    b.position = wander_bubble_at;
+    b.size = wander_bubble_size;
+    if (auto* t = b.get_in_children<engine::text>()) {
+        t->set_font_size(23);
+        t->object().size = { 292, 136 };
+        t->object().position = { 0, 14 };
+    }
+    return b;
+}
+
+game_object& wanderer(game_object& parent)
+{
+    auto& w = parent.add_child("chara");
+    w.position = { characon::enter_x, wanderer_y };
+    w.size = wanderer_size;
+    w.add<engine::animator>();
+    // From the left he is mirrored, and his bubble with him: the same bubble then points its
+    // tail the other way.
+    auto& c = w.add<characon>();
+    c.talk1pre = wander_bubble;
+    c.talk2pre = wander_bubble;
+    return w;
+}
+
 // The apartment view: the house over the yard, the overlay in which the comedians wander (its
-// second child, hidden while the live panel is open), and the month and money over it all.
+// second child, hidden while the live panel is open; the walkers are its only children), and the
+// month and money over it all.
 void build_view(game_object& hub)
 {
     auto& view = hub.add_child("apartment");
@@ -64,6 +102,7 @@ void build_view(game_object& hub)
 
     auto& overlay = view.add_child("overlay");
     overlay.size = engine::canvas_size;
+    overlay.add<chararandom>().chara = wanderer;
 
     auto& top = view.add_child("topbar");
     top.position = { 0, 585 };

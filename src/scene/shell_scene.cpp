@@ -11,6 +11,8 @@
 #include "scene/sound_scene.h"
 #include "scene/title_scene.h"
 #include "screens/buttoncon.h"
+#include "shell/admob.h"
+#include "shell/chararandom.h"
 #include "shell/msgcon.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
@@ -55,6 +57,10 @@ void build_shell_screens(engine::game_object& root, globals& g)
     opening.set_shown(false);
     build_hub(hub, *settings.config, g);
     build_opening(opening, g);
+    // The wanderers wait while the opening plays.
+    if (auto* layer = hub.get<buttoncon>()->overlay())
+        if (auto* spawner = layer->get<chararandom>())
+            spawner->opobj = &opening;
     auto& switches = *hub.get<buttoncon>();
     settings.close->on_click = [&switches] { switches.conbutton(); };
     // Over the hub and the opening, under the title.
@@ -65,6 +71,13 @@ void build_shell_screens(engine::game_object& root, globals& g)
 
 void build_shell_overlays(engine::game_object& root, globals&)
 {
+    // The banner's place at the top of the screen, for the whole run; the holder asks for the
+    // banner once, now, at launch.
+    auto& banner = root.add_child("AdMob");
+    banner.position = { 0, engine::canvas_size.y / 2 - 50 };
+    banner.size = { engine::canvas_size.x, 100 };
+    banner.add<AdMob>();
+
     auto& spawner = root.add_child("msg");
     spawner.size = engine::canvas_size;
     spawner.add<msgcon>().msgpre = guide_window;
