@@ -1,6 +1,7 @@
 // The title screen played through the headless driver: its texts and version, the start button,
 // the credits closed by a tap anywhere, and the privacy dialog's three buttons.
 
+#include "engine/audio_player.h"
 #include "shell/title_texts.h"
 #include "support/game_harness.h"
 
@@ -48,6 +49,21 @@ TEST(ScenarioTitle, TheTitleShowsTheHouseAndVersionAndStartOpensTheMainScreens)
     EXPECT_TRUE(root.find_child("opening")->shown());
     EXPECT_FALSE(root.find_child("title")->shown());
     EXPECT_TRUE(effects(s.dumps[2]).empty());
+}
+
+TEST(ScenarioTitle, AStartTappedBeforeTheTitleMusicBeginsKeepsTheApartmentMusic)
+{
+    // The title music is asked for 0.2 s after launch; a quicker start has already asked for the
+    // apartment's, which stays.
+    for (const char* early : { "frames 1", "frames 5", "wait 0.15" }) {
+        SCOPED_TRACE(early);
+        scenario s;
+        s.run(std::string(early) + "\nset status.flag 1\ntap startb\nwait 2\ndump\n");
+        auto& d = s.dumps.back();
+        EXPECT_EQ(d["soundman"]["mbgm"], "bgm_apart");
+        EXPECT_EQ(d["played"]["music"], nlohmann::json::array({ "bgm_apart" }));
+        EXPECT_EQ(s.g().soundman.bgm->clip()->name, "bgm_apart");
+    }
 }
 
 TEST(ScenarioTitle, TheCreditsCloseAtTheNextTapAnywhereWhichReachesNothingBeneath)
