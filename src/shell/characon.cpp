@@ -97,7 +97,7 @@ engine::sequence characon::talking()
     const auto& line = idle_lines[static_cast<std::size_t>(scene().random().range(0, 18))];
     if (tmpl) {
         auto& bubble = scene().instantiate(tmpl, object());
-        keep_in_canvas(scene(), bubble);
+        place_bubble(scene(), bubble, sibling_bubbles(scene(), object()));
         if (auto* t = bubble.get<textcon>()) {
             t->talktext = line.text;
             t->closetime = line.closetime;

@@ -2,8 +2,10 @@
 
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/sequence.h"
 #include "shell/bubble_fit.h"
 #include "shell/opening_script.h"
+#include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
 namespace game {
@@ -58,8 +60,10 @@ void idle_walker::speak()
     if (talk2pre && !past_left_edge(scene(), object())) {
         auto& bubble = scene().instantiate(talk2pre, object());
         // The walkers come in from beyond the right edge and speak early on, and leave by the
-        // left one: a line that would open off screen slides back in.
-        keep_in_canvas(scene(), bubble);
+        // left one: a line that would open off screen, or run off it while he walks on, slides
+        // in, and one that would cover another walker's line moves aside.
+        float travel = -walker_step * static_cast<float>(engine::frames_for(m_close + bubble_close_time));
+        place_bubble(scene(), bubble, sibling_bubbles(scene(), object()), travel);
         if (auto* t = bubble.get<textcon>()) {
             t->talktext = m_lines[static_cast<std::size_t>(i)];
             t->closetime = m_close;
