@@ -35,9 +35,12 @@ engine::game_object& speech_bubble(engine::game_object& parent)
 
 engine::game_object& guide_window(engine::game_object& parent)
 {
-    auto& window = picture(parent, std::string(msgwaku_name), "msgwindow", { 0, -470 }, { 660, 200 });
+    // Between the hub's panels and its main buttons, covering neither the buttons nor the
+    // confirmations at the foot of the panels: five lines of text.
+    auto& window =
+        picture(parent, std::string(msgwaku_name), "msgwindow", kit::guide_window_at, kit::guide_window_size);
     // The fairy takes the square at the window's left end; the text fills the rest.
-    label(window, "text", "", 25, { 92, 0 }, { 452, 172 }, ink, engine::text_align::left);
+    label(window, "text", "", 23, { 92, 0 }, { 452, 146 }, ink, engine::text_align::left);
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
     return window;
