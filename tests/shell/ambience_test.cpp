@@ -334,3 +334,37 @@ TEST(ShellAmbience, TheBannerIsAskedForOnceAtLaunch)
 }
 
 }
+
+namespace {
+
+TEST(ShellAmbience, AStopFallingDueOutOfSightIsLetPassAndHeWalksOn)
+{
+    ambience a;
+    a.ongoing_game();
+    ASSERT_GT(a.frames_to_walker(600), 0);
+    engine::object_ref w = a.walkers()[0];
+    auto* c = w->get<characon>();
+    c->timerandom = 1e9f;
+    // Walk him past the edge he entered from the other side of: wholly off the canvas, still
+    // short of the far side's limit.
+    float dir = c->left ? 1 : -1;
+    while (w && w->position.x * dir < characon::leave_x - 40)
+        a.frames(1);
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->position.x * dir, engine::canvas_size.x / 2 + w->size.x / 2);
+    a.take_played();
+    // Due now: no bubble, no talk sound, and he keeps walking until he is gone.
+    c->timerandom = 0.01f;
+    int frames = 0;
+    while (w && frames < 200) {
+        a.frames(1);
+        ++frames;
+        if (w) {
+            ASSERT_EQ(w->child_count(), 0u) << "a line nobody can see, frame " << frames;
+        }
+    }
+    EXPECT_FALSE(w) << "he stopped out of sight";
+    EXPECT_TRUE(a.take_played().effects.empty());
+}
+
+}
