@@ -675,8 +675,8 @@ void paint_room_built(cairo_t* cr, const sheet& s)
     set(cr, gold_dark);
     cairo_set_line_width(cr, std::max(0.5, 0.8 * u));
     cairo_stroke(cr);
-    // Name plate over the door.
-    rounded_rect(cr, dx + dw * 0.1, h * 0.06, dw * 0.8, h * 0.09, 2 * u);
+    // Name card over the door, wide enough for the residents' count the game writes on it.
+    rounded_rect(cr, w * 0.06, h * 0.05, w * 0.4, h * 0.11, 2 * u);
     set(cr, paper);
     cairo_fill_preserve(cr);
     set(cr, wood, 0.8);
