@@ -78,9 +78,13 @@ int main(int argc, char** argv)
         std::ifstream file;
         std::istream* script = &std::cin;
         if (o.script != "-") {
-            file.open(o.script);
-            if (!file) {
-                std::cerr << "komorebi: cannot read the script " << o.script << "\n";
+            // A folder opens as a stream that reads nothing, which would pass for an empty script.
+            std::error_code ec;
+            if (std::filesystem::status(o.script, ec).type() == std::filesystem::file_type::regular)
+                file.open(o.script);
+            if (!file.is_open() || !file) {
+                std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n"
+                          << app::usage_text();
                 return 2;
             }
             script = &file;

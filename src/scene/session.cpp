@@ -3,6 +3,9 @@
 #include "engine/text.h"
 #include "scene/scene_builder.h"
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -15,6 +18,29 @@ session::session(engine::save_store& store, engine::services& services, std::uin
 }
 
 namespace {
+
+// A list position: decimal digits only, refused when it does not fit (no exception, no wrap).
+bool list_position(const std::string& key, std::size_t& index)
+{
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    return !key.empty() && ec == std::errc() && end == key.data() + key.size();
+}
+
+// Every whole number in value, however deep, fits the game's int values.
+bool whole_numbers_fit(const nlohmann::json& value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        return v >= INT_MIN && v <= INT_MAX;
+    }
+    if (value.is_structured())
+        for (auto& item : value)
+            if (!whole_numbers_fit(item))
+                return false;
+    return true;
+}
 
 void collect_texts(const engine::game_object& o, std::vector<std::string>& out)
 {
@@ -85,9 +111,8 @@ std::optional<std::string> session::set(std::string_view path, const nlohmann::j
         walked += walked.empty() ? key : "." + key;
         if (at->is_object() && at->contains(key)) {
             at = &(*at)[key];
-        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos
-            && std::stoul(key) < at->size()) {
-            at = &(*at)[std::stoul(key)];
+        } else if (std::size_t index = 0; at->is_array() && list_position(key, index) && index < at->size()) {
+            at = &(*at)[index];
         } else {
             return "no game value at " + walked;
         }
@@ -101,6 +126,9 @@ std::optional<std::string> session::set(std::string_view path, const nlohmann::j
         return "wrong kind of value for " + std::string(path) + ": it holds " + at->dump();
     if (at->is_number_integer() && !value.is_number_integer())
         return std::string(path) + " holds a whole number";
+    if (!whole_numbers_fit(value))
+        return "the value for " + std::string(path) + " does not fit a game value (" + std::to_string(INT_MIN) + " to "
+            + std::to_string(INT_MAX) + ")";
     *at = value;
     if (auto error = from_json(all, m_globals))
         return error;

@@ -6,6 +6,8 @@
 #include "engine/services.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -94,13 +96,28 @@ TEST(AppDriver, DumpIsOneJsonLineWithFrameAndTime)
 
 TEST(AppDriver, CommandsThatCannotBeCarriedOutStopTheRunNamingTheLine)
 {
-    for (std::string bad : { "frames x", "frames -1", "wait", "tap", "tap nosuchbutton", "tap-text 押せない", "set",
-             "set nosuch.value 1", "screenshot /tmp/x.png", "fly" }) {
+    for (std::string bad : { "frames x", "frames -1", "frames", "wait", "wait 1e400", "wait nan", "tap",
+             "tap nosuchbutton", "tap-text 押せない", "set", "set nosuch.value 1", "screenshot /tmp/x.png", "fly",
+             // words after a whole command
+             "dump extra", "quit now", "frames 3 4", "wait 1 s", "tap op 1 2",
+             // past the common bound of frames and wait
+             "frames 5184001", "wait 86401", "frames 99999999999999999999",
+             // set: positions and values that do not fit
+             "set status.rooms.99999999999999999999.rrent 1", "set status.rooms.18446744073709551616.rrent 1",
+             "set status.rooms.-1.rrent 1", "set status.yen 2147483648", "set status.yen -2147483649",
+             "set status.yen 99999999999999999999", "set status.livemember [1,2,3,4,5,6,7,8,9,4294967296]" }) {
         auto r = drive("frames 1\n" + bad + "\ndump\n");
         EXPECT_EQ(r.result, app::driver_result::failed) << bad;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << bad << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << "nothing runs after the failing line";
     }
+    auto bound = drive("wait 86401\n");
+    EXPECT_NE(bound.err.find("5184000 frames (86400 seconds)"), std::string::npos) << bound.err;
+    auto edge = drive("set status.yen 2147483647\nset status.rooms.9.rdis -2147483648\nframes 1\ndump\n");
+    ASSERT_EQ(edge.result, app::driver_result::finished) << edge.err;
+    auto j = nlohmann::json::parse(edge.out);
+    EXPECT_EQ(j["status"]["yen"], 99995000) << "the largest value is taken, then capped by the game";
+    EXPECT_EQ(j["status"]["rooms"][9]["rdis"], INT_MIN);
 }
 
 namespace {
@@ -138,6 +155,7 @@ TEST(AppBinary, ExitStatusesOfTheCommandLine)
         { "--seed abc", 2, "--seed" },
         { "--headless --save " + save + " --script /nonexistent/script", 2, "script" },
         { "--headless --save " + save + " --script - < /dev/null", 0, "" },
+        { "--headless --save " + save + " --script " + dir.string(), 2, "usage: komorebi" },
         { "--headless --save " + save + " --script " + (dir / "bad.txt").string(), 3, "line 1" },
     };
     for (auto& c : cases) {
