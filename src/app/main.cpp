@@ -39,6 +39,14 @@ engine::store_open_result open_store(const app::options& o)
     return engine::open_save_store(path);
 }
 
+// The last flush comes after the last frame, where no guide message can tell of it.
+void report_final_flush(const engine::save_store& store)
+{
+    engine::commit_result last = store.last_commit();
+    if (last.result == engine::commit_result::outcome::failed)
+        std::cerr << "komorebi: the game was closed without saving its last changes. " << last.message << "\n";
+}
+
 }
 
 int main(int argc, char** argv)
@@ -93,11 +101,14 @@ int main(int argc, char** argv)
             return frontend::write_screenshot(s.scene(), path, o.font_path);
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
+        report_final_flush(*opened.store);
         return result == app::driver_result::finished ? 0 : 3;
     }
 
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    return frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
+    int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
+    report_final_flush(*opened.store);
+    return status;
 }

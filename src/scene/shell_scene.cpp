@@ -12,8 +12,11 @@
 #include "scene/title_scene.h"
 #include "screens/buttoncon.h"
 #include "shell/msgcon.h"
+#include "shell/save_watch.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
+
+#include <iostream>
 
 namespace game {
 
@@ -67,6 +70,8 @@ void build_shell_overlays(engine::game_object& root, globals&)
 {
     auto& spawner = root.add_child("msg");
     spawner.size = engine::canvas_size;
+    // Before the spawner, so that a save report is shown in the frame it is posted.
+    spawner.add<save_watch>().log = &std::cerr;
     spawner.add<msgcon>().msgpre = guide_window;
 }
 

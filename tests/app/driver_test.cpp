@@ -122,9 +122,9 @@ TEST(AppDriver, CommandsThatCannotBeCarriedOutStopTheRunNamingTheLine)
 
 namespace {
 
-int run_binary(const std::string& args, std::string& out)
+int run_binary(const std::string& args, std::string& out, const std::string& environment = "")
 {
-    std::string cmd = std::string(KOMOREBI_BINARY) + " " + args + " 2>&1";
+    std::string cmd = environment + " " + std::string(KOMOREBI_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     out.clear();
     char buf[4096];
@@ -165,3 +165,31 @@ TEST(AppBinary, ExitStatusesOfTheCommandLine)
     }
     std::filesystem::remove_all(dir);
 }
+
+#ifdef KOMOREBI_FAULT_SHIM
+// A disk that fills up under the running game: the failed saves during play are told once, and
+// so is the final flush at quit that loses the last changes.
+TEST(AppBinary, AFullDiskDuringPlayAndAtQuitIsTold)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto save = (dir / "save.db").string();
+    ASSERT_EQ(run_binary("--headless --save " + save + " --script - < /dev/null", out), 0) << out;
+    std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
+                                        "set monthcon.monthup true\nwait 20\nquit\n";
+    int status = run_binary("--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(), out,
+        "LD_PRELOAD=" KOMOREBI_FAULT_SHIM " KOMOREBI_FAULT_PATH=" + save + " KOMOREBI_FAULT_FULL_AFTER=0");
+    EXPECT_EQ(status, 0) << out;
+    auto count = [&out](const std::string& s) {
+        std::size_t n = 0;
+        for (auto at = out.find(s); at != std::string::npos; at = out.find(s, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("could not be saved to \"" + save + "\""), 2u) << "once in play, once at quit:\n" << out;
+    EXPECT_EQ(count("closed without saving its last changes"), 1u) << out;
+    std::filesystem::remove_all(dir);
+}
+#endif

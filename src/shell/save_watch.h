@@ -1,0 +1,35 @@
+#pragma once
+// Tells the player when the game stops being saved, and when saving works again. The save store
+// keeps a failed commit and retries it at every later commit, so a full disk or a save folder
+// deleted under the running game would otherwise lose months without a word. Each frame this
+// reads how the store's last commit went: the first failure of an episode posts a guide message
+// and writes one line to the log; the first success after it says that saving works again. A
+// failure that persists is told once, not every frame.
+
+#include "state/game_component.h"
+
+#include <iosfwd>
+
+namespace game {
+
+class save_watch final : public game_component {
+public:
+    std::ostream* log = nullptr;   // where the one-line reports go (standard error); none when null
+
+    bool failing() const { return m_failing; }
+
+protected:
+    void update() override;
+
+private:
+    bool m_failing = false;   // inside a failure episode: told, not yet recovered
+};
+
+// The guide's words when saving fails, and when it works again.
+inline constexpr const char* save_failed_message =
+    "たいへんです！ゲームをセーブできませんでした……\nディスクの空きやセーブのフォルダを\n確かめてくださいね。\nなおるま"
+    "で、遊んだ分は残りません！";
+inline constexpr const char* save_recovered_message =
+    "セーブできるようになりました！\nここまでの分は、ちゃんと残っていますよ。";
+
+}
