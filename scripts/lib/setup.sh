@@ -11,6 +11,7 @@ komorebi_packages=(
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  python3
 )
 
 komorebi_install_packages() {
