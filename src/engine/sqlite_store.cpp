@@ -258,33 +258,39 @@ bool roll_back_journal(const fs::path& path)
         && !query(db.get(), "SELECT count(*) FROM sqlite_schema").failed;
 }
 
-// Reads a save that cannot be read in place (a read-only folder, a full disk: SQLite cannot
-// create the files it reads with). A WAL or journal beside it holds the latest state or undoes a
-// half write, so then the files are read through a private copy, where SQLite may apply them;
-// otherwise the file is read as it stands (immutable). Nothing at path is changed.
-inspection read_where_it_stands(const fs::path& path)
+// Reads the save and its WAL or journal through a private copy, where SQLite may apply them.
+// Nothing at path is changed.
+inspection read_copy(const fs::path& path)
 {
-    bool companion = non_empty(path.string() + "-wal") || non_empty(path.string() + "-journal");
-    if (!companion)
-        return read_database(file_uri(path, "mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     std::error_code ec;
     std::string folder_template = (fs::temp_directory_path(ec) / "komorebi-read-XXXXXX").string();
     if (ec || !mkdtemp(folder_template.data()))
-        return unreadable("it could not be read where it is, nor copied to read it");
+        return unreadable("it could not be copied to be read");
     fs::path folder = folder_template;
     fs::path copy = folder / "save.db";
     bool copied = fs::copy_file(path, copy, ec);
     for (const char* suffix : { "-wal", "-journal" })
         if (copied && non_empty(path.string() + suffix))
             copied = fs::copy_file(path.string() + suffix, copy.string() + suffix, ec);
-    inspection out = copied ? read_database(copy.string(), SQLITE_OPEN_READWRITE)
-                            : unreadable("it could not be read where it is, nor copied to read it");
+    inspection out =
+        copied ? read_database(copy.string(), SQLITE_OPEN_READWRITE) : unreadable("it could not be copied to be read");
     fs::remove_all(folder, ec);
     return out;
 }
 
+// Reads a save that cannot be read in place (a read-only folder, a full disk: SQLite cannot
+// create the files it reads with). A WAL or journal beside it holds the latest state or undoes a
+// half write, so then it is read through a copy; otherwise as it stands (immutable).
+inspection read_where_it_stands(const fs::path& path)
+{
+    bool companion = non_empty(path.string() + "-wal") || non_empty(path.string() + "-journal");
+    if (!companion)
+        return read_database(file_uri(path, "mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return read_copy(path);
+}
+
 // Looks at the file without changing a byte of it (read-only connection), except that SQLite
-// may roll back a journal left by a killed write, as any later writer would.
+// may roll back a journal left by a killed write beside a good save, as any later writer would.
 inspection inspect(const fs::path& path)
 {
     std::error_code ec;
@@ -308,10 +314,17 @@ inspection inspect(const fs::path& path)
     inspection found = read_database(path.string(), SQLITE_OPEN_READONLY);
     if (found.result != inspection::verdict::unreadable || found.code == SQLITE_OK)
         return found;
-    if (found.code == SQLITE_READONLY_ROLLBACK && roll_back_journal(path)) {
-        found = read_database(path.string(), SQLITE_OPEN_READONLY);
-        if (found.result != inspection::verdict::unreadable)
-            return found;
+    // A journal is rolled back in place only once a copy has shown that the result is a save of
+    // ours: a damaged file is moved aside with its journal exactly as they were found.
+    if (found.code == SQLITE_READONLY_ROLLBACK) {
+        inspection trial = read_copy(path);
+        if (trial.result != inspection::verdict::ours)
+            return trial.result == inspection::verdict::unreadable ? found : trial;
+        if (roll_back_journal(path)) {
+            found = read_database(path.string(), SQLITE_OPEN_READONLY);
+            if (found.result != inspection::verdict::unreadable)
+                return found;
+        }
     }
     // Only a place that refuses SQLite's files is read around; a save busy in another game is not.
     int primary = found.code & 0xff;

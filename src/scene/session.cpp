@@ -1,5 +1,7 @@
 #include "scene/session.h"
 
+#include "engine/button.h"
+#include "engine/button_finder.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
 
@@ -86,6 +88,12 @@ nlohmann::json session::dump()
     j["texts"] = texts;
     j["popups"] = popups;
     j["guide"] = guide;
+    // The operations of the shown buttons in draw order: what `tap OP N` can reach, for scripted
+    // players that choose among them.
+    std::vector<std::string> buttons;
+    for (auto* b : engine::shown_buttons(m_scene.root()))
+        buttons.push_back(b->get<engine::button>()->operation);
+    j["buttons"] = buttons;
 
     nlohmann::json music = nlohmann::json::array(), effects = nlohmann::json::array();
     for (auto& e : m_scene.audio().take_for_driver()) {

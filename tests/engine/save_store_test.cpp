@@ -522,6 +522,27 @@ TEST_F(SaveStoreFiles, GoodSaveBesideAJournalLoads)
     }
 }
 
+// Rolling a journal back changes the file: that is done only for a save of ours, so another
+// program's database is moved aside together with its journal exactly as they were.
+TEST_F(SaveStoreFiles, ForeignDatabaseWithAJournalIsMovedAsideAsFound)
+{
+    fs::path live = dir / "live.db";
+    {
+        raw_db writer(live);
+        writer.exec("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')");
+        writer.exec("BEGIN; UPDATE notes SET body = 'y'");
+        fs::copy_file(live, path);
+        fs::copy_file(live.string() + "-journal", path.string() + "-journal");
+    }
+    std::string before = read_bytes(path), journal = read_bytes(path.string() + "-journal");
+    auto opened = open();
+    EXPECT_EQ(opened.result, outcome::moved_aside);
+    auto moved = asides();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(read_bytes(moved[0]), before);
+    EXPECT_EQ(read_bytes(moved[0].string() + "-journal"), journal);
+}
+
 // A good save where SQLite cannot create the files it reads with (a read-only folder, a full
 // disk): it is read where it stands, played from memory, and the place is blamed, not the file.
 TEST_F(SaveStoreFiles, GoodSaveInAPlaceThatRefusesFilesLoadsIntoMemory)
