@@ -83,6 +83,8 @@ int main(int argc, char** argv)
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
+        if (opened.result == engine::store_open_result::outcome::unavailable)
+            session.tell_unsaved();
         std::ifstream file;
         std::istream* script = &std::cin;
         if (o.script != "-") {
@@ -107,6 +109,8 @@ int main(int argc, char** argv)
 
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
+    if (opened.result == engine::store_open_result::outcome::unavailable)
+        session.tell_unsaved();
     int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
     report_final_flush(*opened.store);

@@ -4,6 +4,7 @@
 #include "engine/button_finder.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
+#include "shell/save_watch.h"
 
 #include <charconv>
 #include <climits>
@@ -17,6 +18,13 @@ session::session(engine::save_store& store, engine::services& services, std::uin
 {
     m_scene.set_context(&m_globals);
     build_scene(m_scene, m_globals);
+}
+
+void session::tell_unsaved()
+{
+    if (auto* spawner = m_scene.root().find_child("msg"))
+        if (auto* watch = spawner->get<save_watch>())
+            watch->unsaved = true;
 }
 
 namespace {

@@ -32,6 +32,9 @@ public:
     // The driver's view of the game: every component class's global values, the frame and
     // time, the shown texts, popups and guide windows, and what was played since the last dump.
     nlohmann::json dump();
+    // The game runs without a save file (the store is a memory store because the file could not
+    // be used): the guide tells the player at start. Call before the first frame.
+    void tell_unsaved();
     // Sets one global value by a dotted path ("status.yen", "status.rooms.0.rnopay").
     // Returns what was wrong, or nothing on success.
     std::optional<std::string> set(std::string_view path, const nlohmann::json& value);

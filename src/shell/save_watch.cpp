@@ -6,6 +6,14 @@
 
 namespace game {
 
+void save_watch::start()
+{
+    if (!unsaved)
+        return;
+    g().msgcon.msg = unsaved_message;
+    g().msgcon.msgclose = 8.0f;
+}
+
 void save_watch::update()
 {
     // The commit of the previous frame: the store commits after every component has run.

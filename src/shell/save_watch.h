@@ -4,7 +4,8 @@
 // deleted under the running game would otherwise lose months without a word. Each frame this
 // reads how the store's last commit went: the first failure of an episode posts a guide message
 // and writes one line to the log; the first success after it says that saving works again. A
-// failure that persists is told once, not every frame.
+// failure that persists is told once, not every frame. When the game starts without a save file
+// at all (the start-up message on standard error says why), the guide says so once at start.
 
 #include "state/game_component.h"
 
@@ -15,10 +16,12 @@ namespace game {
 class save_watch final : public game_component {
 public:
     std::ostream* log = nullptr;   // where the one-line reports go (standard error); none when null
+    bool unsaved = false;          // set before the first frame: this game is played without a save file
 
     bool failing() const { return m_failing; }
 
 protected:
+    void start() override;
     void update() override;
 
 private:
@@ -29,6 +32,8 @@ private:
 inline constexpr const char* save_failed_message =
     "たいへんです！ゲームをセーブできませんでした……\nディスクの空きやセーブのフォルダを\n確かめてくださいね。\nなおるま"
     "で、遊んだ分は残りません！";
+inline constexpr const char* unsaved_message =
+    "ごめんなさい、セーブできない場所みたいです……\nこのまま遊べますが、\nここからの分は残りません。";
 inline constexpr const char* save_recovered_message =
     "セーブできるようになりました！\nここまでの分は、ちゃんと残っていますよ。";
 

@@ -135,3 +135,12 @@ TEST(SaveWatch, ASaveFolderDeletedUnderTheRunningGameIsTold)
     }
     fs::remove_all(dir);
 }
+
+TEST(SaveWatch, AGameWithoutASaveFileIsToldAtStart)
+{
+    engine::memory_store store;
+    watched_game game(store);
+    game.session.tell_unsaved();
+    EXPECT_EQ(game.play(2), strings { game::unsaved_message });
+    EXPECT_TRUE(game.play(120).empty()) << "once";
+}
