@@ -148,12 +148,13 @@ def one(i):
         before = {s: read(path + s) for s in SUFFIXES if os.path.isfile(path + s) and not os.path.islink(path + s)}
         r = play(folder, script)
         err = r.stderr.decode(errors="replace")
-        result = {"crash": 0, "sanitizer": 0, "overwritten": 0}
+        result = {"crash": 0, "sanitizer": 0, "overwritten": 0, "moved": 0}
         if "runtime error" in err or "Sanitizer" in err:
             result["sanitizer"] = 1
         elif r.returncode != 0:
             result["crash"] = 1
         aside = sorted(n for n in os.listdir(folder) if ".broken-" in n and not n.endswith(("-wal", "-journal", "-shm")))
+        result["moved"] = int(bool(aside))
         for name in aside:
             for suffix, original in before.items():
                 moved = os.path.join(folder, name + suffix)
@@ -162,13 +163,13 @@ def one(i):
                     err += f"\n{name + suffix} differs from the original ({len(original)} bytes before)"
         if "moved to" in err and not aside:
             result["overwritten"] = 1
-        problem = any(result.values())
+        problem = result["crash"] or result["sanitizer"] or result["overwritten"]
         return result, (f"case {i}: exit {r.returncode}\n{err[-2000:]}" if problem else None)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
 
-tally = {"saves": 0, "crash": 0, "sanitizer": 0, "overwritten": 0}
+tally = {"saves": 0, "crash": 0, "sanitizer": 0, "overwritten": 0, "moved": 0}
 try:
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for result, report in pool.map(one, range(count)):
@@ -180,6 +181,6 @@ try:
 finally:
     shutil.rmtree(work, ignore_errors=True)
 
-print(f"mutated saves: {tally['saves']}, crashes: {tally['crash']}, sanitizer reports: {tally['sanitizer']}, "
-      f"originals overwritten: {tally['overwritten']}")
+print(f"mutated saves: {tally['saves']} ({tally['moved']} of them moved aside), crashes: {tally['crash']}, "
+      f"sanitizer reports: {tally['sanitizer']}, originals overwritten: {tally['overwritten']}")
 sys.exit(0 if tally["crash"] == tally["sanitizer"] == tally["overwritten"] == 0 else 1)
