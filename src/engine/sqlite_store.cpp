@@ -184,7 +184,9 @@ inspection load_rows(sqlite3* db)
 std::string file_uri(const fs::path& path, std::string_view parameters)
 {
     std::string uri = "file:";
-    for (char c : fs::absolute(path).string()) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    for (char c : (ec ? path : absolute).string()) {
         if (c == '%' || c == '?' || c == '#') {
             char escaped[4];
             std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
