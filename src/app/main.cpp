@@ -44,7 +44,8 @@ void report_final_flush(const engine::save_store& store)
 {
     engine::commit_result last = store.last_commit();
     if (last.result == engine::commit_result::outcome::failed)
-        std::cerr << "komorebi: the game was closed without saving its last changes. " << last.message << "\n";
+        std::cerr << "komorebi: " << last.message
+                  << " The game was closed, and the changes since the last save are lost.\n";
 }
 
 }

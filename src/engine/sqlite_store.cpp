@@ -543,8 +543,7 @@ void sqlite_store::commit_pending()
     if (!sqlite3_get_autocommit(m_db.get()))
         run(m_rollback.get());
     m_last_commit = { commit_result::outcome::failed,
-        "The game could not be saved to " + quoted(m_path) + " (" + error
-            + "); the changes are kept and will be written at the next attempt." };
+        "The game could not be saved to " + quoted(m_path) + " (" + error + ")." };
 }
 
 std::string sqlite_store::write_pending()

@@ -27,7 +27,9 @@ void save_watch::update()
     m.msgclose = m_failing ? 10.0f : 5.0f;
     if (log)
         *log << "komorebi: "
-             << (m_failing ? last.message : "The game is being saved again; nothing of this session was lost.") << "\n";
+             << (m_failing ? last.message + " The changes are kept and written as soon as saving works again."
+                           : "The game is being saved again; nothing of this session was lost.")
+             << "\n";
 }
 
 }

@@ -28,13 +28,19 @@ private:
     bool m_failing = false;   // inside a failure episode: told, not yet recovered
 };
 
-// The guide's words when saving fails, and when it works again.
+// The guide's words when saving fails, at a start without a save file, and when saving works again.
 inline constexpr const char* save_failed_message =
-    "たいへんです！ゲームをセーブできませんでした……\nディスクの空きやセーブのフォルダを\n確かめてくださいね。\nなおるま"
-    "で、遊んだ分は残りません！";
+    "たいへん！セーブできませんでした……\n"
+    "ディスクの空きやセーブのフォルダを\n"
+    "確かめてくださいね。\n"
+    "なおるまで、遊んだ分は残りません！";
 inline constexpr const char* unsaved_message =
-    "ごめんなさい、セーブできない場所みたいです……\nこのまま遊べますが、\nここからの分は残りません。";
+    "ごめんなさい！\n"
+    "ここにはセーブできないみたいです……\n"
+    "このまま遊べますが、\n"
+    "ここからの分は残りません。";
 inline constexpr const char* save_recovered_message =
-    "セーブできるようになりました！\nここまでの分は、ちゃんと残っていますよ。";
+    "セーブできるようになりました！\n"
+    "遊んだ分は、ちゃんと残りましたよ。";
 
 }

@@ -189,7 +189,7 @@ TEST(AppBinary, AFullDiskDuringPlayAndAtQuitIsTold)
         return n;
     };
     EXPECT_EQ(count("could not be saved to \"" + save + "\""), 2u) << "once in play, once at quit:\n" << out;
-    EXPECT_EQ(count("closed without saving its last changes"), 1u) << out;
+    EXPECT_EQ(count("the changes since the last save are lost"), 1u) << out;
     std::filesystem::remove_all(dir);
 }
 #endif
