@@ -12,6 +12,7 @@ komorebi_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   desktop-file-utils appstream
+  python3
 )
 
 komorebi_install_packages() {

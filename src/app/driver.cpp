@@ -33,8 +33,12 @@ template <class T>
 bool number(const std::string& text, T& out)
 {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
+
+// The most frames one `frames` or `wait` runs: a day of game time, so that a typing slip
+// cannot hang a test run for hours.
+constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
 
 }
 
@@ -60,18 +64,29 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
         std::string cmd = line.substr(0, space);
         std::string arg = space == std::string::npos ? std::string {} : trim(line.substr(space + 1));
 
+        const std::string bound = std::to_string(max_frames) + " frames ("
+            + std::to_string(max_frames / engine::scene::frames_per_second) + " seconds)";
+        // Commands whose whole argument is one word, or none: anything after it is a mistake.
+        bool one_word = cmd == "frames" || cmd == "wait";
+        if ((cmd == "dump" || cmd == "quit") && !arg.empty())
+            return fail(cmd + " takes nothing after it");
+        if (one_word && arg.find_first_of(" \t") != std::string::npos)
+            return fail(cmd + " takes one value, not \"" + arg + "\"");
+
         if (cmd == "frames") {
             long n = 0;
             if (!number(arg, n) || n < 0)
                 return fail("frames needs a whole number of frames");
+            if (n > max_frames)
+                return fail("frames runs at most " + bound + " at a time");
             for (long i = 0; i < n; ++i)
                 s.run_frame();
         } else if (cmd == "wait") {
             double seconds = 0;
-            char* end = nullptr;
-            seconds = std::strtod(arg.c_str(), &end);
-            if (arg.empty() || *end != '\0' || !(seconds >= 0) || seconds > 1e6)
+            if (!number(arg, seconds) || !(seconds >= 0))
                 return fail("wait needs a number of seconds");
+            if (seconds * engine::scene::frames_per_second > static_cast<double>(max_frames))
+                return fail("wait runs at most " + bound + " at a time");
             auto n = static_cast<long>(std::llround(seconds * engine::scene::frames_per_second));
             for (long i = 0; i < n; ++i)
                 s.run_frame();
@@ -80,9 +95,11 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             std::string op;
             long nth = 1;
             words >> op;
-            std::string rest;
+            std::string rest, extra;
             if (words >> rest && (!number(rest, nth) || nth < 1))
                 return fail("tap takes an operation and an optional position from 1");
+            if (words >> extra)
+                return fail("tap takes an operation and an optional position, nothing more");
             if (op.empty())
                 return fail("tap needs an operation name");
             auto* target = engine::find_button(s.scene().root(), op, static_cast<std::size_t>(nth));

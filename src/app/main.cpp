@@ -39,6 +39,15 @@ engine::store_open_result open_store(const app::options& o)
     return engine::open_save_store(path);
 }
 
+// The last flush comes after the last frame, where no guide message can tell of it.
+void report_final_flush(const engine::save_store& store)
+{
+    engine::commit_result last = store.last_commit();
+    if (last.result == engine::commit_result::outcome::failed)
+        std::cerr << "komorebi: " << last.message
+                  << " The game was closed, and the changes since the last save are lost.\n";
+}
+
 }
 
 int main(int argc, char** argv)
@@ -75,12 +84,18 @@ int main(int argc, char** argv)
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
+        if (opened.result == engine::store_open_result::outcome::unavailable)
+            session.tell_unsaved();
         std::ifstream file;
         std::istream* script = &std::cin;
         if (o.script != "-") {
-            file.open(o.script);
-            if (!file) {
-                std::cerr << "komorebi: cannot read the script " << o.script << "\n";
+            // A folder opens as a stream that reads nothing, which would pass for an empty script.
+            std::error_code ec;
+            if (std::filesystem::status(o.script, ec).type() == std::filesystem::file_type::regular)
+                file.open(o.script);
+            if (!file.is_open() || !file) {
+                std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n"
+                          << app::usage_text();
                 return 2;
             }
             script = &file;
@@ -89,11 +104,16 @@ int main(int argc, char** argv)
             return frontend::write_screenshot(s.scene(), path, o.font_path);
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
+        report_final_flush(*opened.store);
         return result == app::driver_result::finished ? 0 : 3;
     }
 
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    return frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
+    if (opened.result == engine::store_open_result::outcome::unavailable)
+        session.tell_unsaved();
+    int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
+    report_final_flush(*opened.store);
+    return status;
 }

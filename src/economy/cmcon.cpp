@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/format.h"
 #include "engine/image.h"
+#include "state/status_rules.h"
 
 #include <array>
 
@@ -181,7 +182,7 @@ void cmcon::agyes()
     s.yen -= *price;
     if (bno <= 3) {
         auto& ad = adverts[static_cast<std::size_t>(bno - 1)];
-        s.pop += ad.pop;
+        s.pop = add_capped(s.pop, ad.pop, max_popularity);
         post(g(), ad.success, 2);
     } else if (rooms) {
         auto range = new_rooms[static_cast<std::size_t>(s.apartlv - 1)];

@@ -2,9 +2,12 @@
 
 #include "engine/random.h"
 #include "engine/save_store.h"
+#include "state/status_rules.h"
 #include "state/status_store.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 
 namespace game {
@@ -46,14 +49,15 @@ void settle_fees(status_globals& s)
             int performer = s.livemember[static_cast<std::size_t>(j)];
             auto place = std::find(room.rc.begin(), room.rc.end(), performer);
             if (performer != 0 && place != room.rc.end()) {
-                room.rcinc[static_cast<std::size_t>(place - room.rc.begin())] += s.guara;
+                auto& income = room.rcinc[static_cast<std::size_t>(place - room.rc.begin())];
+                income = add_capped(income, s.guara, max_tenant_income);
                 room.rdis = 0;
             } else {
                 ++unmatched;
             }
         }
         if (unmatched == static_cast<int>(s.livemember.size()))
-            room.rdis += dissatisfaction_step;
+            room.rdis = add_capped(room.rdis, dissatisfaction_step, max_dissatisfaction);
     }
 }
 
@@ -98,9 +102,9 @@ void collect_rents(status_globals& s)
     for (auto& room : s.rooms) {
         if (room.rc[0] == 0)
             continue;
-        int incomes = std::accumulate(room.rcinc.begin(), room.rcinc.end(), 0);
+        auto incomes = std::accumulate(room.rcinc.begin(), room.rcinc.end(), std::int64_t { 0 });
         if (room.rdis < dissatisfaction_refusal && incomes >= room.rrent) {
-            s.minc += room.rrent;
+            s.minc = add_capped(s.minc, room.rrent, INT_MAX);
             room.rnopay = 0;
         } else if (room.rnopay >= final_notice) {
             evict(s, room);

@@ -27,7 +27,7 @@ void assign(save_values& values, std::string_view key, save_value value);
 // How the last commit went, for the engine to report; a failure never ends the frame.
 struct commit_result {
     enum class outcome { nothing_pending, committed, failed } result = outcome::nothing_pending;
-    std::string message;   // when failed: why, naming the file; the writes are kept and retried
+    std::string message;   // when failed: one sentence, why, naming the file; the writes are kept and retried
 };
 
 class save_store {

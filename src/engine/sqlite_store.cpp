@@ -11,6 +11,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/statvfs.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -82,6 +84,8 @@ struct inspection {
     } result;
     std::string reason;   // for not_ours and unreadable: "it is ...", to follow the path
     save_values values;
+    int code = SQLITE_OK;        // for unreadable: SQLite's extended result code, when SQLite failed
+    bool read_in_place = true;   // false: the folder or disk would not let SQLite read it there
 };
 
 inspection not_ours(std::string reason)
@@ -101,7 +105,9 @@ inspection failed_read(sqlite3* db)
     std::string message = sqlite3_errmsg(db);
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
         return not_ours("it is damaged or not a database (" + message + ")");
-    return unreadable("it could not be read (" + message + ")");
+    inspection out = unreadable("it could not be read (" + message + ")");
+    out.code = sqlite3_extended_errcode(db);
+    return out;
 }
 
 bool has_sqlite_header(const fs::path& path)
@@ -174,32 +180,43 @@ inspection load_rows(sqlite3* db)
     return out;
 }
 
-// Looks at the file without changing a byte of it (read-only connection).
-inspection inspect(const fs::path& path)
+// A file: URI for path, so that SQLite's URI parameters can be given.
+std::string file_uri(const fs::path& path, std::string_view parameters)
+{
+    std::string uri = "file:";
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    for (char c : (ec ? path : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(parameters);
+}
+
+bool non_empty(const fs::path& path)
 {
     std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return { inspection::verdict::blank, {}, {} };
-    if (ec)
-        return unreadable("it could not be examined (" + ec.message() + ")");
-    if (status.type() != fs::file_type::regular)
-        return unreadable("it is not a regular file");
     auto size = fs::file_size(path, ec);
-    if (ec)
-        return unreadable("it could not be examined (" + ec.message() + ")");
-    if (size == 0)
-        return { inspection::verdict::blank, {}, {} };
-    if (!std::ifstream(path, std::ios::binary))
-        return unreadable("it could not be opened for reading");
-    if (!has_sqlite_header(path))
-        return not_ours("it is not an SQLite database");
+    return !ec && size > 0;
+}
 
+// The database part of the inspection, through a connection opened with these flags.
+inspection read_database(const std::string& name, int flags)
+{
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     sqlite_handle db(raw);
-    if (rc != SQLITE_OK)
-        return unreadable("it could not be opened (" + std::string(raw ? sqlite3_errmsg(raw) : "out of memory") + ")");
+    if (rc != SQLITE_OK) {
+        inspection out =
+            unreadable("it could not be opened (" + std::string(raw ? sqlite3_errmsg(raw) : "out of memory") + ")");
+        out.code = raw ? sqlite3_extended_errcode(raw) : rc;
+        return out;
+    }
 
     rows check = query(db.get(), "PRAGMA quick_check");
     if (check.failed)
@@ -230,6 +247,94 @@ inspection inspect(const fs::path& path)
     if (tables.values != expected)
         return not_ours("its tables are not those of a save of this game");
     return load_rows(db.get());
+}
+
+// A journal left by a killed write: only a read-write connection may roll it back, and the first
+// read through one does. Whether that connection could be opened and read.
+bool roll_back_journal(const fs::path& path)
+{
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite_handle db(raw);
+    return rc == SQLITE_OK && sqlite3_db_readonly(db.get(), "main") == 0
+        && !query(db.get(), "SELECT count(*) FROM sqlite_schema").failed;
+}
+
+// Reads the save and its WAL or journal through a private copy, where SQLite may apply them.
+// Nothing at path is changed.
+inspection read_copy(const fs::path& path)
+{
+    std::error_code ec;
+    std::string folder_template = (fs::temp_directory_path(ec) / "komorebi-read-XXXXXX").string();
+    if (ec || !mkdtemp(folder_template.data()))
+        return unreadable("it could not be copied to be read");
+    fs::path folder = folder_template;
+    fs::path copy = folder / "save.db";
+    bool copied = fs::copy_file(path, copy, ec);
+    for (const char* suffix : { "-wal", "-journal" })
+        if (copied && non_empty(path.string() + suffix))
+            copied = fs::copy_file(path.string() + suffix, copy.string() + suffix, ec);
+    inspection out =
+        copied ? read_database(copy.string(), SQLITE_OPEN_READWRITE) : unreadable("it could not be copied to be read");
+    fs::remove_all(folder, ec);
+    return out;
+}
+
+// Reads a save that cannot be read in place (a read-only folder, a full disk: SQLite cannot
+// create the files it reads with). A WAL or journal beside it holds the latest state or undoes a
+// half write, so then it is read through a copy; otherwise as it stands (immutable).
+inspection read_where_it_stands(const fs::path& path)
+{
+    bool companion = non_empty(path.string() + "-wal") || non_empty(path.string() + "-journal");
+    if (!companion)
+        return read_database(file_uri(path, "mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return read_copy(path);
+}
+
+// Looks at the file without changing a byte of it (read-only connection), except that SQLite
+// may roll back a journal left by a killed write beside a good save, as any later writer would.
+inspection inspect(const fs::path& path)
+{
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return { inspection::verdict::blank, {}, {} };
+    if (ec)
+        return unreadable("it could not be examined (" + ec.message() + ")");
+    if (status.type() != fs::file_type::regular)
+        return unreadable("it is not a regular file");
+    auto size = fs::file_size(path, ec);
+    if (ec)
+        return unreadable("it could not be examined (" + ec.message() + ")");
+    if (size == 0)
+        return { inspection::verdict::blank, {}, {} };
+    if (!std::ifstream(path, std::ios::binary))
+        return unreadable("it could not be opened for reading");
+    if (!has_sqlite_header(path))
+        return not_ours("it is not an SQLite database");
+
+    inspection found = read_database(path.string(), SQLITE_OPEN_READONLY);
+    if (found.result != inspection::verdict::unreadable || found.code == SQLITE_OK)
+        return found;
+    // A journal is rolled back in place only once a copy has shown that the result is a save of
+    // ours: a damaged file is moved aside with its journal exactly as they were found.
+    if (found.code == SQLITE_READONLY_ROLLBACK) {
+        inspection trial = read_copy(path);
+        if (trial.result != inspection::verdict::ours)
+            return trial.result == inspection::verdict::unreadable ? found : trial;
+        if (roll_back_journal(path)) {
+            found = read_database(path.string(), SQLITE_OPEN_READONLY);
+            if (found.result != inspection::verdict::unreadable)
+                return found;
+        }
+    }
+    // Only a place that refuses SQLite's files is read around; a save busy in another game is not.
+    int primary = found.code & 0xff;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY && primary != SQLITE_FULL && primary != SQLITE_IOERR)
+        return found;
+    inspection standing = read_where_it_stands(path);
+    standing.read_in_place = false;
+    return standing.result == inspection::verdict::unreadable ? found : standing;
 }
 
 // A free name beside path: save.db.broken-20261223-120501, then -2, -3, ... Neither the name
@@ -307,6 +412,20 @@ sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& e
     return error.empty() ? std::move(db) : nullptr;
 }
 
+// Why the game cannot keep files in folder: the disk, when it says why, else the folder.
+std::string why_not_writable(const fs::path& folder)
+{
+    fs::path shown = folder.empty() ? fs::current_path() : folder;
+    struct statvfs disk { };
+    if (statvfs(shown.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY)
+            return "the disk holding the folder " + quoted(shown) + " is mounted read-only";
+        if (disk.f_bavail == 0 || disk.f_favail == 0)
+            return "the disk holding the folder " + quoted(shown) + " is full";
+    }
+    return "the folder " + quoted(shown) + " does not let the game create files (it is read-only, or its disk is full)";
+}
+
 store_open_result unavailable(std::vector<std::string> messages, std::string why, save_values values = {})
 {
     messages.push_back(why + " " + not_kept);
@@ -331,6 +450,11 @@ store_open_result open_save_store(const fs::path& path)
 
     std::vector<std::string> messages;
     inspection found = inspect(path);
+    if (found.result == inspection::verdict::ours && !found.read_in_place)
+        return unavailable({},
+            "The save " + quoted(path) + " was loaded, but " + why_not_writable(path.parent_path())
+                + ", so the game cannot write there.",
+            std::move(found.values));
     outcome result = found.result == inspection::verdict::ours ? outcome::opened : outcome::created;
     if (found.result == inspection::verdict::unreadable)
         return unavailable({}, "The save file " + quoted(path) + " cannot be used: " + found.reason + ".");
@@ -419,8 +543,7 @@ void sqlite_store::commit_pending()
     if (!sqlite3_get_autocommit(m_db.get()))
         run(m_rollback.get());
     m_last_commit = { commit_result::outcome::failed,
-        "The game could not be saved to " + quoted(m_path) + " (" + error
-            + "); the changes are kept and will be written at the next attempt." };
+        "The game could not be saved to " + quoted(m_path) + " (" + error + ")." };
 }
 
 std::string sqlite_store::write_pending()

@@ -12,8 +12,10 @@
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 #include "state/figure_sets.h"
+#include "state/status_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -254,7 +256,8 @@ void manzaicon::update()
             announce(*this, second_announcement, second_announcement_close);
             m.shoutint = 0;
             auto result = result_for(g().laughcon.lppar);
-            g().status.pop += result.gain_times * g().status.guestint;
+            g().status.pop =
+                add_capped(g().status.pop, std::int64_t { result.gain_times } * g().status.guestint, max_popularity);
             g().msgcon.msg = std::string(result.message);
             g().msgcon.msgclose = result_close;
             next(93);

@@ -1,11 +1,17 @@
 #include "scene/session.h"
 
+#include "engine/button.h"
+#include "engine/button_finder.h"
 #include "engine/services.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
 #include "screens/buttoncon.h"
 #include "shell/chararandom.h"
+#include "shell/save_watch.h"
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -17,7 +23,37 @@ session::session(engine::save_store& store, engine::services& services, std::uin
     build_scene(m_scene, m_globals);
 }
 
+void session::tell_unsaved()
+{
+    if (auto* spawner = m_scene.root().find_child("msg"))
+        if (auto* watch = spawner->get<save_watch>())
+            watch->unsaved = true;
+}
+
 namespace {
+
+// A list position: decimal digits only, refused when it does not fit (no exception, no wrap).
+bool list_position(const std::string& key, std::size_t& index)
+{
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    return !key.empty() && ec == std::errc() && end == key.data() + key.size();
+}
+
+// Every whole number in value, however deep, fits the game's int values.
+bool whole_numbers_fit(const nlohmann::json& value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        return v >= INT_MIN && v <= INT_MAX;
+    }
+    if (value.is_structured())
+        for (auto& item : value)
+            if (!whole_numbers_fit(item))
+                return false;
+    return true;
+}
 
 void collect_texts(const engine::game_object& o, std::vector<std::string>& out)
 {
@@ -74,6 +110,12 @@ nlohmann::json session::dump()
     j["texts"] = texts;
     j["popups"] = popups;
     j["guide"] = guide;
+    // The operations of the shown buttons in draw order: what `tap OP N` can reach, for scripted
+    // players that choose among them.
+    std::vector<std::string> buttons;
+    for (auto* b : engine::shown_buttons(m_scene.root()))
+        buttons.push_back(b->get<engine::button>()->operation);
+    j["buttons"] = buttons;
 
     nlohmann::json music = nlohmann::json::array(), effects = nlohmann::json::array();
     for (auto& e : m_scene.audio().take_for_driver()) {
@@ -103,9 +145,8 @@ std::optional<std::string> session::set(std::string_view path, const nlohmann::j
         walked += walked.empty() ? key : "." + key;
         if (at->is_object() && at->contains(key)) {
             at = &(*at)[key];
-        } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos
-            && std::stoul(key) < at->size()) {
-            at = &(*at)[std::stoul(key)];
+        } else if (std::size_t index = 0; at->is_array() && list_position(key, index) && index < at->size()) {
+            at = &(*at)[index];
         } else {
             return "no game value at " + walked;
         }
@@ -119,6 +160,9 @@ std::optional<std::string> session::set(std::string_view path, const nlohmann::j
         return "wrong kind of value for " + std::string(path) + ": it holds " + at->dump();
     if (at->is_number_integer() && !value.is_number_integer())
         return std::string(path) + " holds a whole number";
+    if (!whole_numbers_fit(value))
+        return "the value for " + std::string(path) + " does not fit a game value (" + std::to_string(INT_MIN) + " to "
+            + std::to_string(INT_MAX) + ")";
     *at = value;
     if (auto error = from_json(all, m_globals))
         return error;

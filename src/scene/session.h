@@ -33,6 +33,9 @@ public:
     // time, the shown texts, popups and guide windows, what was played since the last dump, and
     // (headless) the addresses the game asked to open.
     nlohmann::json dump();
+    // The game runs without a save file (the store is a memory store because the file could not
+    // be used): the guide tells the player at start. Call before the first frame.
+    void tell_unsaved();
     // Sets one global value by a dotted path ("status.yen", "status.rooms.0.rnopay").
     // Returns what was wrong, or nothing on success.
     std::optional<std::string> set(std::string_view path, const nlohmann::json& value);

@@ -14,8 +14,11 @@
 #include "shell/admob.h"
 #include "shell/chararandom.h"
 #include "shell/msgcon.h"
+#include "shell/save_watch.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
+
+#include <iostream>
 
 namespace game {
 
@@ -83,6 +86,8 @@ void build_shell_overlays(engine::game_object& root, globals&)
 
     auto& spawner = root.add_child("msg");
     spawner.size = engine::canvas_size;
+    // Before the spawner, so that a save report is shown in the frame it is posted.
+    spawner.add<save_watch>().log = &std::cerr;
     spawner.add<msgcon>().msgpre = guide_window;
 }
 

@@ -51,7 +51,7 @@ engine::sequence status::inccheck()
     s.nextmonth = false;
     if (s.flag == 0)
         s.minc = first_month_income;
-    s.yen += s.minc;
+    s.yen = add_capped(s.yen, s.minc, money_cap);
     show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
     g().soundman.mse = "se_money";
     s.minc = 0;

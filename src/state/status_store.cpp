@@ -2,8 +2,10 @@
 
 #include "engine/format.h"
 #include "engine/save_store.h"
+#include "state/status_rules.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -12,6 +14,13 @@ namespace {
 // The longest routine list read back: the game learns far fewer, this only bounds a bad save.
 constexpr int max_routine_entries = 1000;
 constexpr int max_rnopay = 5;
+
+// How many of the leading rooms each grade of the house has built.
+int built_rooms(int apartlv)
+{
+    constexpr std::array<int, 4> built = { 3, 5, 8, 10 };
+    return built[static_cast<std::size_t>(std::clamp(apartlv, 1, 4) - 1)];
+}
 
 std::string room_part(int room_index)
 {
@@ -64,23 +73,27 @@ std::string routine_key(int comedian, int entry)
 
 void load_status(engine::save_store& store, status_globals& s, int comedian_count, int)
 {
-    s.flag = store.get_int("flag", 0);
-    s.yen = std::max(0, store.get_int("yen", 0));
+    s.flag = store.get_int("flag", 0) != 0 ? 1 : 0;
+    s.yen = std::clamp(store.get_int("yen", 0), 0, money_cap);
     s.monthint = std::clamp(store.get_int("month", 3), 1, 12);
-    s.pop = store.get_int("pop", 0);
+    s.pop = std::clamp(store.get_int("pop", 0), 0, max_popularity);
     s.apartlv = std::clamp(store.get_int("alv", 1), 1, 4);
     s.livelv = std::clamp(store.get_int("llv", 1), 1, 4);
 
     s.rooms.clear();
+    int built = built_rooms(s.apartlv);
     for (int i = 0; i < room_count; ++i) {
         roomsta r;
         r.rno = room_number(i);
-        r.rrent = store.get_int(room_key("rent", i), i < 3 ? 60000 : 0);
+        // Exactly the grade's leading rooms are built, each at a rent the room detail can give.
+        r.rrent =
+            i < built ? std::clamp(store.get_int(room_key("rent", i), lowest_rent), lowest_rent, highest_rent) : 0;
         r.rnopay = std::clamp(store.get_int(room_key("nopay", i), 0), 0, max_rnopay);
-        r.rdis = store.get_int(room_key("dis", i), 0);
-        for (int p = 0; p < places_per_room; ++p) {
+        r.rdis = std::clamp(store.get_int(room_key("dis", i), 0), 0, max_dissatisfaction);
+        for (int p = 0; p < places_per_room && i < built; ++p) {
             r.rc[static_cast<std::size_t>(p)] = store.get_int(place_key("rc", p, i), 0);
-            r.rcinc[static_cast<std::size_t>(p)] = store.get_int(place_key("rcinc", p, i), 0);
+            r.rcinc[static_cast<std::size_t>(p)] =
+                std::clamp(store.get_int(place_key("rcinc", p, i), 0), 0, max_tenant_income);
         }
         s.rooms.push_back(r);
     }
@@ -98,17 +111,34 @@ void load_routine_lists(engine::save_store& store, status_globals& s, const std:
     for (std::size_t c = 0; c < roster.size(); ++c) {
         auto& list = s.charasave.emplace_back();
         int comedian = static_cast<int>(c);
-        if (store.get_int(routine_key(comedian, 0), 0) == 0)
+        bool stored = store.get_int(routine_key(comedian, 0), 0) != 0;
+        if (!stored)
             list.push_back(roster[c].cboke);
+        bool cleaned = false;   // an entry was dropped: the stored list differs from the one loaded
         for (int e = 0; e < max_routine_entries; ++e) {
             int routine = store.get_int(routine_key(comedian, e), 0);
-            if (routine == 0 || !known(routine))
+            if (routine == 0)
                 break;
+            if (!known(routine)) {
+                cleaned = true;
+                break;
+            }
             if (std::find(list.begin(), list.end(), routine) == list.end())
                 list.push_back(routine);
+            else
+                cleaned = true;
         }
         if (list.empty())
             list.push_back(roster[c].cboke);
+        // Learning rewrites only the entries it knows, so a stored tail past the cut would come
+        // back once the list grew over it: store the list as loaded and clear the rest.
+        if (stored && cleaned) {
+            int e = 0;
+            for (; e < static_cast<int>(list.size()); ++e)
+                store.set_int(routine_key(comedian, e), list[static_cast<std::size_t>(e)]);
+            for (; e < max_routine_entries && store.get_int(routine_key(comedian, e), 0) != 0; ++e)
+                store.set_int(routine_key(comedian, e), 0);
+        }
     }
 }
 

@@ -9,7 +9,12 @@
 //     keeps only the first; the remaining tenants close up to the front, with their incomes;
 //   - an unknown routine number ends that comedian's list, a routine listed twice keeps its first
 //     entry, and a list that would end up empty holds the starting routine;
-//   - grades are clamped to 1..4, the month to 1..12, months unpaid to 0..5; negative money reads 0.
+//     such a list is written back as loaded, so that its dropped tail cannot return;
+//   - grades are clamped to 1..4, the month to 1..12, months unpaid to 0..5, money to 0..the cap,
+//     popularity, dissatisfaction and tenant incomes to the ranges in status_rules.h; any
+//     non-zero flag reads 1;
+//   - exactly the grade's leading rooms (3, 5, 8, 10) are built, at a rent of 60,000 to the
+//     highest rent up gives; unbuilt rooms have rent 0 and no tenants.
 
 #include "state/charasta.h"
 #include "state/status_globals.h"

@@ -6,6 +6,8 @@
 #include "engine/services.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -94,20 +96,35 @@ TEST(AppDriver, DumpIsOneJsonLineWithFrameAndTime)
 
 TEST(AppDriver, CommandsThatCannotBeCarriedOutStopTheRunNamingTheLine)
 {
-    for (std::string bad : { "frames x", "frames -1", "wait", "tap", "tap nosuchbutton", "tap-text 押せない", "set",
-             "set nosuch.value 1", "screenshot /tmp/x.png", "fly" }) {
+    for (std::string bad : { "frames x", "frames -1", "frames", "wait", "wait 1e400", "wait nan", "tap",
+             "tap nosuchbutton", "tap-text 押せない", "set", "set nosuch.value 1", "screenshot /tmp/x.png", "fly",
+             // words after a whole command
+             "dump extra", "quit now", "frames 3 4", "wait 1 s", "tap op 1 2",
+             // past the common bound of frames and wait
+             "frames 5184001", "wait 86401", "frames 99999999999999999999",
+             // set: positions and values that do not fit
+             "set status.rooms.99999999999999999999.rrent 1", "set status.rooms.18446744073709551616.rrent 1",
+             "set status.rooms.-1.rrent 1", "set status.yen 2147483648", "set status.yen -2147483649",
+             "set status.yen 99999999999999999999", "set status.livemember [1,2,3,4,5,6,7,8,9,4294967296]" }) {
         auto r = drive("frames 1\n" + bad + "\ndump\n");
         EXPECT_EQ(r.result, app::driver_result::failed) << bad;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << bad << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << "nothing runs after the failing line";
     }
+    auto bound = drive("wait 86401\n");
+    EXPECT_NE(bound.err.find("5184000 frames (86400 seconds)"), std::string::npos) << bound.err;
+    auto edge = drive("set status.yen 2147483647\nset status.rooms.9.rdis -2147483648\nframes 1\ndump\n");
+    ASSERT_EQ(edge.result, app::driver_result::finished) << edge.err;
+    auto j = nlohmann::json::parse(edge.out);
+    EXPECT_EQ(j["status"]["yen"], 99995000) << "the largest value is taken, then capped by the game";
+    EXPECT_EQ(j["status"]["rooms"][9]["rdis"], INT_MIN);
 }
 
 namespace {
 
-int run_binary(const std::string& args, std::string& out)
+int run_binary(const std::string& args, std::string& out, const std::string& environment = "")
 {
-    std::string cmd = std::string(KOMOREBI_BINARY) + " " + args + " 2>&1";
+    std::string cmd = environment + " " + std::string(KOMOREBI_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     out.clear();
     char buf[4096];
@@ -138,6 +155,7 @@ TEST(AppBinary, ExitStatusesOfTheCommandLine)
         { "--seed abc", 2, "--seed" },
         { "--headless --save " + save + " --script /nonexistent/script", 2, "script" },
         { "--headless --save " + save + " --script - < /dev/null", 0, "" },
+        { "--headless --save " + save + " --script " + dir.string(), 2, "usage: komorebi" },
         { "--headless --save " + save + " --script " + (dir / "bad.txt").string(), 3, "line 1" },
     };
     for (auto& c : cases) {
@@ -147,3 +165,31 @@ TEST(AppBinary, ExitStatusesOfTheCommandLine)
     }
     std::filesystem::remove_all(dir);
 }
+
+#ifdef KOMOREBI_FAULT_SHIM
+// A disk that fills up under the running game: the failed saves during play are told once, and
+// so is the final flush at quit that loses the last changes.
+TEST(AppBinary, AFullDiskDuringPlayAndAtQuitIsTold)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto save = (dir / "save.db").string();
+    ASSERT_EQ(run_binary("--headless --save " + save + " --script - < /dev/null", out), 0) << out;
+    std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
+                                        "set monthcon.monthup true\nwait 20\nquit\n";
+    int status = run_binary("--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(), out,
+        "LD_PRELOAD=" KOMOREBI_FAULT_SHIM " KOMOREBI_FAULT_PATH=" + save + " KOMOREBI_FAULT_FULL_AFTER=0");
+    EXPECT_EQ(status, 0) << out;
+    auto count = [&out](const std::string& s) {
+        std::size_t n = 0;
+        for (auto at = out.find(s); at != std::string::npos; at = out.find(s, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("could not be saved to \"" + save + "\""), 2u) << "once in play, once at quit:\n" << out;
+    EXPECT_EQ(count("the changes since the last save are lost"), 1u) << out;
+    std::filesystem::remove_all(dir);
+}
+#endif

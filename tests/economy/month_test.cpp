@@ -4,7 +4,10 @@
 #include "economy/month_rules.h"
 #include "engine/save_store.h"
 #include "state/catalogue_data.h"
+#include "state/status_rules.h"
 #include "state/status_store.h"
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,36 @@ TEST(EconomyMonth, RentsArrearsAndEvictionByTheRules)
             EXPECT_TRUE(s.roomdels.empty()) << c.what;
         }
     }
+}
+
+TEST(EconomyMonth, SumsNearTheIntegerLimitsSaturate)
+{
+    // Values a `set` may give: the sums are taken in 64 bits and kept in range, never wrapped.
+    status_globals s;
+    s.guara = 20000;
+    s.minc = INT_MAX - 10;
+    s.rooms.resize(10);
+    for (int i = 0; i < 2; ++i)
+        s.rooms[static_cast<std::size_t>(i)] = { 101 + i, INT_MAX, 0,
+            { 1 + 5 * i, 2 + 5 * i, 3 + 5 * i, 4 + 5 * i, 5 + 5 * i }, { INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX },
+            0 };
+    s.rooms[0].rdis = INT_MAX;
+    s.livemember = std::vector<int>(10, 0);
+    s.livemember[0] = 2;
+    settle_fees(s);
+    EXPECT_EQ(s.rooms[0].rcinc[1], max_tenant_income);
+    EXPECT_EQ(s.rooms[0].rdis, 0) << "a performer makes the room content";
+    EXPECT_EQ(s.rooms[1].rdis, 20);
+    s.rooms[1].rdis = INT_MAX - 5;
+    s.livemember.assign(10, 0);
+    settle_fees(s);
+    EXPECT_EQ(s.rooms[1].rdis, max_dissatisfaction);
+    s.rooms[1].rdis = 0;
+    collect_rents(s);
+    EXPECT_EQ(s.minc, INT_MAX) << "the five incomes together cover the rent, and the sum stops at the limit";
+    EXPECT_EQ(s.rooms[1].rnopay, 0);
+    EXPECT_EQ(add_capped(money_cap - 1, INT_MAX, money_cap), money_cap);
+    EXPECT_EQ(add_capped(5, -10, money_cap), 0);
 }
 
 TEST(EconomyMonth, ArrivalsFollowPopularityRarityAndFreePlaces)

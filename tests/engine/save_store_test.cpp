@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -483,6 +484,136 @@ TEST_F(SaveStoreFiles, UnusablePlaceGivesAWorkingMemoryStore)
         EXPECT_EQ(opened.store->get_int("yen", 0), 10);
     }
     EXPECT_TRUE(fs::is_directory(dir / "folder.db")) << "an unusable place is left as it was";
+}
+
+// A save whose files a killed game left in the middle of a write: a rollback journal (killed
+// while a new save switched to WAL, or during any write in rollback mode) or a stray one.
+TEST_F(SaveStoreFiles, GoodSaveBesideAJournalLoads)
+{
+    struct journal_case {
+        const char* what;
+        bool hot;   // a real journal of an unfinished transaction, else bytes of no journal at all
+    };
+    for (const journal_case& c : { journal_case { "journal of a killed write", true },
+             journal_case { "stray bytes in the journal's place", false } }) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::path live = dir / "live.db";
+        {
+            raw_db writer(live);
+            writer.exec("PRAGMA journal_mode=DELETE; " + ours + "INSERT INTO prefs VALUES ('yen', 'int', 4200)");
+            if (c.hot) {
+                // A copy taken in the middle of a transaction is what a kill leaves on the disk.
+                writer.exec("BEGIN; UPDATE prefs SET value = 1 WHERE key = 'yen'");
+            }
+            fs::copy_file(live, path);
+            if (c.hot)
+                fs::copy_file(live.string() + "-journal", path.string() + "-journal");
+            else
+                write_bytes(path.string() + "-journal", "leftover bytes, not a journal");
+        }
+        fs::remove(live);
+        auto opened = open();
+        EXPECT_EQ(opened.result, outcome::opened) << (opened.messages.empty() ? "" : opened.messages[0]);
+        EXPECT_TRUE(opened.store->persistent());
+        EXPECT_EQ(opened.store->get_int("yen", 0), 4200);
+        EXPECT_TRUE(asides().empty());
+    }
+}
+
+// Rolling a journal back changes the file: that is done only for a save of ours, so another
+// program's database is moved aside together with its journal exactly as they were.
+TEST_F(SaveStoreFiles, ForeignDatabaseWithAJournalIsMovedAsideAsFound)
+{
+    fs::path live = dir / "live.db";
+    {
+        raw_db writer(live);
+        writer.exec("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')");
+        writer.exec("BEGIN; UPDATE notes SET body = 'y'");
+        fs::copy_file(live, path);
+        fs::copy_file(live.string() + "-journal", path.string() + "-journal");
+    }
+    std::string before = read_bytes(path), journal = read_bytes(path.string() + "-journal");
+    auto opened = open();
+    EXPECT_EQ(opened.result, outcome::moved_aside);
+    auto moved = asides();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(read_bytes(moved[0]), before);
+    EXPECT_EQ(read_bytes(moved[0].string() + "-journal"), journal);
+}
+
+// A good save where SQLite cannot create the files it reads with (a read-only folder, a full
+// disk): it is read where it stands, played from memory, and the place is blamed, not the file.
+TEST_F(SaveStoreFiles, GoodSaveInAPlaceThatRefusesFilesLoadsIntoMemory)
+{
+    struct place_case {
+        const char* what;
+        bool unsaved_wal;   // the last game was killed: its last commit is still in the WAL
+    };
+    const place_case cases[] = {
+        { "read-only folder", false },
+        { "read-only folder, commit in the WAL", true },
+    };
+    for (const place_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto opened = open();
+            opened.store->set_int("yen", 4200);
+            opened.store->flush();
+            if (c.unsaved_wal) {
+                opened.store->set_int("yen", 5300);
+                opened.store->flush();
+                // A copy while the game runs is what a kill leaves: the last commit only in the WAL.
+                fs::copy_file(path, dir / "copy.db");
+                fs::copy_file(path.string() + "-wal", dir / "copy.db-wal");
+            }
+        }
+        if (c.unsaved_wal) {
+            fs::rename(dir / "copy.db", path);
+            fs::rename(dir / "copy.db-wal", path.string() + "-wal");
+            ASSERT_GT(fs::file_size(path.string() + "-wal"), 0u);
+        }
+        fs::remove(path.string() + "-shm");
+        std::string before = read_bytes(path);
+        std::string wal_before = c.unsaved_wal ? read_bytes(path.string() + "-wal") : "";
+
+        // In a child, as the user nobody when the tests run as the superuser (who writes
+        // anywhere); it reports what failed on standard error and exits 1.
+        auto check = [&] {
+            if (geteuid() == 0) {
+                for (const auto& entry : fs::directory_iterator(dir))
+                    chown(entry.path().c_str(), 65534, 65534);
+                if (chown(dir.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                    std::_Exit(2);
+            }
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+            auto opened = open();
+            std::string m = opened.messages.empty() ? "" : opened.messages[0];
+            bool ok = true;
+            auto expect = [&](bool held, const char* what) {
+                if (!held)
+                    std::fprintf(stderr, "not so: %s (message: %s)\n", what, m.c_str());
+                ok = ok && held;
+            };
+            expect(opened.result == outcome::unavailable, "no save store is kept");
+            expect(!opened.store->persistent(), "the game plays from memory");
+            expect(opened.store->get_int("yen", 0) == (c.unsaved_wal ? 5300 : 4200), "the last commit is loaded");
+            expect(opened.messages.size() == 1, "one message");
+            expect(m.find("folder \"" + dir.string() + "\"") != std::string::npos, "the message names the folder");
+            expect(m.find("not be kept") != std::string::npos, "the message says progress is not kept");
+            expect(m.find("cannot be used") == std::string::npos, "the file is not blamed");
+            std::_Exit(ok ? 0 : 1);
+        };
+        EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(read_bytes(path), before);
+        if (c.unsaved_wal) {
+            EXPECT_EQ(read_bytes(path.string() + "-wal"), wal_before);
+        }
+        EXPECT_TRUE(asides().empty());
+    }
 }
 
 // ---- Default place -------------------------------------------------------------------------

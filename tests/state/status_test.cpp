@@ -6,7 +6,10 @@
 #include "engine/text.h"
 #include "scene/session.h"
 #include "state/status.h"
+#include "state/status_rules.h"
 #include "state/status_store.h"
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -199,7 +202,7 @@ TEST(StateStatus, ValuesTheGameNeverWritesAreReadSafely)
                 EXPECT_EQ(s.rooms[1].rcinc[0], 15000);
             } },
         { "a comedian in two places keeps the first",
-            { { "rc0data01", 5 }, { "rc1data01", 5 }, { "rc0data07", 5 }, { "rc1data07", 6 } },
+            { { "alv", 4 }, { "rc0data01", 5 }, { "rc1data01", 5 }, { "rc0data07", 5 }, { "rc1data07", 6 } },
             [](auto& s) {
                 EXPECT_EQ(s.rooms[0].rc, (std::array<int, 5> { 5, 0, 0, 0, 0 }));
                 EXPECT_EQ(s.rooms[6].rc, (std::array<int, 5> { 6, 0, 0, 0, 0 }));
@@ -236,8 +239,31 @@ TEST(StateStatus, ValuesTheGameNeverWritesAreReadSafely)
                 EXPECT_EQ(s.yen, 0);
                 EXPECT_EQ(s.monthint, 3);
             } },
+        { "exactly the grade's leading rooms are built, at rents rent up can give",
+            { { "alv", 2 }, { "rentdata01", INT_MAX }, { "rentdata02", 5 }, { "rentdata03", 0 },
+                { "rentdata06", 60000 }, { "rc0data06", 4 }, { "rcinc0data06", 15000 } },
+            [](auto& s) {
+                std::vector<int> rents;
+                for (auto& r : s.rooms)
+                    rents.push_back(r.rrent);
+                EXPECT_EQ(rents, (std::vector<int> { 999999, 60000, 60000, 60000, 60000, 0, 0, 0, 0, 0 }));
+                EXPECT_EQ(s.rooms[5].rc, (std::array<int, 5> {})) << "no tenant in an unbuilt room";
+                EXPECT_EQ(s.rooms[5].rcinc, (std::array<int, 5> {}));
+            } },
+        { "values near the integer limits are clamped",
+            { { "yen", INT_MAX }, { "pop", INT_MAX }, { "disdata01", INT_MAX }, { "disdata02", -40 },
+                { "rc0data01", 4 }, { "rcinc0data01", INT_MAX }, { "rc1data01", 5 }, { "rcinc1data01", INT_MIN } },
+            [](auto& s) {
+                EXPECT_EQ(s.yen, 99995000);
+                EXPECT_EQ(s.pop, max_popularity);
+                EXPECT_EQ(s.rooms[0].rdis, max_dissatisfaction);
+                EXPECT_EQ(s.rooms[1].rdis, 0);
+                EXPECT_EQ(s.rooms[0].rcinc, (std::array<int, 5> { max_tenant_income, 0, 0, 0, 0 }));
+            } },
+        { "any non-zero flag reads 1", { { "flag", 2 } }, [](auto& s) { EXPECT_EQ(s.flag, 1); } },
+        { "a negative flag reads 1", { { "flag", -7 } }, [](auto& s) { EXPECT_EQ(s.flag, 1); } },
         { "values the game writes are kept exactly",
-            { { "yen", 99995000 }, { "rentdata05", 60000 }, { "nopaydata03", 5 }, { "rc4data10", 19 },
+            { { "alv", 4 }, { "yen", 99995000 }, { "rentdata05", 60000 }, { "nopaydata03", 5 }, { "rc4data10", 19 },
                 { "rcinc4data10", 1 }, { "netadata019data000", 30 }, { "netadata019data001", 42 } },
             [](auto& s) {
                 EXPECT_EQ(s.yen, 99995000);
@@ -252,6 +278,20 @@ TEST(StateStatus, ValuesTheGameNeverWritesAreReadSafely)
         game_fixture f(c.stored);
         c.check(f.st());
     }
+}
+
+TEST(StateStatus, ARoutineListCutOnLoadIsStoredAsLoaded)
+{
+    // 43 is no routine: without the write-back, 5 and 7 would reappear once learning had
+    // rewritten entry 1.
+    game_fixture f({ { "netadata002data000", 35 }, { "netadata002data001", 43 }, { "netadata002data002", 5 },
+        { "netadata002data003", 7 }, { "netadata004data000", 13 }, { "netadata004data001", 27 } });
+    EXPECT_EQ(f.st().charasave[2], std::vector<int> { 35 });
+    EXPECT_EQ(f.store.get_int("netadata002data000", -1), 35);
+    for (const char* key : { "netadata002data001", "netadata002data002", "netadata002data003" })
+        EXPECT_EQ(f.store.get_int(key, -1), 0) << key;
+    EXPECT_EQ(f.store.get_int("netadata004data001", -1), 27) << "a clean list is left as it is";
+    EXPECT_EQ(f.store.get_int("netadata004data002", -1), -1);
 }
 
 TEST(StateStatus, NoticesPopUpUnderThePopupAreaAndGoAwayByThemselves)
