@@ -39,7 +39,11 @@ const char* not_kept = "The game runs without saving: progress will not be kept 
 
 std::string quoted(const fs::path& path)
 {
-    return "\"" + path.string() + "\"";
+    // Appended piece by piece: g++ 12 at -O3 takes the one-expression form for an overlapping copy.
+    std::string out = "\"";
+    out += path.string();
+    out += '"';
+    return out;
 }
 
 // Whether anything, even a dangling link, is at path.
