@@ -20,15 +20,6 @@ std::string trim(std::string s)
     return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
 }
 
-// Taps the object's centre through the normal input path and runs the frame that handles it.
-void tap(game::session& s, engine::game_object& target)
-{
-    auto at = s.scene().world_rect(target).centre;
-    s.scene().pointer_down(at);
-    s.scene().pointer_up(at);
-    s.run_frame();
-}
-
 template <class T>
 bool number(const std::string& text, T& out)
 {
@@ -36,6 +27,14 @@ bool number(const std::string& text, T& out)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+}
+
+void tap(game::session& s, engine::game_object& target)
+{
+    auto at = s.scene().world_rect(target).centre;
+    s.scene().pointer_down(at);
+    s.scene().pointer_up(at);
+    s.run_frame();
 }
 
 driver_result run_script(game::session& s, std::istream& script, std::ostream& out, std::ostream& err,

@@ -18,6 +18,10 @@ using screenshot_fn = std::function<std::string(game::session&, const std::strin
 
 enum class driver_result { finished, failed };
 
+// Taps the object's centre through the normal input path (pointer down and up) and runs the frame
+// that handles it: the driver's taps and the autoplay bot's are the same.
+void tap(game::session& session, engine::game_object& target);
+
 driver_result run_script(game::session& session, std::istream& script, std::ostream& out, std::ostream& err,
     const screenshot_fn& screenshot);
 

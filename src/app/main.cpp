@@ -1,6 +1,7 @@
 // こもれび館: the command line, the save file, and the choice between the window and the
 // headless driver.
 
+#include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/options.h"
 #include "engine/services.h"
@@ -27,6 +28,9 @@ std::uint64_t clock_seed()
 
 engine::store_open_result open_store(const app::options& o)
 {
+    // An autoplay starts a new game of its own unless it is given a save to go on from.
+    if (o.mode == app::run_mode::autoplay && !o.save_path)
+        return { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::opened, {} };
     std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
     if (path.empty()) {
         engine::store_open_result r { std::make_unique<engine::memory_store>(),
@@ -90,6 +94,27 @@ int main(int argc, char** argv)
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         return result == app::driver_result::finished ? 0 : 3;
+    }
+
+    if (o.mode == app::run_mode::autoplay) {
+        engine::fake_services services;
+        services.version_string = engine::build_version();
+        game::session session(*opened.store, services, seed);
+        auto strategy = *app::strategy_named(o.strategy);
+        auto outcome = app::autoplay(session, o.autoplay_months, strategy);
+        std::cout << app::summary_text(outcome, strategy, seed);
+        if (o.report_dir) {
+            std::error_code ec;
+            std::filesystem::create_directories(*o.report_dir, ec);
+            auto path = std::filesystem::path(*o.report_dir) / "months.csv";
+            std::ofstream csv(path, std::ios::binary);
+            csv << app::months_csv(outcome.months);
+            if (!csv.flush()) {
+                std::cerr << "komorebi: cannot write " << path.string() << "\n";
+                return 1;
+            }
+        }
+        return outcome.error.empty() ? 0 : 3;
     }
 
     engine::desktop_services services;
