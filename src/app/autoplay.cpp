@@ -4,6 +4,7 @@
 #include "engine/button.h"
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
+#include "engine/vertical_list.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,9 @@ constexpr int fps = engine::scene::frames_per_second;
 constexpr int reserve = 300000;
 // The prices of the extensions by current grade 1..3 (grade 4 is the top).
 constexpr std::array<int, 4> extension_price { 1000000, 5000000, 10000000, 0 };
-// Advertising: billboards and internet ads, bought only out of ten times their price.
+// The popularity of the highest level each theatre grade allows (4, 8, 10 and 12).
+constexpr std::array<int, 4> top_level_pop { 240, 1600, 2500, 5000 };
+// Advertising, the biggest first: internet ads, street billboards, flyers.
 struct advert {
     const char* operation;
     int price;
@@ -47,14 +50,43 @@ struct bot {
     }
     void wait(double seconds) { frames(static_cast<int>(seconds * fps + 0.5)); }
 
+    // The button that a tap at the object's centre would reach, if any.
+    engine::game_object* button_at(engine::game_object& o)
+    {
+        for (auto* hit = s.scene().hit_test(s.scene().world_rect(o).centre); hit; hit = hit->parent())
+            if (hit->get<engine::button>())
+                return hit;
+        return nullptr;
+    }
+    // Brings a button of a scrolling list into view as a player would, with the mouse wheel over
+    // the list, and taps it. False when it cannot be reached.
+    bool tap_in_view(engine::game_object& target)
+    {
+        engine::object_ref ref(&target);
+        for (int tries = 0; tries < 60 && ref; ++tries) {
+            if (button_at(*ref.get()) == ref.get()) {
+                tap(s, *ref.get());
+                return true;
+            }
+            engine::game_object* list = ref->parent();
+            while (list && !list->get<engine::vertical_list>())
+                list = list->parent();
+            if (!list)
+                return false;
+            auto box = s.scene().world_rect(*list);
+            // Canvas y grows upwards: an entry below the box's centre lies further down the list.
+            s.scene().wheel(box.centre, s.scene().world_rect(*ref.get()).centre.y < box.centre.y ? 1.0f : -1.0f);
+            s.run_frame();
+        }
+        return false;
+    }
+
     // Taps the n-th shown button bound to the operation, waiting up to two seconds for it to come.
     bool press(std::string_view operation, std::size_t nth = 1)
     {
         for (int i = 0; i <= 2 * fps; ++i) {
-            if (auto* b = engine::find_button(root(), operation, nth)) {
-                tap(s, *b);
-                return true;
-            }
+            if (auto* b = engine::find_button(root(), operation, nth))
+                return tap_in_view(*b);
             s.run_frame();
         }
         if (error.empty())
@@ -129,11 +161,17 @@ struct bot {
             return std::pair<const char*, int> { nullptr, 0 };
         };
         auto [ext, price] = next_extension();
+        bool extend = ext && g().status.yen >= reserve + price;
+        // Publicity out of a quarter of what lies above the reserve once the extension is paid,
+        // so that money still gathers towards the next extension; and only while popularity is
+        // short of the highest level the theatre allows, since beyond it more brings nothing.
+        int budget = (g().status.yen - reserve - (extend ? price : 0)) / 4;
+        if (g().status.pop >= top_level_pop[static_cast<std::size_t>(g().status.livelv - 1)])
+            budget = 0;
         const advert* ad = nullptr;
         for (auto& a : adverts)
-            if (!ad && 10 * a.price <= g().status.yen - reserve - price)
+            if (!ad && a.price <= budget)
                 ad = &a;
-        bool extend = ext && g().status.yen >= reserve + price;
         if (!extend && !ad)
             return 0;
         if (!press("apabutton") || !press("cmbutton"))
@@ -194,11 +232,45 @@ struct bot {
                     best = &c;
         }
         if (best)
-            tap(s, *engine::find_button_labelled(*overview, best->cname));
+            tap_in_view(*engine::find_button_labelled(*overview, best->cname));
         else
             press("visitorchoice", 1);   // "そのまま"
         wait(0.05);
         return g().status.livemember[slot] != 0;
+    }
+
+    // The routines of the slot selected last, up to three, the best-liked first: those of the
+    // kind the month's audience likes (type t suits taste t mod 3 + 1), then the strongest.
+    void choose_routines(int slot)
+    {
+        auto& st = g().status;
+        int c = st.livemember[slot];
+        if (!c || st.dejunno != slot || static_cast<std::size_t>(c) >= st.charasave.size())
+            return;
+        int taste = st.guesttype == "ベタ好き" ? 1 : st.guesttype == "シュール好き" ? 2 : 3;
+        const auto& known = st.charasave[static_cast<std::size_t>(c)];
+        std::vector<std::size_t> order(known.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        auto liking = [&](std::size_t i) {
+            auto& r = g().comdatabase.coms[static_cast<std::size_t>(known[i])];
+            return std::pair { r.ctype % 3 + 1 == taste, r.cdmg };
+        };
+        std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return liking(a) > liking(b); });
+        for (std::size_t n = 0; n < 3 && n < order.size(); ++n) {
+            int wanted = known[order[n]];
+            if (st.liveneta[n][static_cast<std::size_t>(slot)] == wanted)
+                continue;
+            // The routine row n opens its chooser: entry 3 + i is the comedian's i-th routine.
+            if (!press("netajunbutton", n + 1))
+                return;
+            wait(0.05);
+            if (!press("netabutton", 3 + order[n]))
+                return;
+            wait(0.05);
+            if (st.liveneta[n][static_cast<std::size_t>(slot)] != wanted)
+                return;
+        }
     }
 
     // careful: a live with as many acts as the money above a small reserve pays for.
@@ -217,8 +289,9 @@ struct bot {
                 break;
             if (!fill(act))
                 break;
-            if (affordable(1))
-                fill(act + 5);
+            choose_routines(act);
+            if (affordable(1) && fill(act + 5))
+                choose_routines(act + 5);
         }
         if (!affordable(0) || st.livemember[0] == 0) {
             press("manbutton");   // closes the live panel

@@ -6,8 +6,10 @@
 //
 // Strategies:
 //   careful  keeps a reserve, sends dunning letters to rooms two to four months behind, buys the
-//            next extension (and then advertising) with what lies above the reserve, and stages a
-//            live every month with the best-liked line-up it can afford
+//            next extension when what lies above the reserve pays for it, spends a quarter of the
+//            rest on the biggest advertising it covers, and stages a live every month with the
+//            best-liked line-up it can afford, each performer with up to three routines of the
+//            kind the month's audience likes, the strongest first
 //   idle     lets every month pass without a live and buys nothing
 //
 // Each month the bot plays gives one row of the report; months_csv() writes them, the same bytes

@@ -4,6 +4,7 @@
 #include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/report_chart.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv)
             if (!csv.flush()) {
                 std::cerr << "komorebi: cannot write " << path.string() << "\n";
                 return 1;
+            }
+            if (!outcome.months.empty()) {
+                auto chart = (std::filesystem::path(*o.report_dir) / "report.png").string();
+                if (auto error = app::write_report_chart(outcome.months, o.strategy, seed, chart); !error.empty()) {
+                    std::cerr << "komorebi: " << error << "\n";
+                    return 1;
+                }
             }
         }
         return outcome.error.empty() ? 0 : 3;

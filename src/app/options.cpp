@@ -46,7 +46,7 @@ std::string usage_text()
            "  --script FILE|-    the driver script for --headless; - reads standard input\n"
            "  --autoplay MONTHS  a bot plays MONTHS months headless and prints a summary\n"
            "  --strategy NAME    the bot's strategy for --autoplay: careful (default) or idle\n"
-           "  --report DIR       write the autoplay's months.csv into DIR\n"
+           "  --report DIR       write the autoplay's months.csv and report.png into DIR\n"
            "  --dump-catalogues  print the comedians, routines and audience as JSON and exit\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";

@@ -58,6 +58,12 @@ void check_invariants(game::session& s, const app::month_row& row, int previous_
     EXPECT_LE(row.rents_paid + row.rents_unpaid + row.evictions, 10);
     EXPECT_EQ(row.laugh >= 0, row.result >= 0);
     EXPECT_EQ(row.laugh >= 0, row.audience > 0 && row.costs > 0);
+    // The result row read by the bot is the one the show paid out: a month without publicity
+    // gains exactly the show's popularity (twice the audience, the audience, or nothing).
+    if (row.result >= 0 && row.spent == 0) {
+        constexpr int times[] = { 0, 0, 1, 2 };
+        EXPECT_EQ(row.pop_gained, times[row.result] * row.audience) << "laugh " << row.laugh;
+    }
 }
 
 }
@@ -141,6 +147,12 @@ TEST(Autoplay, TheSameSeedAndStrategyWriteTheSameReport)
         int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
         std::ifstream in(dir / name / "months.csv", std::ios::binary);
+        // The charts come with every report: a PNG signature and more than a blank page.
+        std::ifstream png(dir / name / "report.png", std::ios::binary);
+        std::string head(8, '\0');
+        png.read(head.data(), 8);
+        EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << name;
+        EXPECT_GT(std::filesystem::file_size(dir / name / "report.png"), 20000u) << name;
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     auto a = run("a", "--seed 5");
