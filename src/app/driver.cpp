@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include "app/recording.h"
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
 
@@ -118,6 +119,9 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 return fail(error);
         } else if (cmd == "quit") {
             break;
+        } else if (std::optional<std::string> error; run_recorded_command(s, cmd, arg, error)) {
+            if (error)
+                return fail(*error);
         } else {
             return fail("unknown command " + cmd);
         }

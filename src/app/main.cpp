@@ -4,6 +4,7 @@
 #include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/recording.h"
 #include "app/report_chart.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,25 +74,51 @@ int main(int argc, char** argv)
         break;
     }
 
-    auto opened = open_store(o);
+    // A script file is read whole first: a recorded session's head names the seed and the save it
+    // started from, and the replay starts from those (in memory, unless --save names a file).
+    std::string script_text;
+    app::recording_start recorded;
+    if (o.mode == app::run_mode::headless && o.script != "-") {
+        std::ifstream file(o.script, std::ios::binary);
+        if (!file) {
+            std::cerr << "komorebi: cannot read the script " << o.script << "\n";
+            return 2;
+        }
+        script_text.assign(std::istreambuf_iterator<char>(file), {});
+        recorded = app::read_recording_start(script_text);
+        if (!recorded.error.empty()) {
+            std::cerr << "komorebi: " << o.script << ": " << recorded.error << "\n";
+            return 3;
+        }
+        if (recorded.seed && o.seed && *o.seed != *recorded.seed) {
+            std::cerr << "komorebi: " << o.script << " was recorded with seed " << *recorded.seed
+                      << "; leave out --seed or give that one\n";
+            return 2;
+        }
+    }
+    auto opened = recorded.seed && !o.save_path
+        ? engine::store_open_result { std::make_unique<engine::memory_store>(recorded.save),
+              engine::store_open_result::outcome::opened, {} }
+        : open_store(o);
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
-    std::uint64_t seed = o.seed ? *o.seed : clock_seed();
+    if (recorded.seed && o.save_path) {
+        for (auto& [key, value] : recorded.save) {
+            if (auto* i = std::get_if<int>(&value))
+                opened.store->set_int(key, *i);
+            else
+                opened.store->set_float(key, std::get<float>(value));
+        }
+        opened.store->flush();
+    }
+    std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : clock_seed();
 
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
-        std::ifstream file;
-        std::istream* script = &std::cin;
-        if (o.script != "-") {
-            file.open(o.script);
-            if (!file) {
-                std::cerr << "komorebi: cannot read the script " << o.script << "\n";
-                return 2;
-            }
-            script = &file;
-        }
+        std::istringstream file(script_text);
+        std::istream* script = o.script == "-" ? &std::cin : &file;
         auto screenshot = [&o](game::session& s, const std::string& path) {
             return frontend::write_screenshot(s.scene(), path, o.font_path);
         };
@@ -125,8 +154,30 @@ int main(int argc, char** argv)
         return outcome.error.empty() ? 0 : 3;
     }
 
+    std::ofstream record;
+    if (o.record_path) {
+        record.open(*o.record_path, std::ios::binary | std::ios::trunc);
+        if (!record) {
+            std::cerr << "komorebi: cannot write the recording " << *o.record_path << "\n";
+            return 1;
+        }
+    }
+    // The save as it was before the game touched it is where a replay has to start.
+    auto start = opened.store->values();
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    return frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
+    std::optional<app::session_recorder> recorder;
+    if (record.is_open())
+        recorder.emplace(session.scene(), record, seed, start);
+    int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
+    if (recorder) {
+        recorder->finish();
+        if (!record.flush())
+            std::cerr << "komorebi: the recording " << *o.record_path << " could not be written in full\n";
+        else
+            std::cerr << "komorebi: session recorded in " << *o.record_path
+                      << "; replay it with komorebi --headless --script " << *o.record_path << "\n";
+    }
+    return status;
 }

@@ -33,7 +33,7 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
 
 std::string usage_text()
 {
-    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]\n"
+    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]\n"
            "                [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]\n"
            "                [--dump-catalogues] [--help] [--version]\n"
            "\n"
@@ -42,6 +42,7 @@ std::string usage_text()
            "  --window WxH       window size in pixels, e.g. 540x960\n"
            "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
            "  --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
+           "  --record FILE      write every input of the windowed game to FILE as a script for --headless\n"
            "  --headless         run without window or sound, driven by --script\n"
            "  --script FILE|-    the driver script for --headless; - reads standard input\n"
            "  --autoplay MONTHS  a bot plays MONTHS months headless and prints a summary\n"
@@ -102,6 +103,10 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
                 return usage_error { "--script needs a file path or -" };
             o.script = v;
             has_script = true;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty())
+                return usage_error { "--record needs a file path" };
+            o.record_path = v;
         } else if (a == "--autoplay") {
             if (!value(v) || !parse_number(v, o.autoplay_months) || o.autoplay_months < 1 || o.autoplay_months > 100000)
                 return usage_error { "--autoplay needs a number of months from 1 to 100000" };
@@ -126,6 +131,8 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
         return usage_error { "--autoplay runs on its own, without --headless" };
     if ((has_strategy || o.report_dir) && !o.autoplay_months)
         return usage_error { "--strategy and --report go with --autoplay" };
+    if (o.record_path && (headless || o.autoplay_months || o.mode == run_mode::dump_catalogues))
+        return usage_error { "--record goes with the windowed game only" };
     if (o.mode != run_mode::dump_catalogues && headless)
         o.mode = run_mode::headless;
     if (o.mode != run_mode::dump_catalogues && o.autoplay_months)

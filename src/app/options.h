@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game:
-//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]
+//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]
 //            [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]
 //            [--dump-catalogues] [--help] [--version]
 // Parsing never exits: it returns the options or what was wrong, and main() decides.
@@ -26,6 +26,7 @@ struct options {
     int autoplay_months = 0;
     std::string strategy = "careful";
     std::optional<std::string> report_dir;
+    std::optional<std::string> record_path;   // the windowed game writes its input there as a script
 };
 
 struct usage_error {
