@@ -182,7 +182,9 @@ void session_recorder::on_input(const engine::scene::input_note& note)
         m_batch_frame = frame;
         m_batch_events = 0;
     }
-    ++m_batch_events;
+    // Moves change nothing unless they drag a slider or a list, and then the release clicks nothing.
+    if (note.what != note_kind::move)
+        ++m_batch_events;
 
     switch (note.what) {
     case note_kind::down:
@@ -208,7 +210,7 @@ void session_recorder::on_input(const engine::scene::input_note& note)
     m_gesture.push_back({ frame, note });
     // A click becomes a tap by operation when the driver's tap would find the same button and
     // reach it at its centre, on a frame with no other input before it.
-    bool alone = m_batch_events == 1 || (m_batch_events == 2 && m_gesture.size() == 2 && m_gesture[0].frame == frame);
+    bool alone = m_batch_events == 1 || (m_batch_events == 2 && m_gesture.front().frame == frame);
     if (auto* b = note.clicks; b && alone && frame >= m_written_frame) {
         auto* hit = m_scene.hit_test(m_scene.world_rect(*b).centre);
         while (hit && !hit->get<engine::button>())
