@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         recorder->finish();
         if (!record.flush())
             std::cerr << "komorebi: the recording " << *o.record_path << " could not be written in full\n";
-        else
+        else if (status == 0)
             std::cerr << "komorebi: session recorded in " << *o.record_path
                       << "; replay it with komorebi --headless --script " << *o.record_path << "\n";
     }
