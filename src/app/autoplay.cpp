@@ -217,7 +217,8 @@ struct bot {
     }
 
     // Fills a line-up slot from its chooser with the best-liked (highest charm) candidate, or
-    // leaves it as it is. Returns whether the slot holds someone afterwards.
+    // leaves it as it is. Returns whether the slot holds someone afterwards. Only the chooser's
+    // entries count: a slot button showing the same name is another slot.
     bool fill(int slot)
     {
         auto* overview = root().find_path("hub/manzai/manzaichoice");
@@ -225,14 +226,21 @@ struct bot {
             return false;
         wait(0.05);
         bool filled = g().status.livemember[slot] != 0;
-        const game::charasta* best = nullptr;
+        engine::game_object* best = nullptr;
+        int best_charm = -1;
         if (!filled) {
-            for (auto& c : g().charadatabase.charas)
-                if (c.cno && engine::find_button_labelled(*overview, c.cname) && (!best || c.csp > best->csp))
-                    best = &c;
+            for (auto* entry : engine::shown_buttons(*overview)) {
+                if (entry->get<engine::button>()->operation != "visitorchoice")
+                    continue;
+                for (auto& c : g().charadatabase.charas)
+                    if (c.cno && c.cname == entry->get<engine::button>()->label() && c.csp > best_charm) {
+                        best = entry;
+                        best_charm = c.csp;
+                    }
+            }
         }
         if (best)
-            tap_in_view(*engine::find_button_labelled(*overview, best->cname));
+            tap_in_view(*best);
         else
             press("visitorchoice", 1);   // "そのまま"
         wait(0.05);

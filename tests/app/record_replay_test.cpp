@@ -5,6 +5,7 @@
 
 #include "app/autoplay.h"
 #include "app/driver.h"
+#include "app/options.h"
 #include "app/recording.h"
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
@@ -271,4 +272,27 @@ TEST(RecordReplay, RecordedLinesAreCheckedLikeEveryScriptLine)
     EXPECT_EQ(app::read_recording_start("save a int 1\n").error, "the script's save lines need a seed line with them");
     EXPECT_EQ(app::read_recording_start("seed 1\nseed 2\n").error, "script line 2: seed takes one whole number, once");
     EXPECT_FALSE(app::read_recording_start("frames 3\nseed 1\n").seed);
+}
+
+TEST(RecordReplay, RecordGoesWithTheWindowedGameOnly)
+{
+    struct case_ {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    for (auto& c : std::vector<case_> {
+             { { "--record", "/tmp/s.txt" }, true },
+             { { "--record", "/tmp/s.txt", "--seed", "4", "--window", "540x960" }, true },
+             { { "--record" }, false },
+             { { "--record", "" }, false },
+             { { "--record", "/tmp/s.txt", "--headless", "--script", "-" }, false },
+             { { "--record", "/tmp/s.txt", "--autoplay", "3" }, false },
+         }) {
+        auto parsed = app::parse_options(c.args);
+        ASSERT_EQ(std::holds_alternative<app::options>(parsed), c.ok) << c.args.size() << " " << c.args.back();
+        if (c.ok) {
+            EXPECT_EQ(std::get<app::options>(parsed).mode, app::run_mode::windowed);
+            EXPECT_EQ(std::get<app::options>(parsed).record_path, "/tmp/s.txt");
+        }
+    }
 }
