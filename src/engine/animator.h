@@ -39,6 +39,7 @@ protected:
 private:
     const animation_set* m_set;
     std::string m_state;
+    const animation_state* m_current = nullptr;   // m_state's entry in m_set, or null
     float m_time = 0;
     bool m_end_fired = false;
     std::set<std::string, std::less<>> m_triggers;
