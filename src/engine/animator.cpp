@@ -36,6 +36,22 @@ void animator::awake()
     scene().m_animators.push_back(this);
 }
 
+void animator::set_trigger(std::string_view trigger)
+{
+    if (!trigger_set(trigger))
+        m_triggers.emplace_back(trigger);
+}
+
+void animator::reset_trigger(std::string_view trigger)
+{
+    std::erase(m_triggers, trigger);
+}
+
+bool animator::trigger_set(std::string_view trigger) const
+{
+    return std::find(m_triggers.begin(), m_triggers.end(), trigger) != m_triggers.end();
+}
+
 void animator::set_animation_set(const animation_set* set)
 {
     m_set = set;
@@ -60,9 +76,9 @@ void animator::advance(float dt)
     // idle frame would leave its next laugh after one frame).
     for (std::size_t i = 0; i < m_set->transitions.size() && !m_triggers.empty(); ++i) {
         auto& t = m_set->transitions[i];
-        if ((!t.from.empty() && t.from != m_state) || !m_triggers.count(t.trigger))
+        if ((!t.from.empty() && t.from != m_state) || !trigger_set(t.trigger))
             continue;
-        m_triggers.erase(t.trigger);
+        reset_trigger(t.trigger);
         if (t.to != m_state) {
             play(t.to);
             break;
