@@ -166,6 +166,7 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
     plinit();
     pladv(0);
     plschr(0, text_scale);
+    plsyax(7, 0);   // whole numbers up to a million on the axes, no "x10^4"
 
     char heading[200];
     std::snprintf(heading, sizeof heading, "こもれび館 autoplay: %.*s, seed %llu, %zu か月",
