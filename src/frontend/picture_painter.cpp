@@ -71,10 +71,31 @@ constexpr entry pictures[] = {
     { picture_painter::slider_knob_name, art::paint_slider_knob, false },
 };
 
+// A picture may carry one number after a colon: "bubble:0.30" is the bubble with its tail at
+// 30 % of its width.
+struct named {
+    std::string_view base;
+    double param = -1;
+};
+
+named split(std::string_view name)
+{
+    auto colon = name.find(':');
+    if (colon == std::string_view::npos)
+        return { name };
+    double v = -1;
+    auto digits = name.substr(colon + 1);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !(v >= 0 && v <= 1))
+        return { {} };
+    return { name.substr(0, colon), v };
+}
+
 const entry* find(std::string_view name)
 {
+    auto n = split(name);
     for (auto& e : pictures)
-        if (e.name == name)
+        if (e.name == n.base)
             return &e;
     return nullptr;
 }
@@ -151,7 +172,7 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     else
         e->paint(cr,
             art::sheet { static_cast<double>(width), static_cast<double>(height),
-                std::max(0.05, static_cast<double>(unit)), state });
+                std::max(0.05, static_cast<double>(unit)), state, split(name).param });
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 
