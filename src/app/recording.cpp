@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/button_finder.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ostream>

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace app {
@@ -116,18 +121,11 @@ int exit_handler(PLCHAR_VECTOR)
     return 0;   // PLplot's default ends the program; the caller reports the failure instead
 }
 
-}
-
-std::string write_report_chart(const std::vector<month_row>& months, std::string_view strategy, std::uint64_t seed,
-    const std::string& path)
+// Draws the charts into tmp. Runs in a child process: PLplot ends the process on some errors
+// (no driver installed, for one) whatever exit handler it is given.
+void draw_charts(const std::vector<month_row>& months, std::string_view strategy, std::uint64_t seed,
+    const std::string& tmp)
 {
-    if (months.empty())
-        return "no month to chart";
-    auto tmp = path + ".tmp";
-    // PLplot cannot tell why a file would not open: find out first, with a clear message.
-    if (std::ofstream probe(tmp, std::ios::binary); !probe)
-        return "cannot write " + tmp;
-
     // The Cairo driver asks Pango for the generic family; point it at a font with kana and kanji.
     if (!std::getenv("PLPLOT_FREETYPE_SANS_FAMILY"))
         setenv("PLPLOT_FREETYPE_SANS_FAMILY", "Noto Sans CJK JP", 1);
@@ -212,11 +210,41 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
         plptex(x_max / 2 + 0.5, 55, 1, 0, 0.5, "ライブなし");
     }
     plend();
+}
 
+}
+
+std::string write_report_chart(const std::vector<month_row>& months, std::string_view strategy, std::uint64_t seed,
+    const std::string& path)
+{
+    if (months.empty())
+        return "no month to chart";
+    auto tmp = path + ".tmp";
+    // PLplot cannot tell why a file would not open: find out first, with a clear message.
+    if (std::ofstream probe(tmp, std::ios::binary); !probe)
+        return "cannot write " + tmp;
+
+    // Whatever is still buffered is written once, here, and not again by the child's exit.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0)
+        return std::string("cannot start drawing the charts: ") + std::strerror(errno);
+    if (child == 0) {
+        draw_charts(months, strategy, seed, tmp);
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     std::error_code ec;
-    if (!std::filesystem::exists(tmp, ec) || std::filesystem::file_size(tmp, ec) == 0) {
+    bool drawn = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(tmp, ec)
+        && std::filesystem::file_size(tmp, ec) > 0;
+    if (!drawn) {
         std::filesystem::remove(tmp, ec);
-        return "the chart could not be drawn into " + tmp;
+        return "the charts could not be drawn into " + path + " (PLplot's Cairo driver comes with the Debian package "
+            + "plplot-driver-cairo)";
     }
     std::filesystem::rename(tmp, path, ec);
     if (ec) {

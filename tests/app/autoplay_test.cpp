@@ -165,3 +165,24 @@ TEST(Autoplay, TheSameSeedAndStrategyWriteTheSameReport)
     EXPECT_NE(a, idle);
     std::filesystem::remove_all(dir);
 }
+
+TEST(Autoplay, AReportWhoseChartsCannotBeDrawnFailsAndSaysSo)
+{
+    // Without PLplot's drivers the charts cannot be drawn: the run says so and ends with status 1,
+    // keeping the months it wrote and leaving no half picture behind.
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-nochart-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "drivers");
+    std::string cmd = "PLPLOT_DRV_DIR=" + (dir / "drivers").string() + " " + KOMOREBI_BINARY
+        + " --autoplay 1 --seed 2 --strategy idle --report " + (dir / "r").string() + " >" + (dir / "out.txt").string()
+        + " 2>&1 </dev/null";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "out.txt");
+    std::string out(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
+    EXPECT_NE(out.find("plplot-driver-cairo"), std::string::npos) << out;
+    EXPECT_EQ(out.find("こもれび館 autoplay"), out.rfind("こもれび館 autoplay")) << "the summary once: " << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "r" / "months.csv"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png.tmp"));
+    std::filesystem::remove_all(dir);
+}
