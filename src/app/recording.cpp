@@ -168,17 +168,6 @@ void session_recorder::flush_gesture()
 void session_recorder::on_input(const engine::scene::input_note& note)
 {
     std::int64_t frame = m_scene.frame();
-    // A tap held back until now runs its frame by itself; more input on that frame spoils that,
-    // and the gesture is written as it came.
-    if (m_held_tap) {
-        if (frame == m_held_tap->frame) {
-            m_gesture = std::move(m_held_tap->gesture);
-            m_held_tap.reset();
-            flush_gesture();
-        } else {
-            write_tap();
-        }
-    }
     if (frame != m_batch_frame) {
         m_batch_frame = frame;
         m_batch_events = 0;
@@ -210,8 +199,10 @@ void session_recorder::on_input(const engine::scene::input_note& note)
 
     m_gesture.push_back({ frame, note });
     // A click becomes a tap by operation when the driver's tap would find the same button and
-    // reach it at its centre, on a frame with no other input before it.
-    bool alone = m_batch_events == 1 || (m_batch_events == 2 && m_gesture.front().frame == frame);
+    // reach it at its centre, on a frame with no other input before or after it (a tap runs its
+    // frame). It is written at once: a click that brings the game down is in the file.
+    bool alone =
+        note.last_of_frame && (m_batch_events == 1 || (m_batch_events == 2 && m_gesture.front().frame == frame));
     if (auto* b = note.clicks; b && alone && frame >= m_written_frame) {
         auto* hit = m_scene.hit_test(m_scene.world_rect(*b).centre);
         while (hit && !hit->get<engine::button>())
@@ -228,25 +219,18 @@ void session_recorder::on_input(const engine::scene::input_note& note)
             }
         }
         if (nth) {
-            m_held_tap = held_tap { frame, op, nth, std::move(m_gesture) };
             m_gesture.clear();
+            at(frame);
+            m_out << "tap " << op;
+            if (nth > 1)
+                m_out << ' ' << nth;
+            m_out << "\n";
+            m_written_frame = frame + 1;   // the tap runs its frame
+            m_out.flush();
             return;
         }
     }
     flush_gesture();
-}
-
-void session_recorder::write_tap()
-{
-    auto tap = std::move(*m_held_tap);
-    m_held_tap.reset();
-    at(tap.frame);
-    m_out << "tap " << tap.operation;
-    if (tap.nth > 1)
-        m_out << ' ' << tap.nth;
-    m_out << "\n";
-    m_written_frame = tap.frame + 1;   // the tap runs its frame
-    m_out.flush();
 }
 
 void session_recorder::finish()
@@ -254,8 +238,6 @@ void session_recorder::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (m_held_tap)
-        write_tap();
     flush_gesture();
     at(m_scene.frame());
     m_out.flush();

@@ -45,16 +45,8 @@ private:
         std::int64_t frame;
         engine::scene::input_note note;
     };
-    // A click to be written as a tap once it is sure that nothing else came on its frame.
-    struct held_tap {
-        std::int64_t frame;
-        std::string operation;
-        std::size_t nth;
-        std::vector<pending> gesture;   // written as it came instead, when something did
-    };
     void on_input(const engine::scene::input_note& note);
     void write_raw(std::int64_t frame, const engine::scene::input_note& note);
-    void write_tap();
     void at(std::int64_t frame);
     void flush_gesture();
 
@@ -62,8 +54,7 @@ private:
     std::ostream& m_out;
     std::int64_t m_written_frame = 0;   // the frame a replay has reached after the lines written
     std::vector<pending> m_gesture;     // a press not yet known to end in a click
-    std::optional<held_tap> m_held_tap;
-    std::int64_t m_batch_frame = -1;   // the frame of the last input, and how many inputs it had
+    std::int64_t m_batch_frame = -1;    // the frame of the last input, and how many inputs it had
     int m_batch_events = 0;
     bool m_finished = false;
 };

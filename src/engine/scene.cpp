@@ -427,11 +427,13 @@ game_object* scene::clicked_by_release(vec2 at, game_object* pressed) const
 void scene::dispatch_input()
 {
     auto events = std::exchange(m_input, {});
-    for (auto& ev : events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        auto& ev = events[i];
         if (m_input_observer) {
             input_note note { static_cast<input_note::kind>(ev.what), ev.at, ev.lines };
             if (ev.what == input_event::kind::up)
                 note.clicks = clicked_by_release(ev.at);
+            note.last_of_frame = i + 1 == events.size();
             m_input_observer(note);
         }
         switch (ev.what) {

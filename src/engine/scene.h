@@ -85,13 +85,14 @@ public:
     void wheel(vec2 p, float lines);   // positive scrolls the content up (towards its end)
     bool pointer_pressed_this_frame() const { return m_pressed_this_frame; }
     // Told of each input event as the input phase takes it up, before it acts, so that a session
-    // can be recorded: the kind, the point, the wheel's lines, and for a release the button it
-    // clicks (the one that took the press, released over it), if any.
+    // can be recorded: the kind, the point, the wheel's lines, for a release the button it clicks
+    // (the one that took the press, released over it), if any, and whether it is the frame's last.
     struct input_note {
         enum class kind { down, move, up, wheel } what;
         vec2 at;
         float lines = 0;
         game_object* clicks = nullptr;
+        bool last_of_frame = false;
     };
     using input_observer = std::function<void(const input_note&)>;
     void set_input_observer(input_observer observer) { m_input_observer = std::move(observer); }

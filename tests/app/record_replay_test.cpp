@@ -144,6 +144,8 @@ TEST(RecordReplay, ADesktopSessionReplaysHeadlessToTheSameState)
     int rent = st.rooms[1].rrent;
     d.click("rentup");
     EXPECT_EQ(st.rooms[1].rrent, rent + 5000);
+    // Written as it happens: had the game come down here, the file would hold this tap.
+    EXPECT_NE(d.recording.str().find("\ntap rentup\n"), std::string::npos);
     d.click("roomclose");
     d.click("apabutton");
     // A press that slides off its button clicks nothing; a tap on the bare background neither.
