@@ -9,6 +9,7 @@ komorebi_packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
   fonts-noto-cjk
+  libplplot-dev plplot-driver-cairo
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   desktop-file-utils appstream

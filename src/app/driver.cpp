@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include "app/recording.h"
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
 
@@ -20,15 +21,6 @@ std::string trim(std::string s)
     return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
 }
 
-// Taps the object's centre through the normal input path and runs the frame that handles it.
-void tap(game::session& s, engine::game_object& target)
-{
-    auto at = s.scene().world_rect(target).centre;
-    s.scene().pointer_down(at);
-    s.scene().pointer_up(at);
-    s.run_frame();
-}
-
 template <class T>
 bool number(const std::string& text, T& out)
 {
@@ -40,6 +32,14 @@ bool number(const std::string& text, T& out)
 // cannot hang a test run for hours.
 constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
 
+}
+
+void tap(game::session& s, engine::game_object& target)
+{
+    auto at = s.scene().world_rect(target).centre;
+    s.scene().pointer_down(at);
+    s.scene().pointer_up(at);
+    s.run_frame();
 }
 
 driver_result run_script(game::session& s, std::istream& script, std::ostream& out, std::ostream& err,
@@ -136,6 +136,9 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 return fail(error);
         } else if (cmd == "quit") {
             break;
+        } else if (std::optional<std::string> error; run_recorded_command(s, cmd, arg, error)) {
+            if (error)
+                return fail(*error);
         } else {
             return fail("unknown command " + cmd);
         }

@@ -2,6 +2,8 @@
 // The headless driver: runs a session from a script, one command per line between frames
 // ("#" starts a comment):
 //   frames N | wait S | tap OP [N] | tap-text TEXT | set PATH VALUE | dump | screenshot PATH | quit
+// and the lines of a recorded session (app/recording.h):
+//   seed N | save KEY KIND VALUE | at F | down X Y | move X Y | up X Y | wheel X Y LINES
 // A command that cannot be carried out stops the run with a message naming the line; the run
 // then ends with exit status 3.
 
@@ -17,6 +19,10 @@ namespace app {
 using screenshot_fn = std::function<std::string(game::session&, const std::string& path)>;
 
 enum class driver_result { finished, failed };
+
+// Taps the object's centre through the normal input path (pointer down and up) and runs the frame
+// that handles it: the driver's taps and the autoplay bot's are the same.
+void tap(game::session& session, engine::game_object& target);
 
 driver_result run_script(game::session& session, std::istream& script, std::ostream& out, std::ostream& err,
     const screenshot_fn& screenshot);

@@ -1,8 +1,11 @@
 // こもれび館: the command line, the save file, and the choice between the window and the
 // headless driver.
 
+#include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/recording.h"
+#include "app/report_chart.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
@@ -14,6 +17,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,9 @@ std::uint64_t clock_seed()
 
 engine::store_open_result open_store(const app::options& o)
 {
+    // An autoplay starts a new game of its own unless it is given a save to go on from.
+    if (o.mode == app::run_mode::autoplay && !o.save_path)
+        return { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::opened, {} };
     std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
     if (path.empty()) {
         engine::store_open_result r { std::make_unique<engine::memory_store>(),
@@ -75,10 +83,49 @@ int main(int argc, char** argv)
         break;
     }
 
-    auto opened = open_store(o);
+    // A script file is read whole first: a recorded session's head names the seed and the save it
+    // started from, and the replay starts from those (in memory, unless --save names a file).
+    std::string script_text;
+    app::recording_start recorded;
+    if (o.mode == app::run_mode::headless && o.script != "-") {
+        // A folder opens as a stream that reads nothing, which would pass for an empty script.
+        std::error_code ec;
+        std::ifstream file;
+        if (std::filesystem::status(o.script, ec).type() == std::filesystem::file_type::regular)
+            file.open(o.script, std::ios::binary);
+        if (!file.is_open() || !file) {
+            std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n"
+                      << app::usage_text();
+            return 2;
+        }
+        script_text.assign(std::istreambuf_iterator<char>(file), {});
+        recorded = app::read_recording_start(script_text);
+        if (!recorded.error.empty()) {
+            std::cerr << "komorebi: " << o.script << ": " << recorded.error << "\n";
+            return 3;
+        }
+        if (recorded.seed && o.seed && *o.seed != *recorded.seed) {
+            std::cerr << "komorebi: " << o.script << " was recorded with seed " << *recorded.seed
+                      << "; leave out --seed or give that one\n";
+            return 2;
+        }
+    }
+    auto opened = recorded.seed && !o.save_path
+        ? engine::store_open_result { std::make_unique<engine::memory_store>(recorded.save),
+              engine::store_open_result::outcome::opened, {} }
+        : open_store(o);
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
-    std::uint64_t seed = o.seed ? *o.seed : clock_seed();
+    if (recorded.seed && o.save_path) {
+        for (auto& [key, value] : recorded.save) {
+            if (auto* i = std::get_if<int>(&value))
+                opened.store->set_int(key, *i);
+            else
+                opened.store->set_float(key, std::get<float>(value));
+        }
+        opened.store->flush();
+    }
+    std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : clock_seed();
 
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
@@ -86,20 +133,8 @@ int main(int argc, char** argv)
         game::session session(*opened.store, services, seed);
         if (opened.result == engine::store_open_result::outcome::unavailable)
             session.tell_unsaved();
-        std::ifstream file;
-        std::istream* script = &std::cin;
-        if (o.script != "-") {
-            // A folder opens as a stream that reads nothing, which would pass for an empty script.
-            std::error_code ec;
-            if (std::filesystem::status(o.script, ec).type() == std::filesystem::file_type::regular)
-                file.open(o.script);
-            if (!file.is_open() || !file) {
-                std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n"
-                          << app::usage_text();
-                return 2;
-            }
-            script = &file;
-        }
+        std::istringstream file(script_text);
+        std::istream* script = o.script == "-" ? &std::cin : &file;
         auto screenshot = [&o](game::session& s, const std::string& path) {
             return frontend::write_screenshot(s.scene(), path, o.font_path);
         };
@@ -108,12 +143,62 @@ int main(int argc, char** argv)
         return result == app::driver_result::finished ? 0 : 3;
     }
 
+    if (o.mode == app::run_mode::autoplay) {
+        engine::fake_services services;
+        services.version_string = engine::build_version();
+        game::session session(*opened.store, services, seed);
+        auto strategy = *app::strategy_named(o.strategy);
+        auto outcome = app::autoplay(session, o.autoplay_months, strategy);
+        std::cout << app::summary_text(outcome, strategy, seed);
+        if (o.report_dir) {
+            std::error_code ec;
+            std::filesystem::create_directories(*o.report_dir, ec);
+            auto path = std::filesystem::path(*o.report_dir) / "months.csv";
+            std::ofstream csv(path, std::ios::binary);
+            csv << app::months_csv(outcome.months);
+            if (!csv.flush()) {
+                std::cerr << "komorebi: cannot write " << path.string() << "\n";
+                return 1;
+            }
+            if (!outcome.months.empty()) {
+                auto chart = (std::filesystem::path(*o.report_dir) / "report.png").string();
+                if (auto error = app::write_report_chart(outcome.months, o.strategy, seed, chart); !error.empty()) {
+                    std::cerr << "komorebi: " << error << "\n";
+                    return 1;
+                }
+            }
+        }
+        report_final_flush(*opened.store);
+        return outcome.error.empty() ? 0 : 3;
+    }
+
+    std::ofstream record;
+    if (o.record_path) {
+        record.open(*o.record_path, std::ios::binary | std::ios::trunc);
+        if (!record) {
+            std::cerr << "komorebi: cannot write the recording " << *o.record_path << "\n";
+            return 1;
+        }
+    }
+    // The save as it was before the game touched it is where a replay has to start.
+    auto start = opened.store->values();
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
     if (opened.result == engine::store_open_result::outcome::unavailable)
         session.tell_unsaved();
+    std::optional<app::session_recorder> recorder;
+    if (record.is_open())
+        recorder.emplace(session.scene(), record, seed, start);
     int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
     report_final_flush(*opened.store);
+    if (recorder) {
+        recorder->finish();
+        if (!record.flush())
+            std::cerr << "komorebi: the recording " << *o.record_path << " could not be written in full\n";
+        else if (status == 0)
+            std::cerr << "komorebi: session recorded in " << *o.record_path
+                      << "; replay it with komorebi --headless --script " << *o.record_path << "\n";
+    }
     return status;
 }

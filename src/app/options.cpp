@@ -33,16 +33,21 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
 
 std::string usage_text()
 {
-    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]\n"
-           "                [--headless --script FILE|-] [--dump-catalogues] [--help] [--version]\n"
+    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]\n"
+           "                [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]\n"
+           "                [--dump-catalogues] [--help] [--version]\n"
            "\n"
            "  --save PATH        the save file (default: $XDG_DATA_HOME/komorebi/save.db)\n"
            "  --seed N           seed of the game's random source (default: from the clock)\n"
            "  --window WxH       window size in pixels, e.g. 540x960\n"
            "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
            "  --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
+           "  --record FILE      write every input of the windowed game to FILE as a script for --headless\n"
            "  --headless         run without window or sound, driven by --script\n"
            "  --script FILE|-    the driver script for --headless; - reads standard input\n"
+           "  --autoplay MONTHS  a bot plays MONTHS months headless and prints a summary\n"
+           "  --strategy NAME    the bot's strategy for --autoplay: careful (default) or idle\n"
+           "  --report DIR       write the autoplay's months.csv and report.png into DIR\n"
            "  --dump-catalogues  print the comedians, routines and audience as JSON and exit\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";
@@ -69,10 +74,12 @@ std::string help_text()
           "  quit               end; the save file commits\n"
           "\n"
           "Exit status:\n"
-          "  0  the game or the script ended normally, or --help, --version, --dump-catalogues\n"
-          "  1  the window, renderer or font could not be set up\n"
+          "  0  the game, the script or the autoplay ended normally, or --help, --version,\n"
+          "     --dump-catalogues\n"
+          "  1  the window, renderer or font could not be set up, or a report or recording\n"
+          "     could not be written\n"
           "  2  a wrong command line, or a script that cannot be read\n"
-          "  3  a script command that could not be carried out\n"
+          "  3  a script command that could not be carried out, or an autoplay that got stuck\n"
           "\n"
           "See komorebi(6).\n";
 }
@@ -82,6 +89,7 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
     options o;
     bool headless = false;
     bool has_script = false;
+    bool has_strategy = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -126,6 +134,22 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
                 return usage_error { "--script needs a file path or -" };
             o.script = v;
             has_script = true;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty())
+                return usage_error { "--record needs a file path" };
+            o.record_path = v;
+        } else if (a == "--autoplay") {
+            if (!value(v) || !parse_number(v, o.autoplay_months) || o.autoplay_months < 1 || o.autoplay_months > 100000)
+                return usage_error { "--autoplay needs a number of months from 1 to 100000" };
+        } else if (a == "--strategy") {
+            if (!value(v) || (v != "careful" && v != "idle"))
+                return usage_error { "--strategy needs careful or idle" };
+            o.strategy = v;
+            has_strategy = true;
+        } else if (a == "--report") {
+            if (!value(v) || v.empty())
+                return usage_error { "--report needs a folder path" };
+            o.report_dir = v;
         } else {
             return usage_error { "unknown option: " + a };
         }
@@ -134,8 +158,16 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
         return usage_error { "--headless needs --script FILE or --script -" };
     if (has_script && !headless)
         return usage_error { "--script goes with --headless" };
+    if (o.autoplay_months && headless)
+        return usage_error { "--autoplay runs on its own, without --headless" };
+    if ((has_strategy || o.report_dir) && !o.autoplay_months)
+        return usage_error { "--strategy and --report go with --autoplay" };
+    if (o.record_path && (headless || o.autoplay_months || o.mode == run_mode::dump_catalogues))
+        return usage_error { "--record goes with the windowed game only" };
     if (o.mode != run_mode::dump_catalogues && headless)
         o.mode = run_mode::headless;
+    if (o.mode != run_mode::dump_catalogues && o.autoplay_months)
+        o.mode = run_mode::autoplay;
     return o;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the game:
-//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]
-//            [--headless --script FILE|-] [--dump-catalogues] [--help] [--version]
+//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]
+//            [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]
+//            [--dump-catalogues] [--help] [--version]
 // Parsing never exits: it returns the options or what was wrong, and main() decides.
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace app {
 
-enum class run_mode { windowed, headless, help, version, dump_catalogues };
+enum class run_mode { windowed, headless, autoplay, help, version, dump_catalogues };
 
 struct options {
     run_mode mode = run_mode::windowed;
@@ -22,6 +23,10 @@ struct options {
     bool fullscreen = false;
     std::optional<std::string> font_path;
     std::string script;   // a file, or "-" for standard input
+    int autoplay_months = 0;
+    std::string strategy = "careful";
+    std::optional<std::string> report_dir;
+    std::optional<std::string> record_path;   // the windowed game writes its input there as a script
 };
 
 struct usage_error {

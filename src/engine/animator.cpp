@@ -19,8 +19,10 @@ const animation_state* animation_set::find(std::string_view state) const
 animator::animator(const animation_set* set)
     : m_set(set)
 {
-    if (m_set)
+    if (m_set) {
         m_state = m_set->default_state;
+        m_current = m_set->find(m_state);
+    }
 }
 
 animator::~animator()
@@ -34,6 +36,22 @@ void animator::awake()
     scene().m_animators.push_back(this);
 }
 
+void animator::set_trigger(std::string_view trigger)
+{
+    if (!trigger_set(trigger))
+        m_triggers.emplace_back(trigger);
+}
+
+void animator::reset_trigger(std::string_view trigger)
+{
+    std::erase(m_triggers, trigger);
+}
+
+bool animator::trigger_set(std::string_view trigger) const
+{
+    return std::find(m_triggers.begin(), m_triggers.end(), trigger) != m_triggers.end();
+}
+
 void animator::set_animation_set(const animation_set* set)
 {
     m_set = set;
@@ -44,6 +62,7 @@ void animator::set_animation_set(const animation_set* set)
 void animator::play(const std::string& state, float time)
 {
     m_state = state;
+    m_current = m_set ? m_set->find(m_state) : nullptr;
     m_time = time;
     m_end_fired = false;
 }
@@ -55,16 +74,19 @@ void animator::advance(float dt)
     // A trigger aimed at the state already playing is used up without restarting it: left set,
     // it would cut the next state it was not meant for short (a figure asked to stand on every
     // idle frame would leave its next laugh after one frame).
-    for (auto& t : m_set->transitions) {
-        if ((!t.from.empty() && t.from != m_state) || !m_triggers.count(t.trigger))
+    for (std::size_t i = 0; i < m_set->transitions.size() && !m_triggers.empty(); ++i) {
+        auto& t = m_set->transitions[i];
+        if ((!t.from.empty() && t.from != m_state) || !trigger_set(t.trigger))
             continue;
-        m_triggers.erase(t.trigger);
+        reset_trigger(t.trigger);
         if (t.to != m_state) {
             play(t.to);
             break;
         }
     }
-    const animation_state* s = m_set->find(m_state);
+    // The state's clip, looked up when the state was entered: this runs for every animator
+    // on every frame.
+    const animation_state* s = m_current;
     if (!s)
         return;
     m_time += dt;

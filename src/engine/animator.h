@@ -7,8 +7,9 @@
 #include "engine/animation_set.h"
 #include "engine/component.h"
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,9 +22,9 @@ public:
     // Exchanges the animation set and plays its default state from the start.
     void set_animation_set(const animation_set* set);
 
-    void set_trigger(const std::string& trigger) { m_triggers.insert(trigger); }
-    void reset_trigger(const std::string& trigger) { m_triggers.erase(trigger); }
-    bool trigger_set(const std::string& trigger) const { return m_triggers.count(trigger) != 0; }
+    void set_trigger(std::string_view trigger);
+    void reset_trigger(std::string_view trigger);
+    bool trigger_set(std::string_view trigger) const;
     // Jumps to a state at the given time in it.
     void play(const std::string& state, float time = 0);
 
@@ -39,9 +40,12 @@ protected:
 private:
     const animation_set* m_set;
     std::string m_state;
+    const animation_state* m_current = nullptr;   // m_state's entry in m_set, or null
     float m_time = 0;
     bool m_end_fired = false;
-    std::set<std::string, std::less<>> m_triggers;
+    // The triggers set, each once. Rarely more than one: a vector that keeps its room, since
+    // some figures set a trigger on every frame and a tree of nodes would allocate each time.
+    std::vector<std::string> m_triggers;
 };
 
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,9 +67,16 @@ public:
     template <class T>
     T* get() const
     {
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+        for (auto& c : m_components) {
+            // A final class is matched by its exact type, far cheaper than a cast through the
+            // hierarchy: widgets are looked up this way many times a frame.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T))
+                    return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
+            }
+        }
         return nullptr;
     }
     // The first component of type T on this object or its descendants, depth first.

@@ -11,10 +11,17 @@ class random {
 public:
     explicit random(std::uint64_t seed = 1)
         : m_engine(seed)
+        , m_seed(seed)
     {
     }
 
-    void reseed(std::uint64_t seed) { m_engine.seed(seed); }
+    void reseed(std::uint64_t seed)
+    {
+        m_engine.seed(seed);
+        m_seed = seed;
+    }
+    // The seed last given: a recorded session names it so that a replay can check it.
+    std::uint64_t seed() const { return m_seed; }
 
     // Uniform integer in [a, b). An empty range (b <= a) yields a.
     int range(int a, int b);
@@ -23,6 +30,7 @@ public:
 
 private:
     std::mt19937_64 m_engine;
+    std::uint64_t m_seed;
 };
 
 }

@@ -47,6 +47,8 @@ public:
     virtual commit_result last_commit() const { return {}; }
 
     virtual bool persistent() const = 0;   // false for the memory store
+    // Every key as the game last wrote it, committed or not (a recorded session starts from it).
+    virtual save_values values() const = 0;
 };
 
 class memory_store final : public save_store {
@@ -66,7 +68,7 @@ public:
     void commit_frame() override { }
     bool persistent() const override { return false; }
 
-    const save_values& values() const { return m_values; }
+    save_values values() const override { return m_values; }
 
 private:
     save_values m_values;

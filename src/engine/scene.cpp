@@ -415,10 +415,27 @@ void scene::wheel(vec2 p, float lines)
     m_input.push_back({ input_event::kind::wheel, p, lines });
 }
 
+game_object* scene::clicked_by_release(vec2 at, game_object* pressed) const
+{
+    if (!pressed)
+        pressed = m_pressed_button.get();
+    if (!pressed || nearest_with<button>(hit_test(at)) != pressed || !pressed->shown() || pressed->marked_for_removal())
+        return nullptr;
+    return pressed;
+}
+
 void scene::dispatch_input()
 {
     auto events = std::exchange(m_input, {});
-    for (auto& ev : events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        auto& ev = events[i];
+        if (m_input_observer) {
+            input_note note { static_cast<input_note::kind>(ev.what), ev.at, ev.lines };
+            if (ev.what == input_event::kind::up)
+                note.clicks = clicked_by_release(ev.at);
+            note.last_of_frame = i + 1 == events.size();
+            m_input_observer(note);
+        }
         switch (ev.what) {
         case input_event::kind::down: {
             m_pressed_this_frame = true;
@@ -466,8 +483,7 @@ void scene::dispatch_input()
             m_dragging_list = false;
             if (!pressed)
                 break;
-            game_object* released_on = nearest_with<button>(hit_test(ev.at));
-            if (released_on == pressed && pressed->shown() && !pressed->marked_for_removal())
+            if (clicked_by_release(ev.at, pressed))
                 pressed->get<button>()->click();
             break;
         }

@@ -84,6 +84,18 @@ public:
     void pointer_up(vec2 p);
     void wheel(vec2 p, float lines);   // positive scrolls the content up (towards its end)
     bool pointer_pressed_this_frame() const { return m_pressed_this_frame; }
+    // Told of each input event as the input phase takes it up, before it acts, so that a session
+    // can be recorded: the kind, the point, the wheel's lines, for a release the button it clicks
+    // (the one that took the press, released over it), if any, and whether it is the frame's last.
+    struct input_note {
+        enum class kind { down, move, up, wheel } what;
+        vec2 at;
+        float lines = 0;
+        game_object* clicks = nullptr;
+        bool last_of_frame = false;
+    };
+    using input_observer = std::function<void(const input_note&)>;
+    void set_input_observer(input_observer observer) { m_input_observer = std::move(observer); }
     // The topmost shown object whose enabled image takes taps and holds the point, if any.
     game_object* hit_test(vec2 p) const;
     // The button object under the pointer that took the press, while it is held.
@@ -141,12 +153,16 @@ private:
     void resume(sequence_entry& e);
 
     void dispatch_input();
+    // The button a release at the point clicks: the one pressed (by default the one holding the
+    // press now), when the point is over it and it is still shown.
+    game_object* clicked_by_release(vec2 at, game_object* pressed = nullptr) const;
     void update_tree(game_object& o);
     void run_sequences();
     void run_animation();
     void run_removals();
     void layout_lists();
 
+    input_observer m_input_observer;
     save_store* m_store;
     engine::services* m_services;
     engine::random m_random;

@@ -56,6 +56,7 @@ public:
     void set_int(std::string_view key, int value) override;
     void set_float(std::string_view key, float value) override;
 
+    save_values values() const override { return m_cache.values(); }
     void flush() override { commit_pending(); }
     void commit_frame() override { commit_pending(); }
     commit_result last_commit() const override { return m_last_commit; }

@@ -1,0 +1,188 @@
+// The autoplay bot over a year of a new game with each strategy: the game's invariants after
+// every month, the report's columns, and the same bytes from the same seed, in-process and
+// through the binary.
+
+#include "app/autoplay.h"
+#include "app/options.h"
+#include "engine/save_store.h"
+#include "engine/services.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct year {
+    engine::memory_store store;
+    engine::fake_services services;
+    game::session session { store, services, 1 };
+};
+
+// What must hold after every turnover, whatever the bot did.
+void check_invariants(game::session& s, const app::month_row& row, int previous_calendar)
+{
+    auto& st = s.g().status;
+    SCOPED_TRACE("month " + std::to_string(row.month));
+    EXPECT_EQ(row.calendar, previous_calendar % 12 + 1);
+    EXPECT_GE(st.yen, 0);
+    EXPECT_GE(row.pop_gained, 0) << "popularity is never lowered";
+    EXPECT_TRUE(st.apartlv >= 1 && st.apartlv <= 4 && st.livelv >= 1 && st.livelv <= 4);
+    std::set<int> seen;
+    int residents = 0;
+    for (std::size_t i = 0; i < st.rooms.size(); ++i) {
+        auto& r = st.rooms[i];
+        bool built = r.rrent > 0;
+        constexpr int built_by_grade[] = { 3, 5, 8, 10 };
+        EXPECT_EQ(built, static_cast<int>(i) < built_by_grade[st.apartlv - 1]) << "room " << i;
+        EXPECT_TRUE(r.rnopay >= 0 && r.rnopay <= 5);
+        bool gap = false;
+        for (int c : r.rc) {
+            if (!c) {
+                gap = true;
+                continue;
+            }
+            EXPECT_FALSE(gap) << "places fill from the front, room " << i;
+            EXPECT_TRUE(seen.insert(c).second) << "comedian " << c << " lives in two places";
+            EXPECT_TRUE(built);
+            ++residents;
+        }
+    }
+    EXPECT_EQ(row.residents, residents);
+    EXPECT_LE(row.rents_paid + row.rents_unpaid + row.evictions, 10);
+    EXPECT_EQ(row.laugh >= 0, row.result >= 0);
+    EXPECT_EQ(row.laugh >= 0, row.audience > 0 && row.costs > 0);
+    // The result row read by the bot is the one the show paid out: a month without publicity
+    // gains exactly the show's popularity (twice the audience, the audience, or nothing).
+    if (row.result >= 0 && row.spent == 0) {
+        constexpr int times[] = { 0, 0, 1, 2 };
+        EXPECT_EQ(row.pop_gained, times[row.result] * row.audience) << "laugh " << row.laugh;
+    }
+}
+
+}
+
+TEST(Autoplay, AYearWithEachStrategyKeepsTheRulesEveryMonth)
+{
+    for (auto strategy : { app::strategy::careful, app::strategy::idle }) {
+        SCOPED_TRACE(std::string(app::strategy_name(strategy)));
+        year y;
+        int calendar = 4;   // the first turnover of a new game turns month 3 into 4
+        auto outcome = app::autoplay(y.session, 12, strategy, [&](const app::month_row& row) {
+            check_invariants(y.session, row, calendar);
+            calendar = row.calendar;
+        });
+        ASSERT_EQ(outcome.error, "");
+        ASSERT_EQ(outcome.months.size(), 12u);
+        int lives = 0;
+        for (auto& m : outcome.months)
+            lives += m.result >= 0;
+        if (strategy == app::strategy::careful) {
+            EXPECT_EQ(lives, 12) << "a live every month";
+            EXPECT_GT(outcome.months.back().pop, 0);
+        } else {
+            EXPECT_EQ(lives, 0);
+            EXPECT_EQ(outcome.months.back().pop, 0) << "nothing raises popularity without lives or publicity";
+            // Tenants never in a line-up grow dissatisfied and stop paying: room 101 ends evicted.
+            int evictions = 0;
+            for (auto& m : outcome.months)
+                evictions += m.evictions;
+            EXPECT_GE(evictions, 1);
+        }
+
+        // The report: a header with every column, one row of as many fields per month.
+        std::istringstream csv(app::months_csv(outcome.months));
+        std::string header, line;
+        std::getline(csv, header);
+        EXPECT_EQ(header,
+            "month,calendar_month,money,popularity,popularity_level,theatre_grade,room_grade,residents,rents_paid,"
+            "rents_unpaid,evictions,arrivals,routines_learned,audience,costs,spent,laugh_percent,result_row,"
+            "popularity_gained");
+        int rows = 0;
+        while (std::getline(csv, line)) {
+            ++rows;
+            EXPECT_EQ(std::count(line.begin(), line.end(), ','), std::count(header.begin(), header.end(), ',')) << line;
+            EXPECT_EQ(line.substr(0, line.find(',')), std::to_string(rows));
+        }
+        EXPECT_EQ(rows, 12);
+    }
+}
+
+TEST(Autoplay, OptionsAreCheckedBeforeAnythingRuns)
+{
+    struct case_ {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    for (auto& c : std::vector<case_> {
+             { { "--autoplay", "12" }, true },
+             { { "--autoplay", "12", "--seed", "3", "--strategy", "idle", "--report", "/tmp/r" }, true },
+             { { "--autoplay", "0" }, false },
+             { { "--autoplay", "x" }, false },
+             { { "--autoplay", "12", "--strategy", "reckless" }, false },
+             { { "--strategy", "idle" }, false },
+             { { "--report", "/tmp/r" }, false },
+             { { "--autoplay", "12", "--headless", "--script", "-" }, false },
+         }) {
+        auto parsed = app::parse_options(c.args);
+        EXPECT_EQ(std::holds_alternative<app::options>(parsed), c.ok) << c.args.size() << " " << c.args.back();
+        if (c.ok) {
+            EXPECT_EQ(std::get<app::options>(parsed).mode, app::run_mode::autoplay);
+        }
+    }
+}
+
+TEST(Autoplay, TheSameSeedAndStrategyWriteTheSameReport)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-autoplay-" + std::to_string(::getpid()));
+    auto run = [&](const std::string& name, const std::string& args) {
+        std::string cmd = std::string(KOMOREBI_BINARY) + " --autoplay 12 " + args + " --report " + (dir / name).string()
+            + " >/dev/null 2>&1";
+        int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        std::ifstream in(dir / name / "months.csv", std::ios::binary);
+        // The charts come with every report: a PNG signature and more than a blank page.
+        std::ifstream png(dir / name / "report.png", std::ios::binary);
+        std::string head(8, '\0');
+        png.read(head.data(), 8);
+        EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << name;
+        EXPECT_GT(std::filesystem::file_size(dir / name / "report.png"), 20000u) << name;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto a = run("a", "--seed 5");
+    auto b = run("b", "--seed 5");
+    auto other = run("c", "--seed 6");
+    auto idle = run("d", "--seed 5 --strategy idle");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, other);
+    EXPECT_NE(a, idle);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Autoplay, AReportWhoseChartsCannotBeDrawnFailsAndSaysSo)
+{
+    // Without PLplot's drivers the charts cannot be drawn: the run says so and ends with status 1,
+    // keeping the months it wrote and leaving no half picture behind.
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-nochart-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "drivers");
+    std::string cmd = "PLPLOT_DRV_DIR=" + (dir / "drivers").string() + " " + KOMOREBI_BINARY
+        + " --autoplay 1 --seed 2 --strategy idle --report " + (dir / "r").string() + " >" + (dir / "out.txt").string()
+        + " 2>&1 </dev/null";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "out.txt");
+    std::string out(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
+    EXPECT_NE(out.find("plplot-driver-cairo"), std::string::npos) << out;
+    EXPECT_EQ(out.find("こもれび館 autoplay"), out.rfind("こもれび館 autoplay")) << "the summary once: " << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "r" / "months.csv"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png.tmp"));
+    std::filesystem::remove_all(dir);
+}
