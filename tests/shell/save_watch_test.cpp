@@ -45,6 +45,7 @@ public:
     }
     engine::commit_result last_commit() const override { return m_last; }
     bool persistent() const override { return true; }
+    engine::save_values values() const override { return m_values.values(); }
 
     bool failing = false;
 
