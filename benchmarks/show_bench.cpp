@@ -74,6 +74,9 @@ struct full_house {
             gc->stop_all_sequences();
         }
         g.laughcon.lpnow = 0;
+        // The director's step clock held back, so that however many iterations run the show never
+        // reaches its end, where the guests leave and these pointers would dangle.
+        panel->get<game::manzaicon>()->count_frames = 0;
         g.manzaicon.mathtime = false;
         g.manzaicon.guestdata.clear();
         s.run_frame();
