@@ -3,6 +3,7 @@
 
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/web_page.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
 
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
+    app::attach_web_page(session);   // the web build's page reaches the game through it
     return frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
         { o.window, o.fullscreen, o.font_path });
 }

@@ -46,8 +46,14 @@ audio_output::audio_output(const engine::audio_library& clips)
         entry->name = c.name;
         double seconds = c.duration;
         std::string name = c.name;
-        entry->rendering =
-            std::async(std::launch::async, [name, seconds] { return synthesize(name, seconds, sample_rate); });
+#ifdef __EMSCRIPTEN__
+        // A web page has no worker threads here: the clips are rendered on the page's own thread,
+        // one per displayed frame (collect_finished), so no frame waits for all of them.
+        constexpr auto policy = std::launch::deferred;
+#else
+        constexpr auto policy = std::launch::async;
+#endif
+        entry->rendering = std::async(policy, [name, seconds] { return synthesize(name, seconds, sample_rate); });
         m_clips.push_back(std::move(entry));
     }
 }
@@ -79,8 +85,16 @@ void audio_output::say_silent(const std::string& why)
 
 void audio_output::collect_finished()
 {
+    bool rendered_one = false;   // deferred clips (the web): at most one rendered per call
     for (auto& c : m_clips) {
-        if (!c->rendering.valid() || c->rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (!c->rendering.valid())
+            continue;
+        auto state = c->rendering.wait_for(std::chrono::seconds(0));
+        if (state == std::future_status::deferred && !rendered_one) {
+            rendered_one = true;
+            state = std::future_status::ready;
+        }
+        if (state != std::future_status::ready)
             continue;
         c->pcm = c->rendering.get();
         if (!c->pcm || c->pcm->samples.empty() || c->pcm->sample_rate != sample_rate || c->pcm->channels != 2) {

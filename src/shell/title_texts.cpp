@@ -58,7 +58,12 @@ std::string file_address(const std::string& path)
 
 std::string privacy_page_address()
 {
+#ifdef __EMSCRIPTEN__
+    // The web build serves the page beside the game's own.
+    return "privacy.html";
+#else
     return file_address(std::string(KOMOREBI_DATA_DIR) + "/privacy.html");
+#endif
 }
 
 }
