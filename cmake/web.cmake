@@ -9,6 +9,9 @@ if(NOT KOMOREBI_WEB_LIBS)
   message(FATAL_ERROR "the web build needs KOMOREBI_WEB_LIBS, the prefix scripts/web-libs/build prints")
 endif()
 set(web_lib ${KOMOREBI_WEB_LIBS}/lib)
+# clang 14 warns at every coroutine that it finds the types in std::experimental, which is where
+# this toolchain's libc++ keeps them (engine/coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 set(web_include ${KOMOREBI_WEB_LIBS}/include)
 
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
@@ -43,9 +46,10 @@ function(komorebi_web_link target)
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2
     # SDL's audio resumes the browser's audio context at the first tap and calls back through
-    # dynCall; this emscripten leaves both out unless asked.
-    # The page's bridge (web/pre.js) copies strings in and out.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall','$UTF8ToString','$stringToUTF8','$lengthBytesUTF8']"
+    # dynCall; this emscripten leaves both out unless asked (a file, because the names start with a
+    # $ that the shell would take). The page's bridge (web/pre.js) copies strings in and out.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library-functions.json
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
     "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_komorebi_run']"
     -sEXIT_RUNTIME=0
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js

@@ -25,8 +25,10 @@ bool desktop_services::open_url(const std::string& url)
 {
     return EM_ASM_INT(
                {
+                   // With "noopener" the browser hands back no window: only a refusal tells.
                    try {
-                       return window.open(UTF8ToString($0), '_blank', 'noopener') != = undefined ? 1 : 0;
+                       window.open(UTF8ToString($0), '_blank', 'noopener');
+                       return 1;
                    } catch (e) {
                        return 0;
                    }

@@ -53,7 +53,7 @@ void persist_committed()
 {
 #ifdef __EMSCRIPTEN__
     EM_ASM({
-        if (typeof Module.komorebiPersist == = 'function')
+        if (typeof Module.komorebiPersist == 'function')
             Module.komorebiPersist();
     });
 #endif

@@ -173,7 +173,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                     // The page takes away its loading notice and notes the time.
                     told_first_frame = true;
                     EM_ASM({
-                        if (typeof Module.komorebiFirstFrame == = 'function')
+                        if (typeof Module.komorebiFirstFrame == 'function')
                             Module.komorebiFirstFrame();
                     });
                 }
@@ -182,7 +182,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                 emscripten_cancel_main_loop();
                 scene.store().flush();
                 EM_ASM({
-                    if (typeof Module.komorebiEnded == = 'function')
+                    if (typeof Module.komorebiEnded == 'function')
                         Module.komorebiEnded();
                 });
             };
