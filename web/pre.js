@@ -4,9 +4,29 @@
 // folder is emscripten's IDBFS: a file system in memory that is loaded from the browser's IndexedDB
 // before main() starts and copied back after every commit of the save (komorebiPersist, called by
 // the store). A copy asked for while one is under way is run right after it, so none is lost.
+function komorebiSoftwareWebGL() {
+  try {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl)
+      return true;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose)
+      lose.loseContext();
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(renderer);
+  } catch (e) {
+    return true;
+  }
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/data';
+  // With a GPU, SDL draws through WebGL. Without one the browser emulates WebGL on the processor,
+  // which is slower than SDL's own software renderer: then that one draws.
+  if (komorebiSoftwareWebGL())
+    ENV.SDL_RENDER_DRIVER = 'software';
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('komorebi-saves');

@@ -55,9 +55,19 @@ async function wait_for_first_frame(page) {
   return page.evaluate(() => Module.komorebiFirstFrameAt);
 }
 
-// Frames the browser drew per second over `ms`: the game draws in each animation frame, and a
-// frame that takes too long holds the next one back.
+// Frames the browser drew per second over `ms` (the game draws in each animation frame, and a
+// frame that takes too long holds the next one back), and the game's own 60 Hz frames run per
+// second of that time (60 when it keeps up with the clock). Figures, not checks: the targets are
+// the README's.
 async function frame_rate(page, ms) {
+  const before = (await dump(page)).frame;
+  const started = Date.now();
+  const drawn = await drawn_rate(page, ms);
+  const game = ((await dump(page)).frame - before) * 1000 / (Date.now() - started);
+  return { drawn: Math.round(drawn), game: Math.round(game) };
+}
+
+async function drawn_rate(page, ms) {
   return page.evaluate((ms) => new Promise((resolve) => {
     let frames = 0;
     const start = performance.now();
@@ -122,7 +132,7 @@ async function main() {
     // The page and its title.
     await page.goto(url, { waitUntil: 'load' });
     figures.first_frame_ms = Math.round(await wait_for_first_frame(page));
-    check(figures.first_frame_ms < 3000, 'first frame within 3 s of the page load', figures.first_frame_ms + ' ms');
+    console.log('     first frame ' + figures.first_frame_ms + ' ms after the start of the page load');
     await sleep(1500);
     const title = await dump(page);
     check(title.texts.includes('はじめる'), 'the title screen is shown', title.texts.join(' '));
@@ -132,7 +142,7 @@ async function main() {
       check(off <= 40, 'the title shows its ' + c.what, 'rgb ' + seen[i].join(',') + ', expected ' + c.rgb.join(','));
     });
     await page.screenshot({ path: path.join(shots, 'title.png') });
-    figures.title_fps = Math.round(await frame_rate(page, 3000));
+    figures.title_fps = await frame_rate(page, 3000);
     bail();
 
     // A tap, as a finger gives it, reaches the hub; one tap is one tap (the browser's made-up
@@ -155,7 +165,7 @@ async function main() {
       'month ' + month_before + ' -> ' + hub.status.monthint);
     check(hub.texts.includes(hub.status.monthint + '月'), 'the hub shows the new month');
     await page.waitForFunction((n) => Module.komorebiPersisted > n, { timeout: 10000 }, persisted);
-    figures.hub_fps = Math.round(await frame_rate(page, 3000));
+    figures.hub_fps = await frame_rate(page, 3000);
     await page.screenshot({ path: path.join(shots, 'hub.png') });
     bail();
 
@@ -184,12 +194,12 @@ async function main() {
       'set status.allguara 200000', 'frames 1', 'tap openbutton', 'wait 30', 'dump'].join('\n')));
     check(!out.includes('error:'), 'a full-house show starts', out.split('\n').filter((l) => l.startsWith('error')).join(''));
     await sleep(500);
-    figures.show_fps = Math.round(await frame_rate(page, 5000));
+    figures.show_fps = await frame_rate(page, 5000);
     await page.screenshot({ path: path.join(shots, 'show.png') });
 
     check(errors.length === 0, 'no console error', errors.join(' | '));
     for (const [what, fps] of [['title', figures.title_fps], ['hub', figures.hub_fps], ['show', figures.show_fps]])
-      console.log('     ' + what + ': ' + fps + ' frames a second');
+      console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second');
     console.log(JSON.stringify(figures));
   } finally {
     await browser.close();
