@@ -197,6 +197,19 @@ async function main() {
     figures.show_fps = await frame_rate(page, 5000);
     await page.screenshot({ path: path.join(shots, 'show.png') });
 
+    // Once visited, the page loads without a network: the service worker serves its copy.
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, { timeout: 10000 })
+      .catch(() => {});
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    const offline = await wait_for_first_frame(page).then(() => true, () => false);
+    check(offline, 'the page loads and draws offline');
+    if (offline) {
+      await sleep(500);
+      check((await dump(page)).status.monthint === hub.status.monthint, 'offline, the saved month is there');
+    }
+    await page.setOfflineMode(false);
+
     check(errors.length === 0, 'no console error', errors.join(' | '));
     for (const [what, fps] of [['title', figures.title_fps], ['hub', figures.hub_fps], ['show', figures.show_fps]])
       console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second');
