@@ -164,8 +164,9 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
             };
 #ifdef __EMSCRIPTEN__
             // The browser owns the loop: one pass per animation frame. The call never returns
-            // (the stack stays as it is, so everything above lives on); the page only ends when it
-            // is closed, and the store has committed every frame by then.
+            // (the stack stays as it is, so everything above lives on). The store commits every
+            // frame, so closing the tab loses nothing; the game's own quit stops the loop and the
+            // page says goodbye.
             bool told_first_frame = false;
             auto web_pass = [&]() {
                 bool more = pass();
