@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace frontend {
 
@@ -83,9 +84,9 @@ void audio_output::say_silent(const std::string& why)
         std::fprintf(stderr, "komorebi: no audio device (%s); the game runs without sound\n", why.c_str());
 }
 
-void audio_output::collect_finished()
+void audio_output::collect_finished(bool render_deferred)
 {
-    bool rendered_one = false;   // deferred clips (the web): at most one rendered per call
+    bool rendered_one = !render_deferred;   // deferred clips (the web): at most one per call
     for (auto& c : m_clips) {
         if (!c->rendering.valid())
             continue;
@@ -196,7 +197,8 @@ void audio_output::update(engine::scene& scene)
     auto events = scene.audio().take_for_output();
     if (!m_open)
         return;
-    collect_finished();
+    // No deferred clip is rendered before the first frame is drawn: the page shows the title first.
+    collect_finished(!std::exchange(m_first_update, false));
     std::uint32_t now = SDL_GetTicks();
 
     // Players whose clip has been rendered since they asked for it.
