@@ -6,11 +6,12 @@ komorebi_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Debian packages the build and the game need. Each is explained in the README.
 komorebi_packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  desktop-file-utils appstream
 )
 
 komorebi_install_packages() {

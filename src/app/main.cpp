@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     const auto& o = std::get<app::options>(parsed);
     switch (o.mode) {
     case app::run_mode::help:
-        std::cout << "こもれび館 (komorebi) " << engine::build_version() << "\n" << app::usage_text();
+        std::cout << "こもれび館 (komorebi) " << engine::build_version() << "\n" << app::help_text();
         return 0;
     case app::run_mode::version:
         std::cout << "komorebi " << engine::build_version() << "\n";

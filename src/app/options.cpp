@@ -48,6 +48,35 @@ std::string usage_text()
            "  --version          print the version and exit\n";
 }
 
+std::string help_text()
+{
+    // Says what the manual page komorebi(6) says, in the same order.
+    return usage_text()
+        + "\n"
+          "The save file:\n"
+          "  One SQLite file, $XDG_DATA_HOME/komorebi/save.db (~/.local/share/komorebi/save.db\n"
+          "  when XDG_DATA_HOME is not set). A file that is not a readable save is never\n"
+          "  overwritten: it is renamed to save.db.broken-YYYYMMDD-HHMMSS and a new game starts.\n"
+          "\n"
+          "The headless driver (--headless --script), one command per line, # starts a comment:\n"
+          "  frames N           run N frames (60 a second)\n"
+          "  wait S             run frames for S seconds of game time\n"
+          "  tap OP [N]         tap the N-th shown button bound to operation OP\n"
+          "  tap-text TEXT      tap the shown button labelled TEXT\n"
+          "  set PATH VALUE     set a game value by a dotted path, e.g. set status.yen 5000000\n"
+          "  dump               print the game's values and shown texts as one JSON line\n"
+          "  screenshot PATH    write the current frame as a PNG\n"
+          "  quit               end; the save file commits\n"
+          "\n"
+          "Exit status:\n"
+          "  0  the game or the script ended normally, or --help, --version, --dump-catalogues\n"
+          "  1  the window, renderer or font could not be set up\n"
+          "  2  a wrong command line, or a script that cannot be read\n"
+          "  3  a script command that could not be carried out\n"
+          "\n"
+          "See komorebi(6).\n";
+}
+
 std::variant<options, usage_error> parse_options(const std::vector<std::string>& args)
 {
     options o;

@@ -29,6 +29,9 @@ struct usage_error {
 };
 
 std::variant<options, usage_error> parse_options(const std::vector<std::string>& args);
+// The synopsis and the options (printed after a wrong command line).
 std::string usage_text();
+// All of --help: the options, the save file, the driver's commands and the exit statuses.
+std::string help_text();
 
 }

@@ -19,6 +19,9 @@ struct sheet {
     double h = 0;
     double u = 1;
     picture_state state = picture_state::normal;
+    // A picture's one parameter, given after a colon in its name ("bubble:0.30"); negative when
+    // the name has none.
+    double param = -1;
 };
 
 struct colour {

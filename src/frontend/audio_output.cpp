@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if KOMOREBI_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,6 +22,23 @@ namespace {
 
 std::atomic<bool> said_silent { false };
 
+#if KOMOREBI_HAVE_ALSA
+// ALSA prints every step of a failed device lookup to standard error (eight lines when there is
+// no sound card at all); the game's own one-line notice says all the player needs.
+void alsa_quiet(const char*, int, const char*, int, const char*, ...)
+{
+}
+#endif
+
+// Before SDL first touches the sound system. SDL loads the same libasound this game links, so
+// the handler set here is the one its lookups report to.
+void quiet_sound_system()
+{
+#if KOMOREBI_HAVE_ALSA
+    snd_lib_error_set_handler(alsa_quiet);
+#endif
+}
+
 int volume_of(float gain)
 {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,6 +48,7 @@ int volume_of(float gain)
 
 audio_output::audio_output(const engine::audio_library& clips)
 {
+    quiet_sound_system();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         say_silent(SDL_GetError());
         return;

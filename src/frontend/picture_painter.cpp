@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -71,10 +72,40 @@ constexpr entry pictures[] = {
     { picture_painter::slider_knob_name, art::paint_slider_knob, false },
 };
 
+// A picture may carry one number after a colon: "bubble:0.30" is the bubble with its tail at
+// 30 % of its width.
+struct named {
+    std::string_view base;
+    double param = -1;
+};
+
+named split(std::string_view name)
+{
+    auto colon = name.find(':');
+    if (colon == std::string_view::npos)
+        return { name };
+    double v = -1;
+    auto digits = name.substr(colon + 1);
+#ifdef __EMSCRIPTEN__
+    // The web build's libc++ has no from_chars for doubles; its strtod reads the C locale only.
+    std::string text(digits);
+    char* end = nullptr;
+    v = text.empty() ? -1 : std::strtod(text.c_str(), &end);
+    bool whole = !text.empty() && end == text.c_str() + text.size();
+#else
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    bool whole = ec == std::errc() && end == digits.data() + digits.size();
+#endif
+    if (!whole || !(v >= 0 && v <= 1))
+        return { {} };
+    return { name.substr(0, colon), v };
+}
+
 const entry* find(std::string_view name)
 {
+    auto n = split(name);
     for (auto& e : pictures)
-        if (e.name == name)
+        if (e.name == n.base)
             return &e;
     return nullptr;
 }
@@ -151,7 +182,7 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     else
         e->paint(cr,
             art::sheet { static_cast<double>(width), static_cast<double>(height),
-                std::max(0.05, static_cast<double>(unit)), state });
+                std::max(0.05, static_cast<double>(unit)), state, split(name).param });
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

@@ -345,6 +345,33 @@ void apartment_silhouette(cairo_t* cr, double x, double y, double w, double h, d
 
 }
 
+void paint_app_icon(cairo_t* cr, const sheet& s)
+{
+    // Laid out on a 256 grid, kept square and centred in the sheet.
+    constexpr double grid = 256;
+    double side = std::min(s.w, s.h);
+    cairo_save(cr);
+    cairo_translate(cr, (s.w - side) / 2, (s.h - side) / 2);
+    cairo_scale(cr, side / grid, side / grid);
+    rounded_rect(cr, 8, 8, 240, 240, 44);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, grid, grid);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 200);
+    stop(sky, 0, hex(0x86C5E0));
+    stop(sky, 0.6, hex(0xD6EDE2));
+    stop(sky, 1, hex(0xFFEBC4));
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    glow(cr, 190, 60, 150, sun_pale, 0.9);
+    glow(cr, 190, 60, 40, white, 0.95);
+    // The title screen's house, close enough to read at 16 pixels.
+    apartment_silhouette(cr, 28, 76, 180, 132, 0);
+    cairo_rectangle(cr, 0, 206, grid, grid - 206);
+    fill_vertical(cr, 206, grid, hex(0xB3D67F), hex(0x62934A));
+    cairo_restore(cr);
+}
+
 void paint_backdrop_title(cairo_t* cr, const sheet& s)
 {
     to_design_space(cr, s);
@@ -648,8 +675,8 @@ void paint_room_built(cairo_t* cr, const sheet& s)
     set(cr, gold_dark);
     cairo_set_line_width(cr, std::max(0.5, 0.8 * u));
     cairo_stroke(cr);
-    // Name plate over the door.
-    rounded_rect(cr, dx + dw * 0.1, h * 0.06, dw * 0.8, h * 0.09, 2 * u);
+    // Name card over the door, wide enough for the residents' count the game writes on it.
+    rounded_rect(cr, w * 0.06, h * 0.05, w * 0.4, h * 0.11, 2 * u);
     set(cr, paper);
     cairo_fill_preserve(cr);
     set(cr, wood, 0.8);

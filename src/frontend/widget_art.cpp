@@ -281,7 +281,9 @@ void paint_bubble(cairo_t* cr, const sheet& s)
     double r = std::min(h * 0.45, 26 * u);
     r = std::min(r, w / 2);
     double tw = std::min(w * 0.16, 22 * u);
-    double tx = s.w / 2;
+    // The tail's place along the bottom: the middle unless the name gives it, kept clear of the
+    // rounded corners.
+    double tx = s.param >= 0 ? std::clamp(s.w * s.param, x + r + tw / 2, x + w - r - tw / 2) : s.w / 2;
     auto outline = [&](double dy) {
         cairo_new_path(cr);
         cairo_move_to(cr, x + r, y + dy);
@@ -392,7 +394,8 @@ void paint_popup(cairo_t* cr, const sheet& s)
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_restore(cr);
     ribbon(cr, s.w * 0.2, s.w * 0.8, 0, rib_h, u, hex(0xF08C6C), hex(0xC0583E));
-    sparkle(cr, s.w * 0.5, rib_h * 0.45, rib_h * 0.22, sun_pale, 0.95);
+    // Towards the ribbon's left end: the middle carries a card's title.
+    sparkle(cr, s.w * 0.26, rib_h * 0.45, rib_h * 0.22, sun_pale, 0.95);
 }
 
 void paint_frame(cairo_t* cr, const sheet& s)

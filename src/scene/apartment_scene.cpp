@@ -63,15 +63,18 @@ game_object& routine_row(game_object& parent)
 // the routine list.
 game_object& build_tenant_detail(game_object& room)
 {
-    auto& detail = picture(room, "charastatus", "popup", { 0, -205 }, { 620, 270 }, taps::taken);
+    // Its foot clear of the room panel's border; its paper (24 below its top edge, under the
+    // ribbon) begins where the fourth tenant row does, so the rows it covers do not peek out
+    // beside the ribbon, which sits in the gap under the third.
+    auto& detail = picture(room, "charastatus", "popup", { 0, -189 }, { 600, 274 }, taps::taken);
     // The portrait runs in from beyond the card's right edge; the card cuts it off until then.
     detail.clip_children = true;
     detail.set_shown(false);
-    picture(detail, "stage", "frame", { -232, -22 }, { 150, 196 }, { 1, 0.97f, 0.9f, 1 });
-    card_close_button(detail, { 270, 96 }, 56, "characlose");
-    picture(detail, "leaf", "leaf", { -282, 100 }, { 32, 32 });
-    // On the card's ribbon.
-    auto& name = label(detail, "name", "", 26, { 0, 112 }, { 300, 40 }, white);
+    picture(detail, "stage", "frame", { -222, -22 }, { 150, 196 }, { 1, 0.97f, 0.9f, 1 });
+    card_close_button(detail, { 260, 96 }, 56, "characlose");
+    picture(detail, "leaf", "leaf", { -272, 100 }, { 32, 32 });
+    // On the card's ribbon, in dark ink: white on the coral ribbon reads poorly.
+    auto& name = label(detail, "name", "", 26, { 0, 112 }, { 300, 40 }, ink);
 
     auto& portrait = detail.add_child("portrait");
     portrait.position = { sta_anm::start_x, -28 };
@@ -113,16 +116,17 @@ room_detail build_room_detail(game_object& apart)
 
     label(room, "pay_caption", "お支払い", 24, { -245, 150 }, { 100, 50 });
     detail.pay = &label(room, "pay", "", 24, { -30, 150 }, { 290, 50 });
-    auto& dunning = push_button(room, "unpaid", "button", { 212, 150 }, { 196, 64 }, "督促状を出す", 24, "rentunpaid",
+    auto& dunning = push_button(room, "unpaid", "button", { 196, 150 }, { 188, 60 }, "督促状を出す", 24, "rentunpaid",
         [&detail] { detail.rentunpaid(); });
     dunning.set_shown(false);
     detail.unpaid = &dunning;
 
     label(room, "tenants_caption", "住んでいる芸人さん", 22, { 0, 102 }, { 400, 36 }, faded_ink);
-    // Three rows in sight; a full room's last two scroll into view.
-    auto& tenants = scrolling_box(room, "tenants", { 0, 5 }, { 600, 150 }, 4, 4);
-    // Under the tenant detail, seen while it is closed.
-    label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 24, { 0, -200 }, { 520, 90 }, faded_ink);
+    // All five places of a full room in sight at once: 5 rows of 36, 16 apart, from y = 80 down.
+    // The gap lets the tenant detail's ribbon sit between two rows.
+    auto& tenants = scrolling_box(room, "tenants", { 0, -42 }, { 600, 252 }, 16, 4);
+    // Under the list and the tenant detail, seen while it is closed.
+    label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 22, { 0, -240 }, { 520, 70 }, faded_ink);
     auto& charastatus = build_tenant_detail(room);
     return { &room, &title, &tenants, &charastatus };
 }
@@ -130,11 +134,11 @@ room_detail build_room_detail(game_object& apart)
 engine::object_template tenant_row(game_object& charastatus)
 {
     return [&charastatus](game_object& parent) -> game_object& {
-        auto& row = picture(parent, "tenant", "button", { 0, 0 }, { 560, 44 }, taps::taken);
+        auto& row = picture(parent, "tenant", "button", { 0, 0 }, { 560, 36 }, taps::taken);
         auto& visitor = row.add<node_visitorcon>();
         visitor.charastatus = &charastatus;
         row.add<engine::button>("charabutton", [&visitor] { visitor.charabutton(); });
-        label(row, "name", "だれかさん", 24, { 0, 2 }, { 520, 38 });
+        label(row, "name", "だれかさん", 22, { 0, 2 }, { 520, 32 });
         return row;
     };
 }
@@ -191,9 +195,11 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
         auto& row = picture(cm, p.operation, "button", { 0, rows.y(i) }, { 600, 84 }, taps::taken);
         auto choose = p.choose;
         row.add<engine::button>(p.operation, [&con, choose] { (con.*choose)(); });
-        label(row, "name", p.name, 26, { -95, 4 }, { 360, 50 }, ink, engine::text_align::left);
+        // The name on the left, the price or grade on the right, each wide enough for its
+        // longest text on one line ("他の劇場でチラシ配布", "最高グレードです！").
+        label(row, "name", p.name, 26, { -135, 4 }, { 280, 50 }, ink, engine::text_align::left);
         int n = static_cast<int>(i) + 1;
-        auto& price = label(row, "price", cmcon::advert_label(n), 26, { 175, 4 }, { 220, 50 }, wood_dark,
+        auto& price = label(row, "price", cmcon::advert_label(n), 26, { 140, 4 }, { 290, 50 }, wood_dark,
             engine::text_align::right);
         if (n == 4)
             con.b4t = &price;

@@ -8,8 +8,11 @@
 #include "scene/apartment_scene.h"
 #include "scene/live_panel_scene.h"
 #include "scene/scene_kit.h"
+#include "scene/shell_scene.h"
 #include "screens/buttoncon.h"
 #include "screens/housecon.h"
+#include "shell/characon.h"
+#include "shell/chararandom.h"
 #include "shell/yen.h"
 
 namespace game {
@@ -29,6 +32,8 @@ constexpr int draw_order[] = { 3, 4, 0, 1, 2 };
 void build_house(game_object& scenery)
 {
     auto& house = picture(scenery, "house", "house", { 0, 200 }, { 640, 520 });
+    // The house's name on the sign board along the ridge.
+    label(house, "sign", "こもれび館", 40, { 0, 222 }, { 250, 54 }, wood_dark);
     auto& view = house.add<housecon>();
     constexpr column_stack doors { -236, 118 };
     constexpr row_stack floors { 62, 196 };   // the upper floor first
@@ -38,7 +43,7 @@ void build_house(game_object& scenery)
         auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt", at, { 110, 164 });
         view.roomobj[i] = &r;
         int number = upper ? 201 + static_cast<int>(i) - 5 : 101 + static_cast<int>(i);
-        // Beside the little name card painted on the door's side.
+        // Beside the little name card painted over the door, which holds the residents' count.
         label(r, "plate", std::to_string(number), 18, { 16, 64 }, { 64, 26 }, wood_dark);
         for (int k : draw_order) {
             auto& figure = r.add_child("tenant" + std::to_string(k));
@@ -48,13 +53,48 @@ void build_house(game_object& scenery)
             figure.set_shown(false);
             view.figures[i][static_cast<std::size_t>(k)] = &figure;
         }
-        // Over the figures' feet, so it reads even in a full room.
-        view.counts[i] = &label(r, "count", "", 18, { 0, -70 }, { 90, 24 }, wood_dark);
+        // On the door's name card, above every figure, so it reads even in a full room.
+        view.counts[i] = &label(r, "count", "", 15, { -27, 65 }, { 46, 20 }, wood_dark);
     }
 }
 
+// A wandering comedian walks along the front of the yard, under the house.
+constexpr vec2 wanderer_size { 120, 215 };
+constexpr float wanderer_y = -250;
+// His line rides over his head, a little ahead of him; the bubble holds 4 lines of 12.
+constexpr vec2 wander_bubble_at { -40, 150 };
+constexpr vec2 wander_bubble_size { 320, 185 };
+
+engine::game_object& wander_bubble(game_object& walker)
+{
+    auto& b = speech_bubble(walker);
+    b.position = wander_bubble_at;
+    b.size = wander_bubble_size;
+    if (auto* t = b.get_in_children<engine::text>()) {
+        t->set_font_size(23);
+        t->object().size = { 292, 136 };
+        t->object().position = { 0, 14 };
+    }
+    return b;
+}
+
+game_object& wanderer(game_object& parent)
+{
+    auto& w = parent.add_child("chara");
+    w.position = { characon::enter_x, wanderer_y };
+    w.size = wanderer_size;
+    w.add<engine::animator>();
+    // From the left he is mirrored, and his bubble with him: the same bubble then points its
+    // tail the other way.
+    auto& c = w.add<characon>();
+    c.talk1pre = wander_bubble;
+    c.talk2pre = wander_bubble;
+    return w;
+}
+
 // The apartment view: the house over the yard, the overlay in which the comedians wander (its
-// second child, hidden while the live panel is open), and the month and money over it all.
+// second child, hidden while the live panel is open; the walkers are its only children), and the
+// month and money over it all.
 void build_view(game_object& hub)
 {
     auto& view = hub.add_child("apartment");
@@ -64,6 +104,7 @@ void build_view(game_object& hub)
 
     auto& overlay = view.add_child("overlay");
     overlay.size = engine::canvas_size;
+    overlay.add<chararandom>().chara = wanderer;
 
     auto& top = view.add_child("topbar");
     top.position = { 0, 585 };
@@ -88,10 +129,10 @@ struct main_buttons {
 main_buttons build_main_buttons(game_object& hub, buttoncon& con)
 {
     auto& bar = hub.add_child("mainbuttons");
-    bar.position = { 0, -585 };
+    bar.position = main_buttons_at;
     bar.size = { 720, 110 };
     constexpr column_stack columns { -230, 230 };
-    constexpr vec2 size { 214, 104 };
+    constexpr vec2 size = main_button_size;
     main_buttons b {};
     b.apartb = &push_button(bar, "apartb", "button", { columns.x(0), 0 }, size, "アパート", 34, "apabutton",
         [&con] { con.apabutton(); });
@@ -106,11 +147,13 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
 // panel.
 void add_settings(game_object& config, buttoncon& con)
 {
-    label(config, "voice_caption", "てんのこえ", 24, { -232, -182 }, { 130, 50 });
-    auto& voice = push_button(config, "voiceb", "button", { -90, -182 }, { 140, 50 }, "オン", 24, "voiceb",
+    // A row of its own under the sound check, well inside the panel's border.
+    constexpr float row_y = -215;
+    label(config, "voice_caption", "てんのこえ", 24, { -198, row_y }, { 130, 50 });
+    auto& voice = push_button(config, "voiceb", "button", { -62, row_y }, { 130, 56 }, "オン", 24, "voiceb",
         [&con] { con.voiceb(); });
     con.voiceonoff = voice.get_in_children<engine::text>();
-    push_button(config, "gameend", "button", { 160, -182 }, { 250, 50 }, "ゲームをおわる", 24, "GameEnd",
+    push_button(config, "gameend", "button", { 150, row_y }, { 240, 56 }, "ゲームをおわる", 24, "GameEnd",
         [&con] { con.game_end(); });
 }
 

@@ -50,8 +50,8 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
     auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);
     agree.set_shown(false);
-    // Over the two choices, leaving the proposal in sight above it.
-    auto& ask = picture(agree, "window", "popup", { 0, -236 }, { 580, 230 });
+    // Over the two choices, wholly, leaving the proposal in sight above it.
+    auto& ask = picture(agree, "window", "popup", { 0, -244 }, { 580, 250 });
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, { 0, 22 }, { 520, 84 });
     push_button(ask, "yes", "button", { -135, -62 }, { 220, 76 }, "はい", 30, "agreeyes",
         [&hubcon] { hubcon.agreeyes(); });

@@ -107,11 +107,12 @@ engine::game_object& nukumo(engine::game_object& parent)
 }
 
 // The first child: takes every tap while the opening plays, so the hub under it waits, and
-// carries the advertisement the three stop to read, hung on the front of the house.
+// carries the advertisement the three stop to read, hung on the yard's fence over the place
+// they stop at, where it hides no door and no plate.
 void build_street(engine::game_object& opening)
 {
     auto& noclick = blocker(opening, "noclick");
-    auto& poster = picture(noclick, "poster", "panel", { -20, 110 }, { 170, 130 });
+    auto& poster = picture(noclick, "poster", "panel", { -20, -96 }, { 170, 130 });
     label(poster, "text", std::string(advertisement_text), 21, { 0, 0 }, { 150, 110 }, wood_dark);
 }
 

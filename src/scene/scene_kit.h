@@ -29,6 +29,12 @@ inline constexpr engine::color cream { 1, 0.97f, 0.88f, 1 };
 inline constexpr engine::vec2 hub_panel_at { 0, 70 };
 inline constexpr engine::vec2 hub_panel_size { 680, 860 };
 inline constexpr float hub_panel_title_y = 385;
+// The guide's message window, between the panels and the main buttons.
+inline constexpr engine::vec2 guide_window_at { 0, -443 };
+inline constexpr engine::vec2 guide_window_size { 660, 170 };
+// The hub's main buttons along the bottom of the screen.
+inline constexpr engine::vec2 main_buttons_at { 0, -585 };
+inline constexpr engine::vec2 main_button_size { 214, 104 };
 // The live panel's pages (the proposal, the overview) under its ribbon.
 inline constexpr engine::vec2 live_page_at { 0, -40 };
 inline constexpr engine::vec2 live_page_size { 640, 760 };

@@ -1,7 +1,10 @@
 #include "scene/session.h"
 
+#include "engine/services.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
+#include "screens/buttoncon.h"
+#include "shell/chararandom.h"
 
 #include <vector>
 
@@ -57,6 +60,17 @@ nlohmann::json session::dump()
     collect_texts(m_scene.root(), texts);
     collect_named(m_scene.root(), popup_object_name, popups);
     collect_named(m_scene.root(), guide_window_name, guide);
+    // The apartment view's spawner has no shared values; its clock and the walkers on their way
+    // are shown so that a script can follow them.
+    if (auto* hub = m_scene.root().find_path("hub"))
+        if (auto* con = hub->get<buttoncon>(); con && con->overlay())
+            if (auto* spawner = con->overlay()->get<chararandom>()) {
+                int walking = 0;
+                auto& layer = *con->overlay();
+                for (std::size_t i = 0; i < layer.child_count(); ++i)
+                    walking += layer.child(i).marked_for_removal() ? 0 : 1;
+                j["chararandom"] = { { "timecount", spawner->timecount }, { "walkers", walking } };
+            }
     j["texts"] = texts;
     j["popups"] = popups;
     j["guide"] = guide;
@@ -69,6 +83,10 @@ nlohmann::json session::dump()
             effects.push_back(e.clip);
     }
     j["played"] = { { "music", music }, { "effects", effects } };
+    // The pages the game asked the desktop to open: the headless driver's services record them
+    // instead, so a script sees which address the privacy dialog hands over.
+    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services()))
+        j["opened"] = recorded->opened;
     return j;
 }
 

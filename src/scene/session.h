@@ -30,7 +30,8 @@ public:
     void run_frame() { m_scene.run_frame(); }
 
     // The driver's view of the game: every component class's global values, the frame and
-    // time, the shown texts, popups and guide windows, and what was played since the last dump.
+    // time, the shown texts, popups and guide windows, what was played since the last dump, and
+    // (headless) the addresses the game asked to open.
     nlohmann::json dump();
     // Sets one global value by a dotted path ("status.yen", "status.rooms.0.rnopay").
     // Returns what was wrong, or nothing on success.

@@ -39,12 +39,14 @@ settings_panel build_settings(engine::game_object& root)
     config.set_shown(false);
     // The close button is the hub's settings switch: the same click and the same panel rules.
     auto& close = close_button(config, { 262, 296 }, 84, "conbutton", nullptr);
-    constexpr row_stack rows { 150, 120 };
+    // The two sliders with their hint just under them, the sound check, and (from the hub) the
+    // guide's switch and the way out on a row of their own.
+    constexpr row_stack rows { 170, 105 };
     auto& bgm = volume_slider(config, "bgms", "音楽", rows.y(0));
     auto& se = volume_slider(config, "ses", "効果音", rows.y(1));
-    push_button(config, "seon", "button", { 0, -110 }, { 320, 90 }, "音をためす", 30, "seon",
+    label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, 10 }, { 560, 40 }, faded_ink);
+    push_button(config, "seon", "button", { 0, -85 }, { 320, 90 }, "音をためす", 30, "seon",
         [&volume] { volume.seon(); });
-    label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, -240 }, { 560, 60 }, faded_ink);
 
     volume.bgms = &bgm;
     volume.ses = &se;

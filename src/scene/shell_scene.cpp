@@ -11,6 +11,8 @@
 #include "scene/sound_scene.h"
 #include "scene/title_scene.h"
 #include "screens/buttoncon.h"
+#include "shell/admob.h"
+#include "shell/chararandom.h"
 #include "shell/msgcon.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
@@ -33,9 +35,12 @@ engine::game_object& speech_bubble(engine::game_object& parent)
 
 engine::game_object& guide_window(engine::game_object& parent)
 {
-    auto& window = picture(parent, std::string(msgwaku_name), "msgwindow", { 0, -470 }, { 660, 200 });
+    // Between the hub's panels and its main buttons, covering neither the buttons nor the
+    // confirmations at the foot of the panels: five lines of text.
+    auto& window =
+        picture(parent, std::string(msgwaku_name), "msgwindow", kit::guide_window_at, kit::guide_window_size);
     // The fairy takes the square at the window's left end; the text fills the rest.
-    label(window, "text", "", 25, { 92, 0 }, { 452, 172 }, ink, engine::text_align::left);
+    label(window, "text", "", 23, { 92, 0 }, { 452, 146 }, ink, engine::text_align::left);
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
     return window;
@@ -55,6 +60,10 @@ void build_shell_screens(engine::game_object& root, globals& g)
     opening.set_shown(false);
     build_hub(hub, *settings.config, g);
     build_opening(opening, g);
+    // The wanderers wait while the opening plays.
+    if (auto* layer = hub.get<buttoncon>()->overlay())
+        if (auto* spawner = layer->get<chararandom>())
+            spawner->opobj = &opening;
     auto& switches = *hub.get<buttoncon>();
     settings.close->on_click = [&switches] { switches.conbutton(); };
     // Over the hub and the opening, under the title.
@@ -65,6 +74,13 @@ void build_shell_screens(engine::game_object& root, globals& g)
 
 void build_shell_overlays(engine::game_object& root, globals&)
 {
+    // The banner's place at the top of the screen, for the whole run; the holder asks for the
+    // banner once, now, at launch.
+    auto& banner = root.add_child("AdMob");
+    banner.position = { 0, engine::canvas_size.y / 2 - 50 };
+    banner.size = { engine::canvas_size.x, 100 };
+    banner.add<AdMob>();
+
     auto& spawner = root.add_child("msg");
     spawner.size = engine::canvas_size;
     spawner.add<msgcon>().msgpre = guide_window;

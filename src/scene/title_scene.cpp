@@ -6,6 +6,7 @@
 #include "scene/scene_kit.h"
 #include "shell/opbutton.h"
 #include "shell/privacy.h"
+#include "shell/soundnote.h"
 #include "shell/title_texts.h"
 #include "shell/ver.h"
 
@@ -89,6 +90,12 @@ engine::game_object& build_title(engine::game_object& root, engine::game_object&
         [&screen] { screen.credit(); });
     push_button(title, "privacyb", "button", { 165, -480 }, { 300, 96 }, "プライバシー", 32, "privacyb",
         [&screen] { screen.privacyb(); });
+
+    // Between the house and the start button, on a fresh install only.
+    auto& note = picture(title, "soundnote", "panel", { 0, -200 }, { 560, 92 });
+    label(note, "words", std::string(soundnote::words), 23, { 0, 0 }, { 520, 72 }, wood_dark);
+    note.set_shown(false);
+    title.add<soundnote>().note = &note;
 
     auto& version = label(title, "ver", "", 24, { 220, -610 }, { 240, 40 }, ink, engine::text_align::right);
     version.object().add<ver>();

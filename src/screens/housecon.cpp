@@ -31,8 +31,9 @@ void housecon::update()
             if (auto* a = figure->get<engine::animator>(); a && set && a->set() != set)
                 a->set_animation_set(set);
         }
+        // The door's name card: how many live there, or that a built room stands empty.
         if (auto* count = counts[i])
-            count->set(living > 0 ? std::to_string(living) + "人" : std::string());
+            count->set(living > 0 ? std::to_string(living) + "人" : built ? std::string("空室") : std::string());
     }
 }
 

@@ -19,7 +19,8 @@ public:
     // Set in the scene: each room's picture, and for each place the figure standing in it.
     std::array<engine::game_object*, rooms_shown> roomobj {};
     std::array<std::array<engine::game_object*, places>, rooms_shown> figures {};
-    std::array<engine::text*, rooms_shown> counts {};   // "3人"; empty for a room nobody lives in
+    std::array<engine::text*, rooms_shown>
+        counts {};   // "3人" on the door's card; "空室" for a built room nobody lives in
 
 protected:
     void update() override;

@@ -2,7 +2,10 @@
 
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/sequence.h"
+#include "shell/bubble_fit.h"
 #include "shell/opening_script.h"
+#include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
 namespace game {
@@ -51,10 +54,16 @@ void idle_walker::update()
 
 void idle_walker::speak()
 {
-    // Under the walker himself, so the line goes along with him.
-    if (talk2pre) {
+    // Under the walker himself, so the line goes along with him. Once he has walked out by the
+    // left edge he keeps his thoughts to himself: no bubble, no talk sound. (Coming in from the
+    // right he already speaks, his line slid into view.)
+    if (talk2pre && !past_left_edge(scene(), object())) {
         auto& bubble = scene().instantiate(talk2pre, object());
-        keep_on_screen(bubble);
+        // The walkers come in from beyond the right edge and speak early on, and leave by the
+        // left one: a line that would open off screen, or run off it while he walks on, slides
+        // in, and one that would cover another walker's line moves aside.
+        float travel = -walker_step * static_cast<float>(engine::frames_for(m_close + bubble_close_time));
+        place_bubble(scene(), bubble, sibling_bubbles(scene(), object()), travel);
         if (auto* t = bubble.get<textcon>()) {
             t->talktext = m_lines[static_cast<std::size_t>(i)];
             t->closetime = m_close;
@@ -62,17 +71,6 @@ void idle_walker::speak()
     }
     timecount = 0;
     i = (i + 1) % static_cast<int>(m_lines.size());
-}
-
-void idle_walker::keep_on_screen(engine::game_object& bubble)
-{
-    // The walkers come in from beyond the right edge and speak early on: slide a line that
-    // would open off screen back in. It then travels with the walker, further into view.
-    constexpr float margin = 8;
-    float overhang = scene().world_rect(bubble).right() - (engine::canvas_size.x / 2 - margin);
-    float sx = scene().world_scale(object()).x;
-    if (overhang > 0 && sx != 0)
-        bubble.position.x -= overhang / sx;
 }
 
 void idle_walker::trigger(const char* name)

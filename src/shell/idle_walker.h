@@ -33,7 +33,6 @@ protected:
 private:
     void trigger(const char* name);
     void speak();
-    void keep_on_screen(engine::game_object& bubble);
 
     const std::array<std::string_view, 3>& m_lines;
     float m_resume_at;

@@ -39,7 +39,7 @@ engine::animation_set popping_set(std::string name, float open_length, float clo
 const engine::animation_set& bubble_animations()
 {
     static const opening_size sizes[3] = { { "", 1.0f }, { "2", 1.25f }, { "3", 1.5f } };
-    static const engine::animation_set set = popping_set("bubble", 0.18f, 0.15f, 0.3f, sizes);
+    static const engine::animation_set set = popping_set("bubble", 0.18f, bubble_close_time, 0.3f, sizes);
     return set;
 }
 

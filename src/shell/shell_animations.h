@@ -8,6 +8,9 @@
 
 namespace game {
 
+// Seconds a speech bubble takes to shrink shut after its close time.
+inline constexpr float bubble_close_time = 0.15f;
+
 const engine::animation_set& bubble_animations();
 const engine::animation_set& msgwindow_animations();
 

@@ -77,7 +77,10 @@ void soundman::start()
 engine::sequence soundman::startup()
 {
     co_await engine::wait_seconds(0.2);
-    g().soundman.mbgm = "bgm_op";
+    // Only into an empty slot: a start tapped in these first moments has already asked for the
+    // apartment's music, which the title's must not replace.
+    if (!g().soundman.mbgm)
+        g().soundman.mbgm = "bgm_op";
     co_await engine::wait_seconds(0.2);
     if (auto* se = g().soundman.se)
         se->set_on(true);

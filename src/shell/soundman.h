@@ -3,7 +3,8 @@
 // name into the music slot (soundman.mbgm) or an effect name into the effect slot (soundman.mse);
 // on each frame this one keeps the named track looping on the music player and plays the pending
 // effect once on the effect player, then empties the slot. The effect player stays off for the
-// first 0.4 s, so the clicks of start-up never sound.
+// first 0.4 s, so the clicks of start-up never sound. The title music is asked for 0.2 s after
+// launch, and only while the music slot is still empty.
 
 #include "engine/audio.h"
 #include "engine/audio_player.h"

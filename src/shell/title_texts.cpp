@@ -1,5 +1,7 @@
 #include "shell/title_texts.h"
 
+#include "engine/install_paths.h"
+
 #include <cstdio>
 
 namespace game {
@@ -56,13 +58,19 @@ std::string file_address(const std::string& path)
     return out;
 }
 
+std::filesystem::path privacy_page_path()
+{
+    auto data = engine::find_data_dir(engine::executable_path(), KOMOREBI_INSTALLED_DATA);
+    return data.empty() ? std::filesystem::path() : data / "privacy.html";
+}
+
 std::string privacy_page_address()
 {
 #ifdef __EMSCRIPTEN__
     // The web build serves the page beside the game's own.
     return "privacy.html";
 #else
-    return file_address(std::string(KOMOREBI_DATA_DIR) + "/privacy.html");
+    return file_address(privacy_page_path().string());
 #endif
 }
 

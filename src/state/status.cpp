@@ -74,7 +74,11 @@ engine::sequence status::inccheck()
         start_sequence("opmember", opmember(1));
         s.flag = 1;
     }
-    // Evictions are told at the turnover that made them, even when nobody moved in.
+    // Evictions are told at the turnover that made them, even when nobody moved in. A last
+    // emptied room that is not on the list (a state edited by hand) is told after the others,
+    // and then cleared like them, rather than kept for good.
+    if (s.roomdel != 0 && std::find(s.roomdels.begin(), s.roomdels.end(), s.roomdel) == s.roomdels.end())
+        s.roomdels.push_back(s.roomdel);
     if (!s.newmember.empty() || !s.roomdels.empty())
         start_sequence("addmember", addmember());
     save_status(scene().store(), s);

@@ -194,6 +194,25 @@ TEST(ScenarioApartmentMonth, EveryEvictionIsToldInRoomOrderBeforeTheArrivals)
     EXPECT_TRUE(s.st().roomdels.empty());
 }
 
+TEST(ScenarioApartmentMonth, AnEmptiedRoomSetWithoutItsListIsToldAtTheNextTurnoverAndCleared)
+{
+    // An edited state: the last emptied room is set, the list of rooms awaiting their notice is not.
+    play s(first_tenants());
+    s.run(ongoing_game());
+    s.run("set status.roomdel 203\n");
+    notice_watch watch(s);
+    s.run("set monthcon.monthup true\n");
+    auto seen = watch.run(9.5);
+    EXPECT_EQ(texts_of(seen), (strings { income_zero, arrears, emptied(203) }));
+    EXPECT_EQ(spacing(seen), (std::vector<std::int64_t> { 180, 180 }));
+    EXPECT_EQ(s.st().roomdel, 0);
+    EXPECT_TRUE(s.st().roomdels.empty());
+    // Told once: the next turnover says nothing of it.
+    s.run("set monthcon.monthup true\n");
+    for (auto& n : watch.run(9.5))
+        EXPECT_NE(n.text, emptied(203));
+}
+
 TEST(ScenarioApartmentMonth, TheGuideTellsOfNewRoutinesOnlyWhenATenantLearnedOne)
 {
     const std::string news = "住人の誰かが\n新しいネタを習得したみたいですよ！！";

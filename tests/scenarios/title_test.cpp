@@ -1,6 +1,9 @@
 // The title screen played through the headless driver: its texts and version, the start button,
 // the credits closed by a tap anywhere, and the privacy dialog's three buttons.
 
+#include "engine/audio_player.h"
+#include "engine/slider.h"
+#include "shell/soundnote.h"
 #include "shell/title_texts.h"
 #include "support/game_harness.h"
 
@@ -42,12 +45,56 @@ TEST(ScenarioTitle, TheTitleShowsTheHouseAndVersionAndStartOpensTheMainScreens)
     EXPECT_EQ(started["soundman"]["mbgm"], "bgm_apart");
     EXPECT_EQ(effects(started), strings { "se_click" });
     EXPECT_EQ(started["played"]["music"], nlohmann::json::array({ "bgm_apart" }));
-    EXPECT_FALSE(has_text(started, "こもれび館")) << "the title is hidden";
+    EXPECT_FALSE(has_text(started, "はじめる")) << "the title is hidden";
+    EXPECT_TRUE(has_text(started, "こもれび館")) << "the name on the house's sign board";
     auto& root = s.scene().root();
     EXPECT_TRUE(root.find_child("hub")->shown());
     EXPECT_TRUE(root.find_child("opening")->shown());
     EXPECT_FALSE(root.find_child("title")->shown());
     EXPECT_TRUE(effects(s.dumps[2]).empty());
+}
+
+TEST(ScenarioTitle, AStartTappedBeforeTheTitleMusicBeginsKeepsTheApartmentMusic)
+{
+    // The title music is asked for 0.2 s after launch; a quicker start has already asked for the
+    // apartment's, which stays.
+    for (const char* early : { "frames 1", "frames 5", "wait 0.15" }) {
+        SCOPED_TRACE(early);
+        scenario s;
+        s.run(std::string(early) + "\nset status.flag 1\ntap startb\nwait 2\ndump\n");
+        auto& d = s.dumps.back();
+        EXPECT_EQ(d["soundman"]["mbgm"], "bgm_apart");
+        EXPECT_EQ(d["played"]["music"], nlohmann::json::array({ "bgm_apart" }));
+        EXPECT_EQ(s.g().soundman.bgm->clip()->name, "bgm_apart");
+    }
+}
+
+TEST(ScenarioTitle, AFreshInstallIsToldWhereTheSoundIsTurnedOn)
+{
+    const std::string note(game::soundnote::words);
+    struct case_ {
+        const char* what;
+        engine::save_values stored;
+        bool told;
+    };
+    const case_ cases[] = {
+        { "a fresh install", {}, true },
+        { "music turned up", { { "sbgm", -20.0f } }, false },
+        { "effects turned up", { { "sse", -20.0f } }, false },
+        { "a game past its first month", { { "flag", 1 } }, false },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::play p(c.stored);
+        auto d = p.run("wait 1\ndump\n").back();
+        EXPECT_EQ(has_text(d, note), c.told);
+    }
+    // Raising a volume in the settings takes it away at once, never to come back.
+    harness::play p;
+    p.run("wait 1\n");
+    p.scene().root().find_path("config/bgms")->get<engine::slider>()->set_value(-30);
+    auto d = p.run("frames 1\ndump\n").back();
+    EXPECT_FALSE(has_text(d, note));
 }
 
 TEST(ScenarioTitle, TheCreditsCloseAtTheNextTapAnywhereWhichReachesNothingBeneath)
@@ -87,5 +134,7 @@ TEST(ScenarioTitle, ThePrivacyDialogsButtons)
         EXPECT_TRUE(has_text(s.dumps[1], "プライバシーについて")) << c.button << ": still shrinking in frame 8";
         EXPECT_EQ(has_text(s.dumps[2], "プライバシーについて"), c.stays) << c.button << ": frame 9";
         EXPECT_EQ(s.services.opened, c.opens ? strings { game::privacy_page_address() } : strings {}) << c.button;
+        // A script sees the same address in its dump (scripts/test checks it for an installed game).
+        EXPECT_EQ(s.dumps[2]["opened"], nlohmann::json(s.services.opened)) << c.button;
     }
 }

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace hub_test;
 
 namespace {
@@ -199,4 +202,51 @@ TEST(ScreensHub, LeavingThePublicityPanelWithItsConfirmationOpenGivesTheMainButt
     s.run("tap apabutton\ntap cmbutton\nframes 1\n");
     EXPECT_TRUE(s.shown("hub/apart/cm/agp"));
     EXPECT_FALSE(apartb.get<engine::image>()->tap_response);
+}
+
+TEST(ScreensLayout, TheGuideWindowCoversNoMainButtonNorThePublicityConfirmation)
+{
+    // The fairy speaks over the hub: a dunning letter, a purchase explained, a plain message.
+    play s(engine::save_values { { "flag", 1 }, { "rc0data01", 1 }, { "rcinc0data01", 15000 }, { "nopaydata01", 2 } });
+    s.run(ongoing_game() + "set status.yen 5000000\n");
+    auto& sc = s.scene();
+    auto* bar = sc.root().find_path("hub/mainbuttons");
+    ASSERT_NE(bar, nullptr);
+    auto overlaps = [](const engine::rect& a, const engine::rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    auto windows = [&] {
+        std::vector<engine::rect> out;
+        std::function<void(engine::game_object&)> walk = [&](engine::game_object& o) {
+            if (!o.shown_self() || o.marked_for_removal())
+                return;
+            if (o.name() == ::game::msgwaku_name)
+                out.push_back(sc.world_rect(o));
+            for (std::size_t i = 0; i < o.child_count(); ++i)
+                walk(o.child(i));
+        };
+        walk(sc.root());
+        return out;
+    };
+    auto check = [&](const char* when, std::vector<const char*> also) {
+        SCOPED_TRACE(when);
+        auto open = windows();
+        ASSERT_FALSE(open.empty());
+        std::vector<engine::game_object*> kept;
+        for (std::size_t i = 0; i < bar->child_count(); ++i)
+            kept.push_back(&bar->child(i));
+        for (auto* op : also) {
+            auto* b = s.button(op);
+            ASSERT_NE(b, nullptr) << op;
+            kept.push_back(b);
+        }
+        for (auto& w : open)
+            for (auto* b : kept)
+                EXPECT_FALSE(overlaps(w, sc.world_rect(*b))) << b->name();
+    };
+    // Fully open: the window has reached its full size by then.
+    s.run("tap apabutton\nwait 0.5\ntap nobutton 1\nframes 2\ntap rentunpaid\nwait 1\n");
+    check("the dunning letter", {});
+    s.run("wait 6\ntap roomclose\nwait 0.5\ntap cmbutton\nwait 0.5\ntap b1b\nwait 1\n");
+    check("a purchase explained", { "agyes", "agno" });
 }

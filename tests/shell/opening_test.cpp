@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -78,6 +80,9 @@ struct opening_trace {
     std::int64_t month_at = -1;     // the first frame after which monthcon.monthup was set
     std::int64_t removed_at = -1;   // the first frame after which the opening was gone
     std::size_t rant_shown = 0;     // the most characters of the rant ever on screen
+    // The walkers' idle lines as the player sees them: frames on which two open ones overlap or
+    // one reaches past the canvas, and lines begun by a walker who had already left it.
+    std::vector<std::int64_t> idle_overlaps, idle_off_canvas, idle_after_leaving;
 };
 
 const char* walker_names[3] = { "poporo", "marutan", "nukumo" };
@@ -91,6 +96,45 @@ void collect_bubbles(engine::game_object& o, std::int64_t frame, std::set<engine
     }
     for (std::size_t i = 0; i < o.child_count(); ++i)
         collect_bubbles(o.child(i), frame, seen, t);
+}
+
+// The open-size rectangle of a bubble on the canvas.
+engine::rect open_box(const engine::game_object& b)
+{
+    auto& sc = b.scene();
+    auto r = sc.world_rect(b);
+    auto ps = sc.world_scale(*b.parent());
+    r.size = { std::fabs(b.size.x * ps.x), std::fabs(b.size.y * ps.y) };
+    return r;
+}
+
+void check_idle_lines(engine::game_object& opening, std::int64_t frame, opening_trace& t)
+{
+    std::vector<engine::rect> open;
+    for (auto* name : { "marutan", "nukumo" }) {
+        auto* w = opening.find_child(name);
+        if (!w)
+            continue;
+        for (std::size_t i = 0; i < w->child_count(); ++i) {
+            auto& b = w->child(i);
+            if (b.marked_for_removal() || !b.get<game::textcon>())
+                continue;
+            auto r = open_box(b);
+            open.push_back(r);
+            if (r.left() < -engine::canvas_size.x / 2 || r.right() > engine::canvas_size.x / 2)
+                t.idle_off_canvas.push_back(frame);
+        }
+        // A line begun this frame by a walker wholly past the left edge.
+        auto wr = opening.scene().world_rect(*w);
+        for (auto& s : t.bubbles)
+            if (s.created == frame && s.parent == name && wr.right() <= -engine::canvas_size.x / 2)
+                t.idle_after_leaving.push_back(frame);
+    }
+    for (std::size_t a = 0; a < open.size(); ++a)
+        for (std::size_t b = a + 1; b < open.size(); ++b)
+            if (open[a].left() < open[b].right() && open[b].left() < open[a].right() && open[a].bottom() < open[b].top()
+                && open[b].bottom() < open[a].top())
+                t.idle_overlaps.push_back(frame);
 }
 
 opening_trace record_opening()
@@ -128,6 +172,8 @@ opening_trace record_opening()
             if (w)
                 t.rant_shown = std::max(t.rant_shown, units(w->str()));
         }
+
+        check_idle_lines(*op.get(), frame, t);
 
         walker_frame w;
         auto* p = op->find_child("poporo");
@@ -380,6 +426,25 @@ TEST_F(ShellOpening, IdleLinesOpenOnScreenEvenWhileTheWalkersAreComingIn)
     for (auto* who : { "marutan", "nukumo" })
         for (auto* b : under(who))
             EXPECT_LE(b->right, engine::canvas_size.x / 2) << who << " line at frame " << b->created;
+}
+
+TEST_F(ShellOpening, IdleLinesNeitherOverlapNorLeaveTheCanvasAndEndOnceTheWalkerHasGone)
+{
+    auto first = [](const std::vector<std::int64_t>& v) { return v.empty() ? -1 : v.front(); };
+    EXPECT_TRUE(trace->idle_overlaps.empty()) << "first at frame " << first(trace->idle_overlaps);
+    EXPECT_TRUE(trace->idle_off_canvas.empty()) << "first at frame " << first(trace->idle_off_canvas);
+    EXPECT_TRUE(trace->idle_after_leaving.empty()) << "first at frame " << first(trace->idle_after_leaving);
+    // Nor is a talk sound heard once both have gone (x = -420 puts a walker's right edge on the
+    // canvas's left one).
+    std::int64_t gone = -1;
+    for (std::size_t f = 0; f < trace->walkers.size() && gone < 0; ++f) {
+        auto& w = trace->walkers[f];
+        if (w.present && w.x[1] <= -420 && w.x[2] <= -420)
+            gone = static_cast<std::int64_t>(f);
+    }
+    ASSERT_GT(gone, 0) << "the walkers never left";
+    for (auto& [frame, clip] : trace->effects)
+        EXPECT_FALSE(frame > gone && clip.starts_with("se_talk")) << clip << " at frame " << frame;
 }
 
 TEST_F(ShellOpening, TheEndRequestsTheMonthOnceAndRemovesEverything)

@@ -53,6 +53,8 @@ TEST(ShellTitle, ThePrivacyPageIsTheShippedFileAsAFileAddress)
 {
     auto address = game::privacy_page_address();
     ASSERT_EQ(address.rfind("file:///", 0), 0u) << address;
-    EXPECT_TRUE(std::filesystem::exists(std::string(KOMOREBI_DATA_DIR) + "/privacy.html"));
+    // Found beside the test binary (the build tree's copy), never in the source tree.
+    EXPECT_TRUE(std::filesystem::exists(game::privacy_page_path())) << game::privacy_page_path();
+    EXPECT_EQ(address, game::file_address(game::privacy_page_path().string()));
     EXPECT_EQ(game::file_address("/a b/こ%.html"), "file:///a%20b/%E3%81%93%25.html");
 }

@@ -1,0 +1,17 @@
+#include "shell/soundnote.h"
+
+#include "engine/audio.h"
+#include "engine/game_object.h"
+
+namespace game {
+
+void soundnote::update()
+{
+    auto& mixer = scene().mixer();
+    constexpr float silent = engine::audio_mixer::silence_db;
+    bool fresh = g().status.flag == 0 && mixer.get("bgm", silent) <= silent && mixer.get("se", silent) <= silent;
+    if (auto* n = note.get(); n && n->shown_self() != fresh)
+        n->set_shown(fresh);
+}
+
+}
