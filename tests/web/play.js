@@ -110,7 +110,7 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + profile, '--autoplay-policy=no-user-gesture-required'];
+    '--user-data-dir=' + profile];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');   // Chromium refuses to start its sandbox as root
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, pipe: true });
