@@ -4,14 +4,18 @@
 // measures the frame rate on the title, the hub and a full-house show, and the first frame time.
 // Prints one line per check and a JSON line of figures; exits 1 at the first failed check.
 //
-//   node tests/web/play.js URL CHROMIUM SHOTS_DIR
+//   node tests/web/play.js URL CHROMIUM SHOTS_DIR [FONT_CHARACTERS]
 'use strict';
 const puppeteer = require('puppeteer-core');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [url, chromium, shots] = process.argv.slice(2);
+const [url, chromium, shots, font_characters] = process.argv.slice(2);
+// The characters the page's font was cut down to (scripts/web-font writes the list): every text
+// the game shows must be among them, or it would show as empty boxes.
+const font_set = font_characters ? new Set(fs.readFileSync(font_characters, 'utf8')) : null;
+const shown = new Set();
 const viewport = { width: 540, height: 960 };   // exactly 3/4 of the game's 720 x 1280 canvas
 
 // Where a point of the game's canvas (origin at its centre, y up) lands in the page: the game
@@ -47,7 +51,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function dump(page) {
   const out = await page.evaluate(() => Module.komorebiRun('dump'));
-  return JSON.parse(out.split('\n')[0]);
+  const d = JSON.parse(out.split('\n')[0]);
+  for (const t of [...d.texts, ...d.popups, ...d.guide])
+    for (const c of t)
+      shown.add(c);
+  return d;
 }
 
 async function wait_for_first_frame(page) {
@@ -211,6 +219,10 @@ async function main() {
     await page.setOfflineMode(false);
 
     check(errors.length === 0, 'no console error', errors.join(' | '));
+    if (font_set) {
+      const missing = [...shown].filter((c) => !/\s/.test(c) && !font_set.has(c));
+      check(missing.length === 0, 'the font has every character shown (' + shown.size + ')', missing.join(''));
+    }
     for (const [what, fps] of [['title', figures.title_fps], ['hub', figures.hub_fps], ['show', figures.show_fps]])
       console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second');
     console.log(JSON.stringify(figures));
