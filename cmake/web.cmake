@@ -9,10 +9,10 @@ if(NOT KOMOREBI_WEB_LIBS)
   message(FATAL_ERROR "the web build needs KOMOREBI_WEB_LIBS, the prefix scripts/web-libs/build prints")
 endif()
 set(web_lib ${KOMOREBI_WEB_LIBS}/lib)
+set(web_include ${KOMOREBI_WEB_LIBS}/include)
 # clang 14 warns at every coroutine that it finds the types in std::experimental, which is where
 # this toolchain's libc++ keeps them (engine/coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-set(web_include ${KOMOREBI_WEB_LIBS}/include)
 
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 target_include_directories(SQLite::SQLite3 INTERFACE ${web_include})
