@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/recording.h"
 #include "app/report_chart.h"
+#include "app/web_page.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv)
     game::session session(*opened.store, services, seed);
     if (opened.result == engine::store_open_result::outcome::unavailable)
         session.tell_unsaved();
+    app::attach_web_page(session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())
         recorder.emplace(session.scene(), record, seed, start);

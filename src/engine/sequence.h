@@ -4,7 +4,7 @@
 // and hand it to `component::start_sequence`; the scene resumes it in the sequence phase of the
 // frame in which its wait is over. A sequence never resumes in the frame in which it waited.
 
-#include <coroutine>
+#include "engine/coroutine.h"
 #include <cstdint>
 #include <utility>
 
@@ -51,6 +51,12 @@ private:
 std::int64_t frames_for(double seconds);
 
 struct wait_seconds {
+    // Spelled out so that wait_seconds(x) also compiles where parenthesised aggregate
+    // initialisation is missing (the web build's clang 14).
+    explicit wait_seconds(double s) noexcept
+        : seconds(s)
+    {
+    }
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(sequence::handle h) const noexcept;

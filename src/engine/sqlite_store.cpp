@@ -13,6 +13,10 @@
 
 #include <sys/statvfs.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -34,6 +38,28 @@ constexpr std::string_view schema =
 // Files SQLite keeps beside a database. A stale WAL or journal next to a new file would be
 // replayed into it, so they always move with the database.
 constexpr std::array companions = { "-wal", "-shm", "-journal" };
+
+// WAL needs a shared-memory index beside the file, which the browser's file system cannot give;
+// on the web the file keeps a rollback journal, deleted at each commit, so that the file alone is
+// the whole save when the page copies it to the browser's storage.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view journal_mode = "delete";
+#else
+constexpr std::string_view journal_mode = "wal";
+#endif
+
+// On the web the save folder lives in memory and the page mirrors it into IndexedDB; after each
+// commit the page is asked to copy it over (Module.komorebiPersist, defined by the page; it runs
+// the copy in the background and never loses a request made while one is under way).
+void persist_committed()
+{
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (typeof Module.komorebiPersist == 'function')
+            Module.komorebiPersist();
+    });
+#endif
+}
 
 const char* not_kept = "The game runs without saving: progress will not be kept this session.";
 
@@ -380,7 +406,8 @@ std::string move_aside(const fs::path& path, const fs::path& aside)
     return {};
 }
 
-// Opens path read-write in WAL mode with full syncs; create also makes the file and the table.
+// Opens path read-write in WAL mode (a rollback journal on the web) with full syncs; create also makes the file and the
+// table.
 sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& error)
 {
     sqlite3* raw = nullptr;
@@ -396,9 +423,10 @@ sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& e
         error = "the file is read-only";
         return nullptr;
     }
-    rows mode = query(db.get(), "PRAGMA journal_mode=WAL");
-    if (mode.failed || mode.values.empty() || mode.values[0][0] != "wal") {
-        error = mode.failed ? sqlite3_errmsg(db.get()) : "WAL mode is not available for this file";
+    rows mode = query(db.get(), "PRAGMA journal_mode=" + std::string(journal_mode));
+    if (mode.failed || mode.values.empty() || mode.values[0][0] != journal_mode) {
+        error = mode.failed ? sqlite3_errmsg(db.get())
+                            : "journal mode " + std::string(journal_mode) + " is not available for this file";
         return nullptr;
     }
     error = run(db.get(), "PRAGMA synchronous=FULL");
@@ -542,6 +570,7 @@ void sqlite_store::commit_pending()
     if (error.empty()) {
         m_pending.clear();
         m_last_commit = { commit_result::outcome::committed, {} };
+        persist_committed();
         return;
     }
     if (!sqlite3_get_autocommit(m_db.get()))

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace frontend {
 
@@ -68,8 +69,14 @@ audio_output::audio_output(const engine::audio_library& clips)
         entry->name = c.name;
         double seconds = c.duration;
         std::string name = c.name;
-        entry->rendering =
-            std::async(std::launch::async, [name, seconds] { return synthesize(name, seconds, sample_rate); });
+#ifdef __EMSCRIPTEN__
+        // A web page has no worker threads here: the clips are rendered on the page's own thread,
+        // one per displayed frame (collect_finished), so no frame waits for all of them.
+        constexpr auto policy = std::launch::deferred;
+#else
+        constexpr auto policy = std::launch::async;
+#endif
+        entry->rendering = std::async(policy, [name, seconds] { return synthesize(name, seconds, sample_rate); });
         m_clips.push_back(std::move(entry));
     }
 }
@@ -99,10 +106,18 @@ void audio_output::say_silent(const std::string& why)
         std::fprintf(stderr, "komorebi: no audio device (%s); the game runs without sound\n", why.c_str());
 }
 
-void audio_output::collect_finished()
+void audio_output::collect_finished(bool render_deferred)
 {
+    bool rendered_one = !render_deferred;   // deferred clips (the web): at most one per call
     for (auto& c : m_clips) {
-        if (!c->rendering.valid() || c->rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (!c->rendering.valid())
+            continue;
+        auto state = c->rendering.wait_for(std::chrono::seconds(0));
+        if (state == std::future_status::deferred && !rendered_one) {
+            rendered_one = true;
+            state = std::future_status::ready;
+        }
+        if (state != std::future_status::ready)
             continue;
         c->pcm = c->rendering.get();
         if (!c->pcm || c->pcm->samples.empty() || c->pcm->sample_rate != sample_rate || c->pcm->channels != 2) {
@@ -204,7 +219,8 @@ void audio_output::update(engine::scene& scene)
     auto events = scene.audio().take_for_output();
     if (!m_open)
         return;
-    collect_finished();
+    // No deferred clip is rendered before the first frame is drawn: the page shows the title first.
+    collect_finished(!std::exchange(m_first_update, false));
     std::uint32_t now = SDL_GetTicks();
 
     // Players whose clip has been rendered since they asked for it.

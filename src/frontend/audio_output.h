@@ -69,7 +69,8 @@ private:
     };
 
     clip* ready_clip(const std::string& name);
-    void collect_finished();
+    // Takes the rendered clips; renders one deferred clip (the web build's) when allowed.
+    void collect_finished(bool render_deferred = true);
     int player_channel(std::uint64_t player);
     // Plays a clip on a channel (-1: a free shared one) at a gain, `offset_s` into it.
     void start(int channel, clip& c, double offset_s, const std::string& group, float gain);
@@ -78,6 +79,7 @@ private:
 
     bool m_open = false;
     bool m_audio_started = false;
+    bool m_first_update = true;
     std::vector<std::unique_ptr<clip>> m_clips;
     std::map<std::uint64_t, int> m_player_channel;
     std::vector<std::string> m_channel_group;

@@ -10,6 +10,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <variant>
@@ -72,10 +76,16 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         return 1;
     }
     std::pair<int, int> size { 540, 960 };
+#ifdef __EMSCRIPTEN__
+    // The page's style sizes the canvas to the viewport. A window made at another size makes SDL
+    // take the canvas's own size and follow it whenever the browser window or the phone turns.
+    size = { 180, 320 };
+#else
     if (options.window)
         size = *options.window;
     else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = default_window_size(usable.w, usable.h);
+#endif
     auto [w, h] = size;
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -109,7 +119,10 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
             Uint64 last = SDL_GetPerformanceCounter();
             double pending = engine::scene::dt;   // the first frame runs at once
             bool running = true, redraw = true;
-            while (running && !scene.services().quit_requested()) {
+            long drawn = 0;
+            // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False
+            // once the player closed the window or the game quit.
+            auto pass = [&]() -> bool {
                 window_geometry g = measure(window, renderer);
                 SDL_Event ev;
                 while (SDL_PollEvent(&ev)) {
@@ -141,10 +154,44 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                     tree.draw(scene, measure(window, renderer).box);
                     SDL_RenderPresent(renderer);
                     redraw = false;
+                    ++drawn;
                 } else {
+#ifndef __EMSCRIPTEN__
                     SDL_Delay(minimised ? 10 : 1);
+#endif
                 }
-            }
+                return running && !scene.services().quit_requested();
+            };
+#ifdef __EMSCRIPTEN__
+            // The browser owns the loop: one pass per animation frame. The call never returns
+            // (the stack stays as it is, so everything above lives on). The store commits every
+            // frame, so closing the tab loses nothing; the game's own quit stops the loop and the
+            // page says goodbye.
+            bool told_first_frame = false;
+            auto web_pass = [&]() {
+                bool more = pass();
+                if (drawn > 0 && !told_first_frame) {
+                    // The page takes away its loading notice and notes the time.
+                    told_first_frame = true;
+                    EM_ASM({
+                        if (typeof Module.komorebiFirstFrame == 'function')
+                            Module.komorebiFirstFrame();
+                    });
+                }
+                if (more)
+                    return;
+                emscripten_cancel_main_loop();
+                scene.store().flush();
+                EM_ASM({
+                    if (typeof Module.komorebiEnded == 'function')
+                        Module.komorebiEnded();
+                });
+            };
+            emscripten_set_main_loop_arg([](void* arg) { (*static_cast<decltype(web_pass)*>(arg))(); }, &web_pass, 0,
+                1);
+#else
+            while (pass()) { }
+#endif
         }
     }
     scene.store().flush();

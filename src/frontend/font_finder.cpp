@@ -1,5 +1,42 @@
 #include "frontend/font_finder.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The web build carries its own font instead of asking fontconfig: the Japanese face, cut at build
+// time to the characters the game shows, preloaded into the page's file system by scripts/web.
+
+#include <filesystem>
+
+namespace frontend {
+
+namespace {
+constexpr const char* web_font = "/fonts/komorebi.otf";
+}
+
+std::variant<font_face, font_missing> font_finder::find(const std::optional<std::string>& path)
+{
+    if (auto face = from_file(path.value_or(web_font)))
+        return *face;
+    return font_missing { "komorebi: the page's font " + path.value_or(web_font) + " is missing" };
+}
+
+std::optional<font_face> font_finder::find_japanese()
+{
+    return from_file(web_font);
+}
+
+std::optional<font_face> font_finder::from_file(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    return font_face { path, 0, preferred_family };
+}
+
+}
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -154,3 +191,5 @@ std::optional<font_face> font_finder::from_file(const std::string& path)
 }
 
 }
+
+#endif

@@ -66,7 +66,12 @@ std::filesystem::path privacy_page_path()
 
 std::string privacy_page_address()
 {
+#ifdef __EMSCRIPTEN__
+    // The web build serves the page beside the game's own.
+    return "privacy.html";
+#else
     return file_address(privacy_page_path().string());
+#endif
 }
 
 }

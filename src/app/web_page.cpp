@@ -1,0 +1,53 @@
+#include "app/web_page.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include "app/driver.h"
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+game::session* attached = nullptr;
+std::string last_output;   // lives until the next call, for the page to copy out
+
+}
+
+// Called from the page (web/pre.js) with a UTF-8 script; returns its output, and a line
+// "error: ..." for a command that could not be carried out.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* komorebi_run(const char* script)
+{
+    if (!attached)
+        return "error: the game has not started yet\n";
+    std::istringstream in(script ? script : "");
+    std::ostringstream out, err;
+    auto result = app::run_script(*attached, in, out, err, nullptr);
+    last_output = out.str();
+    if (result != app::driver_result::finished)
+        last_output += "error: " + err.str();
+    return last_output.c_str();
+}
+
+namespace app {
+
+void attach_web_page(game::session& session)
+{
+    attached = &session;
+}
+
+}
+
+#else
+
+namespace app {
+
+void attach_web_page(game::session&)
+{
+}
+
+}
+
+#endif
