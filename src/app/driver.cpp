@@ -2,9 +2,9 @@
 
 #include "app/recording.h"
 #include "engine/button_finder.h"
+#include "engine/numbers.h"
 #include "engine/save_store.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -19,13 +19,6 @@ std::string trim(std::string s)
     auto b = s.find_first_not_of(" \t\r");
     auto e = s.find_last_not_of(" \t\r");
     return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
-}
-
-template <class T>
-bool number(const std::string& text, T& out)
-{
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
 // The most frames one `frames` or `wait` runs: a day of game time, so that a typing slip
@@ -75,7 +68,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
 
         if (cmd == "frames") {
             long n = 0;
-            if (!number(arg, n) || n < 0)
+            if (!engine::read_number(arg, n) || n < 0)
                 return fail("frames needs a whole number of frames");
             if (n > max_frames)
                 return fail("frames runs at most " + bound + " at a time");
@@ -83,7 +76,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 s.run_frame();
         } else if (cmd == "wait") {
             double seconds = 0;
-            if (!number(arg, seconds) || !(seconds >= 0))
+            if (!engine::read_number(arg, seconds) || !(seconds >= 0))
                 return fail("wait needs a number of seconds");
             if (seconds * engine::scene::frames_per_second > static_cast<double>(max_frames))
                 return fail("wait runs at most " + bound + " at a time");
@@ -96,7 +89,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             long nth = 1;
             words >> op;
             std::string rest, extra;
-            if (words >> rest && (!number(rest, nth) || nth < 1))
+            if (words >> rest && (!engine::read_number(rest, nth) || nth < 1))
                 return fail("tap takes an operation and an optional position from 1");
             if (words >> extra)
                 return fail("tap takes an operation and an optional position, nothing more");

@@ -1,19 +1,10 @@
 #include "app/options.h"
 
-#include <charconv>
+#include "engine/numbers.h"
 
 namespace app {
 
 namespace {
-
-template <class T>
-bool parse_number(const std::string& s, T& out)
-{
-    if (s.empty())
-        return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
 
 bool parse_window(const std::string& s, std::pair<int, int>& out)
 {
@@ -21,7 +12,7 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
     if (x == std::string::npos)
         return false;
     int w = 0, h = 0;
-    if (!parse_number(s.substr(0, x), w) || !parse_number(s.substr(x + 1), h))
+    if (!engine::read_number(s.substr(0, x), w) || !engine::read_number(s.substr(x + 1), h))
         return false;
     if (w < 90 || h < 160 || w > 16384 || h > 16384)
         return false;
@@ -121,7 +112,7 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
             o.save_path = v;
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(v) || !parse_number(v, seed))
+            if (!value(v) || !engine::read_number(v, seed))
                 return usage_error { "--seed needs a whole number from 0 to 18446744073709551615" };
             o.seed = seed;
         } else if (a == "--window") {
@@ -147,7 +138,8 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
                 return usage_error { "--record needs a file path" };
             o.record_path = v;
         } else if (a == "--autoplay") {
-            if (!value(v) || !parse_number(v, o.autoplay_months) || o.autoplay_months < 1 || o.autoplay_months > 100000)
+            if (!value(v) || !engine::read_number(v, o.autoplay_months) || o.autoplay_months < 1
+                || o.autoplay_months > 100000)
                 return usage_error { "--autoplay needs a number of months from 1 to 100000" };
         } else if (a == "--strategy") {
             if (!value(v) || (v != "careful" && v != "idle"))

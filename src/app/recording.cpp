@@ -2,9 +2,10 @@
 
 #include "engine/button.h"
 #include "engine/button_finder.h"
+#include "engine/numbers.h"
 
 #include <cctype>
-#include <charconv>
+
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -15,14 +16,6 @@ namespace {
 
 using note_kind = engine::scene::input_note::kind;
 
-// Floats written shortest, so that reading them back gives the same bits.
-std::string number_text(float v)
-{
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
 // Keys the game writes are plain words; anything else could not be read back from a line.
 bool plain_key(std::string_view key)
 {
@@ -32,13 +25,6 @@ bool plain_key(std::string_view key)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'))
             return false;
     return true;
-}
-
-template <class T>
-bool parse(std::string_view text, T& out)
-{
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
 std::vector<std::string> words(const std::string& text)
@@ -53,7 +39,7 @@ std::vector<std::string> words(const std::string& text)
 // A point of the canvas (or a little beyond it: a drag may leave the window).
 bool parse_coordinate(const std::string& text, float& out)
 {
-    return parse(text, out) && std::isfinite(out) && std::fabs(out) <= 100000;
+    return engine::read_number(text, out) && std::isfinite(out) && std::fabs(out) <= 100000;
 }
 
 std::optional<std::string> parse_save_line(const std::vector<std::string>& w, engine::save_values& into)
@@ -62,12 +48,12 @@ std::optional<std::string> parse_save_line(const std::vector<std::string>& w, en
         return "save takes a key, int or float, and a value";
     if (w[1] == "int") {
         int v = 0;
-        if (!parse(w[2], v))
+        if (!engine::read_number(w[2], v))
             return "save " + w[0] + ": not a whole number: " + w[2];
         engine::assign(into, w[0], v);
     } else if (w[1] == "float") {
         float v = 0;
-        if (!parse(w[2], v) || !std::isfinite(v))
+        if (!engine::read_number(w[2], v) || !std::isfinite(v))
             return "save " + w[0] + ": not a number: " + w[2];
         engine::assign(into, w[0], v);
     } else {
@@ -112,7 +98,7 @@ session_recorder::session_recorder(engine::scene& scene, std::ostream& out, std:
         if (auto* i = std::get_if<int>(&value))
             m_out << "save " << key << " int " << *i << "\n";
         else
-            m_out << "save " << key << " float " << number_text(std::get<float>(value)) << "\n";
+            m_out << "save " << key << " float " << engine::number_text(std::get<float>(value)) << "\n";
     }
     if (left_out)
         m_out << "# " << left_out << " keys of the save with names the game does not use were left out\n";
@@ -151,9 +137,9 @@ void session_recorder::write_raw(std::int64_t frame, const engine::scene::input_
         m_out << "wheel ";
         break;
     }
-    m_out << number_text(note.at.x) << ' ' << number_text(note.at.y);
+    m_out << engine::number_text(note.at.x) << ' ' << engine::number_text(note.at.y);
     if (note.what == note_kind::wheel)
-        m_out << ' ' << number_text(note.lines);
+        m_out << ' ' << engine::number_text(note.lines);
     m_out << "\n";
 }
 
@@ -257,7 +243,7 @@ recording_start read_recording_start(std::string_view script)
         auto w = words(arg);
         if (cmd == "seed") {
             std::uint64_t seed = 0;
-            if (w.size() != 1 || !parse(w[0], seed) || start.seed) {
+            if (w.size() != 1 || !engine::read_number(w[0], seed) || start.seed) {
                 start.error = "script line " + std::to_string(line_no) + ": seed takes one whole number, once";
                 return start;
             }
@@ -290,7 +276,7 @@ bool run_recorded_command(game::session& s, const std::string& cmd, const std::s
             error = cmd + " lines belong at the head of the script, before any frame has run";
         else if (cmd == "save")
             error = parse_save_line(w, ignored);
-        else if (w.size() != 1 || !parse(w[0], seed))
+        else if (w.size() != 1 || !engine::read_number(w[0], seed))
             error = "seed takes one whole number";
         else if (seed != scene.random().seed())
             error = "the session was recorded with seed " + w[0] + " but this game runs with seed "
@@ -300,7 +286,7 @@ bool run_recorded_command(game::session& s, const std::string& cmd, const std::s
     if (cmd == "at") {
         std::int64_t frame = 0;
         constexpr std::int64_t most_ahead = 100'000'000;   // about 19 days of game time
-        if (w.size() != 1 || !parse(w[0], frame))
+        if (w.size() != 1 || !engine::read_number(w[0], frame))
             error = "at takes a frame number";
         else if (frame < scene.frame())
             error = "frame " + w[0] + " has passed: the game is at frame " + std::to_string(scene.frame());

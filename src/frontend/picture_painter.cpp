@@ -1,5 +1,6 @@
 #include "frontend/picture_painter.h"
 
+#include "engine/numbers.h"
 #include "frontend/figure_painter.h"
 #include "frontend/icon_art.h"
 #include "frontend/scenery_art.h"
@@ -86,16 +87,7 @@ named split(std::string_view name)
         return { name };
     double v = -1;
     auto digits = name.substr(colon + 1);
-#ifdef __EMSCRIPTEN__
-    // The web build's libc++ has no from_chars for doubles; its strtod reads the C locale only.
-    std::string text(digits);
-    char* end = nullptr;
-    v = text.empty() ? -1 : std::strtod(text.c_str(), &end);
-    bool whole = !text.empty() && end == text.c_str() + text.size();
-#else
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    bool whole = ec == std::errc() && end == digits.data() + digits.size();
-#endif
+    bool whole = engine::read_number(digits, v);
     if (!whole || !(v >= 0 && v <= 1))
         return { {} };
     return { name.substr(0, colon), v };
