@@ -71,7 +71,8 @@ public:
             // A final class is matched by its exact type, far cheaper than a cast through the
             // hierarchy: widgets are looked up this way many times a frame.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T))
+                const component& held = *c;
+                if (typeid(held) == typeid(T))
                     return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
