@@ -53,6 +53,17 @@ struct ambience : shell_test::game_fixture {
     }
 
     void ongoing_game() { run("wait 1\nset status.flag 1\ntap startb\n"); }
+
+    // The first walker of an ongoing game, his stop put off for good.
+    std::pair<engine::object_ref, characon*> walker_who_never_stops()
+    {
+        ongoing_game();
+        EXPECT_GT(frames_to_walker(600), 0);
+        engine::object_ref w = walkers().at(0);
+        auto* c = w->get<characon>();
+        c->timerandom = 1e9f;
+        return { w, c };
+    }
 };
 
 // 52 s on the clock when the view is shown, a walker once it passes 60: 480 frames of 1/60 s
@@ -215,11 +226,7 @@ TEST(ShellAmbience, AWalkerEntersOnHisSideFacesHisWayStopsToTalkAndLeavesOnTheFa
 TEST(ShellAmbience, AWalkerWhoNeverStopsLeavesAfterNineHundredTwentyUnitsAtPointSeven)
 {
     ambience a;
-    a.ongoing_game();
-    ASSERT_GT(a.frames_to_walker(600), 0);
-    engine::object_ref w = a.walkers()[0];
-    auto* c = w->get<characon>();
-    c->timerandom = 1e9f;
+    auto [w, c] = a.walker_who_never_stops();
     // He took his first step in the frame that followed his creation's.
     int walked = 0;
     while (w && walked < 2000) {
@@ -340,11 +347,7 @@ namespace {
 TEST(ShellAmbience, AStopFallingDueOutOfSightIsLetPassAndHeWalksOn)
 {
     ambience a;
-    a.ongoing_game();
-    ASSERT_GT(a.frames_to_walker(600), 0);
-    engine::object_ref w = a.walkers()[0];
-    auto* c = w->get<characon>();
-    c->timerandom = 1e9f;
+    auto [w, c] = a.walker_who_never_stops();
     // Walk him past the edge he entered from the other side of: wholly off the canvas, still
     // short of the far side's limit.
     float dir = c->left ? 1 : -1;
