@@ -1,13 +1,17 @@
 #include "app/autoplay.h"
 
 #include "app/driver.h"
+#include "economy/cmcon.h"
 #include "engine/button.h"
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
 #include "engine/vertical_list.h"
+#include "live/timeline_rules.h"
+#include "state/status_rules.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 #include <sstream>
 
@@ -18,16 +22,8 @@ namespace {
 constexpr int fps = engine::scene::frames_per_second;
 // Money the careful bot never spends on publicity or extensions: a few lives' costs and fees.
 constexpr int reserve = 300000;
-// The prices of the extensions by current grade 1..3 (grade 4 is the top).
-constexpr std::array<int, 4> extension_price { 1000000, 5000000, 10000000, 0 };
-// The popularity of the highest level each theatre grade allows (4, 8, 10 and 12).
-constexpr std::array<int, 4> top_level_pop { 240, 1600, 2500, 5000 };
-// Advertising, the biggest first: internet ads, street billboards, flyers.
-struct advert {
-    const char* operation;
-    int price;
-};
-constexpr std::array<advert, 3> adverts { { { "b3b", 1000000 }, { "b2b", 100000 }, { "b1b", 10000 } } };
+// The publicity panel's purchases by number: flyers, street billboards, internet ads.
+constexpr std::array<const char*, 3> advert_operations { "b1b", "b2b", "b3b" };
 // Longest waits before the bot gives up: a show lasts about 317 s.
 constexpr int show_limit = 600 * fps;
 constexpr int month_limit = 400 * fps;
@@ -50,21 +46,13 @@ struct bot {
     }
     void wait(double seconds) { frames(static_cast<int>(seconds * fps + 0.5)); }
 
-    // The button that a tap at the object's centre would reach, if any.
-    engine::game_object* button_at(engine::game_object& o)
-    {
-        for (auto* hit = s.scene().hit_test(s.scene().world_rect(o).centre); hit; hit = hit->parent())
-            if (hit->get<engine::button>())
-                return hit;
-        return nullptr;
-    }
     // Brings a button of a scrolling list into view as a player would, with the mouse wheel over
     // the list, and taps it. False when it cannot be reached.
     bool tap_in_view(engine::game_object& target)
     {
         engine::object_ref ref(&target);
         for (int tries = 0; tries < 60 && ref; ++tries) {
-            if (button_at(*ref.get()) == ref.get()) {
+            if (engine::button_reached_at(s.scene(), *ref.get()) == ref.get()) {
                 tap(s, *ref.get());
                 return true;
             }
@@ -152,8 +140,8 @@ struct bot {
         int before = g().status.yen;
         auto next_extension = [&] {
             auto& st = g().status;
-            int rooms = st.apartlv < 4 ? extension_price[st.apartlv - 1] : 0;
-            int theatre = st.livelv < 4 ? extension_price[st.livelv - 1] : 0;
+            int rooms = game::cmcon::extension_price(st.apartlv).value_or(0);
+            int theatre = game::cmcon::extension_price(st.livelv).value_or(0);
             if (theatre && (theatre <= rooms || !rooms))
                 return std::pair<const char*, int> { "b5b", theatre };
             if (rooms)
@@ -166,12 +154,14 @@ struct bot {
         // so that money still gathers towards the next extension; and only while popularity is
         // short of the highest level the theatre allows, since beyond it more brings nothing.
         int budget = (g().status.yen - reserve - (extend ? price : 0)) / 4;
-        if (g().status.pop >= top_level_pop[static_cast<std::size_t>(g().status.livelv - 1)])
+        auto& st = g().status;
+        if (game::popularity_level(st.pop, st.livelv) == game::popularity_level(INT_MAX, st.livelv))
             budget = 0;
-        const advert* ad = nullptr;
-        for (auto& a : adverts)
-            if (!ad && a.price <= budget)
-                ad = &a;
+        // The biggest advertising the budget pays for.
+        const char* ad = nullptr;
+        for (int n = static_cast<int>(advert_operations.size()); n >= 1 && !ad; --n)
+            if (game::cmcon::advert_price(n).value_or(INT_MAX) <= budget)
+                ad = advert_operations[static_cast<std::size_t>(n - 1)];
         if (!extend && !ad)
             return 0;
         if (!press("apabutton") || !press("cmbutton"))
@@ -180,7 +170,7 @@ struct bot {
         if (extend)
             buy(ext);
         if (ad)
-            buy(ad->operation);
+            buy(ad);
         press("apabutton");
         wait(0.1);
         return before - g().status.yen;
@@ -388,7 +378,7 @@ struct bot {
         row.residents = residents();
         row.pop_gained = st.pop - pop;
         if (row.laugh >= 0)
-            row.result = row.laugh >= 100 ? 3 : row.laugh >= 70 ? 2 : row.laugh >= 30 ? 1 : 0;
+            row.result = game::result_row(row.laugh);
         return true;
     }
 };

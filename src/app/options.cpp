@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "app/autoplay.h"
 #include "engine/numbers.h"
 
 namespace app {
@@ -142,7 +143,7 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
                 || o.autoplay_months > 100000)
                 return usage_error { "--autoplay needs a number of months from 1 to 100000" };
         } else if (a == "--strategy") {
-            if (!value(v) || (v != "careful" && v != "idle"))
+            if (!value(v) || !strategy_named(v))
                 return usage_error { "--strategy needs careful or idle" };
             o.strategy = v;
             has_strategy = true;

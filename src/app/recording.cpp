@@ -190,9 +190,7 @@ void session_recorder::on_input(const engine::scene::input_note& note)
     bool alone =
         note.last_of_frame && (m_batch_events == 1 || (m_batch_events == 2 && m_gesture.front().frame == frame));
     if (auto* b = note.clicks; b && alone && frame >= m_written_frame) {
-        auto* hit = m_scene.hit_test(m_scene.world_rect(*b).centre);
-        while (hit && !hit->get<engine::button>())
-            hit = hit->parent();
+        auto* hit = engine::button_reached_at(m_scene, *b);
         const std::string& op = b->get<engine::button>()->operation;
         std::size_t nth = 0;
         for (std::size_t n = 1; !op.empty() && hit == b; ++n) {

@@ -42,4 +42,12 @@ game_object* find_button_labelled(game_object& root, std::string_view text)
     return nullptr;
 }
 
+game_object* button_reached_at(const scene& s, game_object& o)
+{
+    auto* hit = s.hit_test(s.world_rect(o).centre);
+    while (hit && !hit->get<button>())
+        hit = hit->parent();
+    return hit;
+}
+
 }

@@ -5,6 +5,7 @@
 // they all agree on what "the n-th shown button bound to an operation" is.
 
 #include "engine/game_object.h"
+#include "engine/scene.h"
 
 #include <cstddef>
 #include <string_view>
@@ -19,5 +20,8 @@ game_object* find_button(game_object& root, std::string_view operation, std::siz
 
 // The first shown button whose label is the text, or nullptr.
 game_object* find_button_labelled(game_object& root, std::string_view text);
+
+// The button a tap at the object's centre would reach (whatever lies on top there), or nullptr.
+game_object* button_reached_at(const scene& s, game_object& o);
 
 }

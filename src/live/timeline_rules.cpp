@@ -84,6 +84,11 @@ std::optional<std::string> closing_applause(int lppar)
     return std::nullopt;
 }
 
+int result_row(int lppar)
+{
+    return lppar >= big_success ? 3 : lppar >= success ? 2 : lppar >= mild ? 1 : 0;
+}
+
 show_result result_for(int lppar)
 {
     if (lppar >= big_success)

@@ -71,5 +71,7 @@ struct show_result {
     std::string_view message;
 };
 show_result result_for(int lppar);
+// The result table's row: 3 from 100 %, 2 from 70 %, 1 from 30 %, 0 below.
+int result_row(int lppar);
 
 }
