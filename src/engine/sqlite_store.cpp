@@ -406,8 +406,8 @@ std::string move_aside(const fs::path& path, const fs::path& aside)
     return {};
 }
 
-// Opens path read-write in WAL mode (a rollback journal on the web) with full syncs; create also makes the file and the
-// table.
+// Opens path read-write in WAL mode (a rollback journal on the web) with full syncs; create also
+// makes the file and the table.
 sqlite_handle open_for_writing(const fs::path& path, bool create, std::string& error)
 {
     sqlite3* raw = nullptr;

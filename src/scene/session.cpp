@@ -100,13 +100,8 @@ nlohmann::json session::dump()
     // are shown so that a script can follow them.
     if (auto* hub = m_scene.root().find_path("hub"))
         if (auto* con = hub->get<buttoncon>(); con && con->overlay())
-            if (auto* spawner = con->overlay()->get<chararandom>()) {
-                int walking = 0;
-                auto& layer = *con->overlay();
-                for (std::size_t i = 0; i < layer.child_count(); ++i)
-                    walking += layer.child(i).marked_for_removal() ? 0 : 1;
-                j["chararandom"] = { { "timecount", spawner->timecount }, { "walkers", walking } };
-            }
+            if (auto* spawner = con->overlay()->get<chararandom>())
+                j["chararandom"] = { { "timecount", spawner->timecount }, { "walkers", spawner->walkers() } };
     j["texts"] = texts;
     j["popups"] = popups;
     j["guide"] = guide;

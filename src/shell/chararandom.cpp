@@ -15,6 +15,15 @@ void chararandom::on_enable()
         scene().remove(self.child(i));
 }
 
+int chararandom::walkers() const
+{
+    int n = 0;
+    auto& self = object();
+    for (std::size_t i = 0; i < self.child_count(); ++i)
+        n += self.child(i).marked_for_removal() ? 0 : 1;
+    return n;
+}
+
 void chararandom::update()
 {
     if (auto* op = opobj.get(); op && op->shown())

@@ -25,6 +25,9 @@ public:
     float timecount = restart_at;    // seconds since the last walker was sent
     engine::object_ref opobj;        // the opening; while it is shown, nobody is sent
 
+    // The walkers on the layer now (those marked for removal already gone).
+    int walkers() const;
+
 protected:
     void on_enable() override;
     void update() override;
