@@ -27,6 +27,17 @@ constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
 
 }
 
+script_line split_script_line(std::string line)
+{
+    if (auto hash = line.find('#'); hash != std::string::npos)
+        line.resize(hash);
+    line = trim(line);
+    if (line.empty())
+        return {};
+    auto space = line.find(' ');
+    return { line.substr(0, space), space == std::string::npos ? std::string {} : trim(line.substr(space + 1)) };
+}
+
 void tap(game::session& s, engine::game_object& target)
 {
     auto at = s.scene().world_rect(target).centre;
@@ -47,15 +58,9 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
     };
     while (std::getline(script, raw)) {
         ++line_no;
-        std::string line = raw;
-        if (auto hash = line.find('#'); hash != std::string::npos)
-            line.resize(hash);
-        line = trim(line);
-        if (line.empty())
+        auto [cmd, arg] = split_script_line(raw);
+        if (cmd.empty())
             continue;
-        auto space = line.find(' ');
-        std::string cmd = line.substr(0, space);
-        std::string arg = space == std::string::npos ? std::string {} : trim(line.substr(space + 1));
 
         const std::string bound = std::to_string(max_frames) + " frames ("
             + std::to_string(max_frames / engine::scene::frames_per_second) + " seconds)";

@@ -24,6 +24,14 @@ enum class driver_result { finished, failed };
 // that handles it: the driver's taps and the autoplay bot's are the same.
 void tap(game::session& session, engine::game_object& target);
 
+// One script line as the driver reads it: the comment cut, then the command (up to the first
+// space) and the rest, both trimmed; an empty command for a blank line.
+struct script_line {
+    std::string cmd;
+    std::string arg;
+};
+script_line split_script_line(std::string line);
+
 driver_result run_script(game::session& session, std::istream& script, std::ostream& out, std::ostream& err,
     const screenshot_fn& screenshot);
 

@@ -1,11 +1,11 @@
 #include "app/recording.h"
 
+#include "app/driver.h"
 #include "engine/button.h"
 #include "engine/button_finder.h"
 #include "engine/numbers.h"
 
 #include <cctype>
-
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -60,22 +60,6 @@ std::optional<std::string> parse_save_line(const std::vector<std::string>& w, en
         return "save takes a key, int or float, and a value";
     }
     return std::nullopt;
-}
-
-// Splits "cmd rest" as the driver does, after cutting the comment.
-std::pair<std::string, std::string> command_of(std::string line)
-{
-    if (auto hash = line.find('#'); hash != std::string::npos)
-        line.resize(hash);
-    auto b = line.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return {};
-    auto e = line.find_last_not_of(" \t\r");
-    line = line.substr(b, e - b + 1);
-    auto space = line.find_first_of(" \t");
-    if (space == std::string::npos)
-        return { line, {} };
-    return { line.substr(0, space), line.substr(space + 1) };
 }
 
 }
@@ -235,7 +219,7 @@ recording_start read_recording_start(std::string_view script)
     int line_no = 0;
     for (std::string line; std::getline(in, line);) {
         ++line_no;
-        auto [cmd, arg] = command_of(line);
+        auto [cmd, arg] = split_script_line(line);
         if (cmd.empty())
             continue;
         auto w = words(arg);
