@@ -12,8 +12,6 @@
 #include "frontend/font_finder.h"
 #include "frontend/tree_renderer.h"
 
-#include "bench_surface.h"
-
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
@@ -34,8 +32,6 @@ struct demo {
     }
 };
 
-using bench::surface_target;
-
 // Everything a start does before the first frame is on screen; with `all_sound`, also waits until
 // every clip is synthesised (the windowed game does not: music that is not ready yet joins in
 // where it would have been).
@@ -49,8 +45,7 @@ void start_to_first_frame(benchmark::State& state, bool all_sound)
             state.SkipWithError("no Japanese font installed");
             return;
         }
-        auto target = std::make_unique<surface_target>();
-        auto tree = std::make_unique<frontend::tree_renderer>(target->renderer, std::get<frontend::font_face>(found));
+        auto tree = std::make_unique<frontend::tree_renderer>(std::get<frontend::font_face>(found));
         if (!tree->open().empty()) {
             state.SkipWithError("the font does not open");
             return;
@@ -58,15 +53,13 @@ void start_to_first_frame(benchmark::State& state, bool all_sound)
         auto audio = std::make_unique<frontend::audio_output>(d->scene.clips());
         d->scene.run_frame();
         audio->update(d->scene);
-        tree->draw(d->scene, frontend::letterbox(720, 1280));
-        SDL_RenderFlush(target->renderer);
+        tree->draw(d->scene, 720, 1280);
         if (all_sound)
             audio->wait_until_ready();
-        benchmark::DoNotOptimize(target->surface->pixels);
+        benchmark::DoNotOptimize(tree->pixels());
         state.PauseTiming();   // closing the audio device and freeing everything is not start-up
         audio.reset();
         tree.reset();
-        target.reset();
         d.reset();
         state.ResumeTiming();
     }
@@ -92,15 +85,13 @@ void BM_FrontendDrawTitleFrame(benchmark::State& state)
         state.SkipWithError("no Japanese font installed");
         return;
     }
-    surface_target target;
-    frontend::tree_renderer tree(target.renderer, std::get<frontend::font_face>(found));
+    frontend::tree_renderer tree(std::get<frontend::font_face>(found));
     tree.open();
     d.scene.run_frame();
-    tree.draw(d.scene, frontend::letterbox(720, 1280));
+    tree.draw(d.scene, 720, 1280);
     for (auto _ : state) {
-        tree.draw(d.scene, frontend::letterbox(720, 1280));
-        SDL_RenderFlush(target.renderer);
-        benchmark::DoNotOptimize(target.surface->pixels);
+        tree.draw(d.scene, 720, 1280);
+        benchmark::DoNotOptimize(tree.pixels());
     }
     state.counters["texts_rasterised"] = static_cast<double>(tree.last_frame().texts_rasterised);
     state.counters["pictures_painted"] = static_cast<double>(tree.last_frame().pictures_painted);
@@ -116,13 +107,11 @@ void BM_FrontendPaintTitleAfresh(benchmark::State& state)
         state.SkipWithError("no Japanese font installed");
         return;
     }
-    surface_target target;
     d.scene.run_frame();
     for (auto _ : state) {
-        frontend::tree_renderer tree(target.renderer, std::get<frontend::font_face>(found));
+        frontend::tree_renderer tree(std::get<frontend::font_face>(found));
         tree.open();
-        tree.draw(d.scene, frontend::letterbox(720, 1280));
-        SDL_RenderFlush(target.renderer);
+        tree.draw(d.scene, 720, 1280);
     }
 }
 BENCHMARK(BM_FrontendPaintTitleAfresh)->Unit(benchmark::kMillisecond);

@@ -13,8 +13,6 @@
 #include "live/manzaicon.h"
 #include "scene/session.h"
 
-#include "bench_surface.h"
-
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -109,8 +107,6 @@ void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
 }
 BENCHMARK(BM_ShowPunchlineFrameFullHouse)->Unit(benchmark::kMicrosecond);
 
-using bench::surface_target;
-
 // A drawn frame while the house laughs: the guests hop and their marks move, which is drawing,
 // not painting.
 void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
@@ -123,8 +119,7 @@ void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
     full_house h;
     h.seat_everyone();
     h.s.g().manzaicon.program = 20;   // the house dark, as during a routine
-    surface_target target;
-    frontend::tree_renderer tree(target.renderer, std::get<frontend::font_face>(found));
+    frontend::tree_renderer tree(std::get<frontend::font_face>(found));
     tree.open();
     // Past the guide's welcome, whose letters are still appearing in the first seconds.
     for (int i = 0; i < 7 * 60; ++i)
@@ -134,16 +129,15 @@ void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
     // Warm: every picture and text once, and the laughing states under way.
     for (int i = 0; i < 30; ++i) {
         h.s.run_frame();
-        tree.draw(h.s.scene(), frontend::letterbox(720, 1280));
+        tree.draw(h.s.scene(), 720, 1280);
     }
     double painted = 0, rasterised = 0;
     for (auto _ : state) {
         state.PauseTiming();
         h.s.run_frame();
         state.ResumeTiming();
-        tree.draw(h.s.scene(), frontend::letterbox(720, 1280));
-        SDL_RenderFlush(target.renderer);
-        benchmark::DoNotOptimize(target.surface->pixels);
+        tree.draw(h.s.scene(), 720, 1280);
+        benchmark::DoNotOptimize(tree.pixels());
         painted += tree.last_frame().pictures_painted;
         rasterised += tree.last_frame().texts_rasterised;
     }

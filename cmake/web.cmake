@@ -31,6 +31,10 @@ target_include_directories(PkgConfig::CAIRO INTERFACE ${web_include}/cairo ${web
 target_link_libraries(PkgConfig::CAIRO INTERFACE ${web_lib}/libcairo.a ${web_lib}/libpixman-1.a
   ${web_lib}/libpng16.a ${web_lib}/libz.a)
 
+add_library(PkgConfig::PIXMAN INTERFACE IMPORTED)
+target_include_directories(PkgConfig::PIXMAN INTERFACE ${web_include}/pixman-1)
+target_link_libraries(PkgConfig::PIXMAN INTERFACE ${web_lib}/libpixman-1.a)
+
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 
 # The page's files: komorebi.js (the loader), komorebi.wasm and komorebi.data (the font), written

@@ -7,7 +7,7 @@ komorebi_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 komorebi_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
-  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
+  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpixman-1-dev libfontconfig-dev
   fonts-noto-cjk
   libplplot-dev plplot-driver-cairo
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     if (record.is_open())
         recorder.emplace(session.scene(), record, seed, start);
     int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
-        { o.window, o.fullscreen, o.font_path });
+        { o.window, o.fullscreen, o.font_path, o.renderer });
     report_final_flush(*opened.store);
     if (recorder) {
         recorder->finish();

@@ -26,7 +26,8 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
 std::string usage_text()
 {
     return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]\n"
-           "                [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]\n"
+           "                [--renderer auto|software|gl] [--headless --script FILE|-] [--autoplay MONTHS [--strategy "
+           "NAME] [--report DIR]]\n"
            "                [--dump-catalogues] [--help] [--version]\n"
            "\n"
            "  --save PATH        the save file (default: $XDG_DATA_HOME/komorebi/save.db)\n"
@@ -35,6 +36,8 @@ std::string usage_text()
            "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
            "  --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
            "  --record FILE      write every input of the windowed game to FILE as a script for --headless\n"
+           "  --renderer NAME    how the window shows its frames: auto (default: the GPU, unless its GL\n"
+           "                     draws on the processor), software (the window's own framebuffer) or gl\n"
            "  --headless         run without window or sound, driven by --script\n"
            "  --script FILE|-    the driver script for --headless; - reads standard input\n"
            "  --autoplay MONTHS  a bot plays MONTHS months headless and prints a summary\n"
@@ -127,6 +130,11 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
             if (!value(v) || v.empty())
                 return usage_error { "--font needs a font file path" };
             o.font_path = v;
+        } else if (a == "--renderer") {
+            auto choice = value(v) ? frontend::renderer_named(v) : std::nullopt;
+            if (!choice)
+                return usage_error { "--renderer needs auto, software or gl" };
+            o.renderer = *choice;
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--script") {

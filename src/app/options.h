@@ -1,9 +1,12 @@
 #pragma once
 // The command line of the game:
 //   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]
-//            [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]
+//            [--renderer auto|software|gl] [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report
+//            DIR]]
 //            [--dump-catalogues] [--help] [--version]
 // Parsing never exits: it returns the options or what was wrong, and main() decides.
+
+#include "frontend/window_presenter.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +30,7 @@ struct options {
     std::string strategy = "careful";
     std::optional<std::string> report_dir;
     std::optional<std::string> record_path;   // the windowed game writes its input there as a script
+    frontend::renderer_choice renderer = frontend::renderer_choice::automatic;
 };
 
 struct usage_error {

@@ -7,6 +7,7 @@
 #include "frontend/font_finder.h"
 #include "frontend/input_router.h"
 #include "frontend/tree_renderer.h"
+#include "frontend/window_presenter.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <variant>
 
 namespace frontend {
@@ -24,10 +26,10 @@ namespace {
 
 constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
 
-window_geometry measure(SDL_Window* window, SDL_Renderer* renderer)
+window_geometry measure(SDL_Window* window, window_presenter& presenter)
 {
     window_geometry g;
-    SDL_GetRendererOutputSize(renderer, &g.pixel_width, &g.pixel_height);
+    std::tie(g.pixel_width, g.pixel_height) = presenter.output_size();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     g.pixels_per_point = ww > 0 ? static_cast<float>(g.pixel_width) / static_cast<float>(ww) : 1;
@@ -96,11 +98,10 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::fprintf(stderr, "komorebi: cannot draw into the window: %s\n", SDL_GetError());
+    std::string presenter_error;
+    auto presenter = window_presenter::open(window, options.renderer, presenter_error);
+    if (!presenter) {
+        std::fprintf(stderr, "%s\n", presenter_error.c_str());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
@@ -108,7 +109,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
 
     int status = 0;
     {
-        tree_renderer tree(renderer, std::get<font_face>(found));
+        tree_renderer tree(std::get<font_face>(found));
         if (auto error = tree.open(); !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             status = 1;
@@ -123,7 +124,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
             // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False
             // once the player closed the window or the game quit.
             auto pass = [&]() -> bool {
-                window_geometry g = measure(window, renderer);
+                window_geometry g = measure(window, *presenter);
                 SDL_Event ev;
                 while (SDL_PollEvent(&ev)) {
                     if (ev.type == SDL_QUIT)
@@ -151,13 +152,16 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
 
                 bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
                 if ((steps > 0 || redraw) && !minimised) {
-                    tree.draw(scene, measure(window, renderer).box);
-                    SDL_RenderPresent(renderer);
+                    window_geometry now_g = measure(window, *presenter);
+                    tree.draw(scene, now_g.box, now_g.pixel_width, now_g.pixel_height);
+                    presenter->present(tree, tree.changed(), redraw);
                     redraw = false;
                     ++drawn;
                 } else {
 #ifndef __EMSCRIPTEN__
-                    SDL_Delay(minimised ? 10 : 1);
+                    // Asleep until the next frame is due.
+                    int ms = static_cast<int>((engine::scene::dt - pending) * 1000);
+                    SDL_Delay(minimised ? 10 : static_cast<Uint32>(std::clamp(ms, 1, 16)));
 #endif
                 }
                 return running && !scene.services().quit_requested();
@@ -195,7 +199,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         }
     }
     scene.store().flush();
-    SDL_DestroyRenderer(renderer);
+    presenter.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;

@@ -4,6 +4,8 @@
 // after them. F11 and Alt+Enter toggle fullscreen. It knows the engine's scene, not the game: the
 // caller says how one frame of its game is run.
 
+#include "frontend/window_presenter.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ struct desktop_options {
     std::optional<std::pair<int, int>> window;   // size in window points; default: fits the screen
     bool fullscreen = false;
     std::optional<std::string> font_path;
+    renderer_choice renderer = renderer_choice::automatic;   // how frames reach the screen
 };
 
 // Runs one frame of the game that owns the scene (normally the scene's own run_frame()).

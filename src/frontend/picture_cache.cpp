@@ -2,13 +2,12 @@
 
 #include "frontend/picture_painter.h"
 
-#include <SDL.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace frontend {
 
@@ -22,9 +21,14 @@ std::uint32_t pack_rgb(engine::color c)
 
 }
 
-std::size_t picture_cache::key_hash::operator()(const key& k) const
+picture_cache::key_view picture_cache::view(const key& k)
 {
-    std::size_t h = std::hash<std::string>()(k.name);
+    return { k.name, k.width, k.height, k.unit_64ths, k.tint, k.state };
+}
+
+std::size_t picture_cache::key_hash::operator()(const key_view& k) const
+{
+    std::size_t h = std::hash<std::string_view>()(k.name);
     auto mixin = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mixin(static_cast<std::size_t>(k.width));
     mixin(static_cast<std::size_t>(k.height));
@@ -34,35 +38,61 @@ std::size_t picture_cache::key_hash::operator()(const key& k) const
     return h;
 }
 
-picture_cache::picture_cache(SDL_Renderer* renderer)
-    : m_renderer(renderer)
+std::size_t picture_cache::key_hash::operator()(const key& k) const
 {
+    return (*this)(view(k));
+}
+
+bool picture_cache::key_equal::operator()(const key_view& a, const key_view& b) const
+{
+    return a.width == b.width && a.height == b.height && a.unit_64ths == b.unit_64ths && a.tint == b.tint
+        && a.state == b.state && a.name == b.name;
+}
+bool picture_cache::key_equal::operator()(const key& a, const key& b) const
+{
+    return (*this)(view(a), view(b));
+}
+bool picture_cache::key_equal::operator()(const key_view& a, const key& b) const
+{
+    return (*this)(a, view(b));
+}
+bool picture_cache::key_equal::operator()(const key& a, const key_view& b) const
+{
+    return (*this)(view(a), b);
 }
 
 picture_cache::~picture_cache()
 {
     for (auto& [k, e] : m_entries)
-        if (e.made.texture)
-            SDL_DestroyTexture(e.made.texture);
+        release(e);
+}
+
+void picture_cache::release(entry& e)
+{
+    if (e.made.image)
+        pixman_image_unref(e.made.image);
+    e.made.image = nullptr;
 }
 
 picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint,
     picture_state state, bool stale_ok)
 {
-    if (width <= 0 || height <= 0 || !picture_painter::knows(name))
+    if (width <= 0 || height <= 0)
         return {};
-    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state };
+    key_view k { name, width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state };
     auto it = m_entries.find(k);
     if (it != m_entries.end()) {
         it->second.last_used = m_frame;
         return it->second.made;
     }
+    if (!picture_painter::knows(name))
+        return {};
     if (stale_ok) {
         // The same picture at the size nearest to the one asked for.
         entry* best = nullptr;
         long best_gap = 0;
         for (auto& [other, e] : m_entries) {
-            if (!e.made.texture || other.name != k.name || other.tint != k.tint || other.state != k.state)
+            if (!e.made.image || other.name != k.name || other.tint != k.tint || other.state != k.state)
                 continue;
             long gap =
                 std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
@@ -80,18 +110,21 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
     e.last_used = m_frame;
     if (auto painted = picture_painter::paint(name, width, height, unit, tint, state)) {
         ++m_painted;
-        SDL_Texture* t =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (t) {
-            SDL_UpdateTexture(t, nullptr, painted->pixels.data(), width * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            e.made = { t, painted->opaque };
-            e.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        e.pixels = std::move(painted->pixels);
+        e.made.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, e.pixels.data(), width * 4);
+        if (e.made.image) {
+            e.made.opaque = painted->opaque;
+            e.made.serial = m_next_serial++;
+            e.made.width = width;
+            e.made.height = height;
+            e.bytes = e.pixels.size() * 4;
             m_bytes += e.bytes;
+        } else {
+            e.pixels = {};
         }
     }
-    return m_entries.emplace(std::move(k), e).first->second.made;
+    key owned { std::string(name), k.width, k.height, k.unit_64ths, k.tint, k.state };
+    return m_entries.emplace(std::move(owned), std::move(e)).first->second.made;
 }
 
 void picture_cache::end_frame()
@@ -99,8 +132,7 @@ void picture_cache::end_frame()
     ++m_frame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (m_frame - it->second.last_used > keep_unused_frames) {
-            if (it->second.made.texture)
-                SDL_DestroyTexture(it->second.made.texture);
+            release(it->second);
             m_bytes -= it->second.bytes;
             it = m_entries.erase(it);
         } else {
@@ -118,8 +150,7 @@ void picture_cache::end_frame()
     for (auto it : order) {
         if (m_bytes <= budget_bytes || m_frame - it->second.last_used <= 1)
             break;
-        if (it->second.made.texture)
-            SDL_DestroyTexture(it->second.made.texture);
+        release(it->second);
         m_bytes -= it->second.bytes;
         m_entries.erase(it);
     }

@@ -1,8 +1,10 @@
 #pragma once
-// The painted pictures as SDL textures, keyed by picture name, pixel size, stroke scale, tint
-// colour and button state, so each is painted once and drawn from then on. The tint's alpha is
-// not part of the key: the renderer applies it when drawing, so fades cost nothing. Textures
-// unused for a while, or beyond the memory budget (oldest first), are let go.
+// The painted pictures, kept as premultiplied ARGB images for the compositor and keyed by
+// picture name, pixel size, stroke scale, tint colour and button state, so that each is painted
+// once and drawn from then on. The tint's alpha is not part of the key: it is applied when
+// drawing, so fades cost nothing. Pictures unused for a while, or beyond the memory budget
+// (oldest first), are let go. Each painting has a serial number of its own, which tells a
+// drawn frame's list whether the pixels under a name are still the ones it drew.
 
 #include "engine/geometry.h"
 #include "frontend/picture_state.h"
@@ -11,31 +13,34 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+typedef union pixman_image pixman_image_t;
 
 namespace frontend {
 
 struct picture_texture {
-    SDL_Texture* texture = nullptr;
+    pixman_image_t* image = nullptr;
     bool opaque = false;
+    std::uint64_t serial = 0;
+    int width = 0;
+    int height = 0;
 };
 
 class picture_cache {
 public:
-    explicit picture_cache(SDL_Renderer* renderer);
+    picture_cache() = default;
     ~picture_cache();
     picture_cache(const picture_cache&) = delete;
     picture_cache& operator=(const picture_cache&) = delete;
 
-    // The texture of a picture at a pixel size, painted now if needed; a null texture for an
-    // unknown name or an empty size. With `stale_ok`, a texture of the same picture at another
-    // size is good enough when there is one (drawn stretched while the window is being resized).
+    // The picture at a pixel size, painted now if needed; no image for an unknown name or an
+    // empty size. With `stale_ok`, the same picture at another size is good enough when there
+    // is one (drawn stretched while the window is being resized).
     picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint,
         picture_state state, bool stale_ok = false);
 
-    // Ends a drawn frame: lets go of textures unused for some frames or over the budget.
+    // Ends a drawn frame: lets go of pictures unused for some frames or over the budget.
     void end_frame();
 
     std::uint64_t painted() const { return m_painted; }
@@ -51,21 +56,39 @@ private:
         int width, height, unit_64ths;
         std::uint32_t tint;
         picture_state state;
-        friend bool operator==(const key&, const key&) = default;
+    };
+    // The same fields with the name borrowed, for looking up without making a string.
+    struct key_view {
+        std::string_view name;
+        int width, height, unit_64ths;
+        std::uint32_t tint;
+        picture_state state;
     };
     struct key_hash {
+        using is_transparent = void;
+        std::size_t operator()(const key_view& k) const;
         std::size_t operator()(const key& k) const;
+    };
+    struct key_equal {
+        using is_transparent = void;
+        bool operator()(const key_view& a, const key_view& b) const;
+        bool operator()(const key& a, const key& b) const;
+        bool operator()(const key_view& a, const key& b) const;
+        bool operator()(const key& a, const key_view& b) const;
     };
     struct entry {
         picture_texture made;
+        std::vector<std::uint32_t> pixels;   // the image's pixels, owned here
         std::size_t bytes = 0;
         std::uint64_t last_used = 0;
     };
+    static key_view view(const key& k);
+    void release(entry& e);
 
-    SDL_Renderer* m_renderer;
-    std::unordered_map<key, entry, key_hash> m_entries;
+    std::unordered_map<key, entry, key_hash, key_equal> m_entries;
     std::uint64_t m_frame = 0;
     std::uint64_t m_painted = 0;
+    std::uint64_t m_next_serial = 1;
     std::size_t m_bytes = 0;
 };
 

@@ -107,6 +107,12 @@ std::uint8_t to_byte(double v)
     return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0), 0l, 255l));
 }
 
+// A tint channel as a multiplier in 256ths (256 leaves the channel as it is).
+std::uint32_t tint_factor(float v)
+{
+    return static_cast<std::uint32_t>(std::lround(std::clamp(static_cast<double>(v), 0.0, 1.0) * 256));
+}
+
 }
 
 std::string picture_painter::figure_picture(std::string_view set, std::string_view state, float state_time)
@@ -185,11 +191,10 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
 
-    // Tint (a multiply of the colour, as a sprite's tint is) and the button states, then undo
-    // Cairo's premultiplied alpha for SDL's straight-alpha blending.
-    double tr = std::clamp(static_cast<double>(tint.r), 0.0, 1.0);
-    double tg = std::clamp(static_cast<double>(tint.g), 0.0, 1.0);
-    double tb = std::clamp(static_cast<double>(tint.b), 0.0, 1.0);
+    // Tint (a multiply of the colour, as a sprite's tint is) and the button states, on Cairo's
+    // premultiplied pixels, which the compositor takes as they are.
+    const std::uint32_t tr = tint_factor(tint.r), tg = tint_factor(tint.g), tb = tint_factor(tint.b);
+    const bool plain = tr == 256 && tg == 256 && tb == 256;
     bool disabled = state == picture_state::disabled;
     bool opaque = true;
     for (int y = 0; y < height; ++y) {
@@ -198,30 +203,32 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
-            if (a == 0) {
-                dst[x] = 0;
-                opaque = false;
-                continue;
-            }
             if (a != 255)
                 opaque = false;
-            double inv = 1.0 / a;
-            double r = ((p >> 16) & 255) * inv, g = ((p >> 8) & 255) * inv, b = (p & 255) * inv;
-            r *= tr;
-            g *= tg;
-            b *= tb;
-            double alpha = a / 255.0;
-            if (disabled) {
-                // Greyed out: mostly grey, a little lighter and a little faded.
-                double lum = 0.3 * r + 0.59 * g + 0.11 * b;
-                r = (r * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.93;
-                g = (g * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.91;
-                b = (b * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.88;
-                alpha *= 0.85;
-                opaque = false;
+            if (a == 0) {
+                dst[x] = 0;
+                continue;
             }
-            dst[x] = (static_cast<std::uint32_t>(to_byte(alpha)) << 24) | (static_cast<std::uint32_t>(to_byte(r)) << 16)
-                | (static_cast<std::uint32_t>(to_byte(g)) << 8) | to_byte(b);
+            if (!disabled) {
+                dst[x] = plain ? p
+                               : (a << 24) | ((((p >> 16) & 255) * tr >> 8) << 16) | ((((p >> 8) & 255) * tg >> 8) << 8)
+                        | ((p & 255) * tb >> 8);
+                continue;
+            }
+            // Greyed out: mostly grey, a little lighter and a little faded (worked out on the
+            // straight colour, then premultiplied again).
+            double inv = 1.0 / a;
+            double r = ((p >> 16) & 255) * inv * tr / 256, g = ((p >> 8) & 255) * inv * tg / 256,
+                   b = (p & 255) * inv * tb / 256;
+            double lum = 0.3 * r + 0.59 * g + 0.11 * b;
+            r = (r * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.93;
+            g = (g * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.91;
+            b = (b * 0.2 + lum * 0.8) * 0.85 + 0.15 * 0.88;
+            double alpha = a / 255.0 * 0.85;
+            opaque = false;
+            dst[x] = (static_cast<std::uint32_t>(to_byte(alpha)) << 24)
+                | (static_cast<std::uint32_t>(to_byte(r * alpha)) << 16)
+                | (static_cast<std::uint32_t>(to_byte(g * alpha)) << 8) | to_byte(b * alpha);
         }
     }
     cairo_surface_destroy(surface);

@@ -4,7 +4,7 @@
 // at, in one warm style (cream paper, warm woods, leafy greens, sunlight through leaves).
 // A picture is tinted by its image colour (multiplied, as a sprite would be) and drawn pressed
 // or greyed out for a held or disabled button. Unknown names paint nothing. No SDL here: the
-// result is plain straight-alpha ARGB pixels that a texture or a PNG can take.
+// result is premultiplied ARGB pixels, as Cairo paints them and the compositor blends them.
 //
 // The vocabulary: backdrop_title, backdrop_apartment, house, room_built, room_unbuilt, panel,
 // panel_dark, header, button, button_round, button_close, bubble, msgwindow, popup, blocker,
@@ -27,7 +27,7 @@ namespace frontend {
 struct painted_picture {
     int width = 0;
     int height = 0;
-    // Row by row, width pixels a row, each 0xAARRGGBB with straight (not premultiplied) alpha.
+    // Row by row, width pixels a row, each 0xAARRGGBB with premultiplied alpha.
     std::vector<std::uint32_t> pixels;
     bool opaque = false;   // every pixel has full alpha: it may be drawn without blending
 };

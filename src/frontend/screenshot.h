@@ -1,7 +1,7 @@
 #pragma once
-// Screenshots of the current frame for the headless driver: the tree is drawn with SDL's
-// software renderer onto a 720 x 1280 surface and written as a PNG. Needs no display and no
-// audio device, only a Japanese font (the same one the window would use).
+// Screenshots of the current frame for the headless driver: the tree is drawn whole into a
+// 720 x 1280 frame and written as a PNG. Needs no display and no audio device, only a Japanese
+// font (the same one the window would use).
 
 #include <optional>
 #include <string>
@@ -12,8 +12,12 @@ class scene;
 
 namespace frontend {
 
+class tree_renderer;
+
 // Writes the scene's current frame to `path`; returns "" or what went wrong.
 std::string write_screenshot(engine::scene& scene, const std::string& path,
     const std::optional<std::string>& font_path);
+// Writes a drawn frame to `path` as a PNG; "" or what went wrong.
+std::string write_png(const tree_renderer& frame, const std::string& path);
 
 }

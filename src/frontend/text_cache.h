@@ -1,20 +1,21 @@
 #pragma once
-// The rasterised texts of the tree, one texture per text widget, drawn white and coloured by the
-// renderer. A widget's texture is made again only when what it looks like changes: its string,
-// font size or alignment (engine::text::revision() says when to look), the pixel size it is
-// drawn at (window size, HiDPI, scale) or the width it wraps in. A colour change needs no new
-// texture. Textures not used for a while are let go.
+// The rasterised texts of the tree: one coverage mask per text widget, which the compositor
+// fills with the widget's colour. A widget's mask is made again only when what it looks like
+// changes: its string, font size or alignment (engine::text::revision() says when to look), the
+// pixel size it is drawn at (window size, HiDPI, scale) or the width it wraps in. A colour change
+// needs no new mask. Each line is kept apart too, so that a text growing letter by letter (a
+// bubble revealing its line) renders only the line that grew, never again the lines above it.
+// One font face serves every size, resized as needed. Masks not used for a while are let go.
 
 #include "frontend/font_finder.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
+typedef union pixman_image pixman_image_t;
 
 namespace engine {
 class text;
@@ -23,40 +24,48 @@ class text;
 namespace frontend {
 
 struct text_texture {
-    SDL_Texture* texture = nullptr;   // null for a text with nothing to draw
+    pixman_image_t* mask = nullptr;   // 8-bit coverage; null for a text with nothing to draw
     int width = 0;
     int height = 0;
     int font_px = 0;   // the size it was rasterised at, which may differ from the one asked for
+    std::uint64_t serial = 0;
 };
 
 class text_cache {
 public:
-    text_cache(SDL_Renderer* renderer, font_face face);
+    explicit text_cache(font_face face);
     ~text_cache();
     text_cache(const text_cache&) = delete;
     text_cache& operator=(const text_cache&) = delete;
 
-    // Opens the face once to see that it can be used; "" or what went wrong.
+    // Opens the face; "" or what went wrong.
     std::string open();
 
-    // The texture of a widget, made now if needed. `key` tells widgets apart across frames (the
+    // The mask of a widget, made now if needed. `key` tells widgets apart across frames (the
     // object id with the component's place on it); font_px is the font size in pixels, wrap_px
-    // the box width in pixels (0: no wrapping). With `stale_ok`, a texture of the same text at
+    // the box width in pixels (0: no wrapping). With `stale_ok`, a mask of the same text at
     // another pixel size is good enough (drawn stretched while the window is being resized).
     const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
         bool stale_ok = false);
 
-    // Ends a drawn frame: textures unused for some frames are released.
+    // Ends a drawn frame: masks unused for some frames are released.
     void end_frame();
 
-    // How many textures were rasterised since the cache was made.
+    // How many masks were rasterised since the cache was made, and how many lines rendered.
     std::uint64_t rasterised() const { return m_rasterised; }
+    std::uint64_t lines_rendered() const { return m_lines_rendered; }
     std::size_t size() const { return m_entries.size(); }
 
     static constexpr int max_font_px = 512;
     static constexpr std::uint64_t keep_unused_frames = 600;
 
 private:
+    struct line {
+        std::string value;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> coverage;   // width x height
+    };
     struct entry {
         const engine::text* widget = nullptr;
         std::uint64_t revision = 0;
@@ -65,6 +74,8 @@ private:
         int wrap_px = 0;
         int align = 0;
         text_texture made;
+        std::vector<std::uint32_t> pixels;   // the mask's rows, 4-byte aligned
+        std::vector<line> lines;             // rendered at font_px
         std::uint64_t last_used = 0;
     };
 
@@ -72,16 +83,14 @@ private:
     void rasterise(entry& e, const engine::text& widget);
     void release(entry& e);
 
-    SDL_Renderer* m_renderer;
     font_face m_face;
-    struct sized_font {
-        TTF_Font* font;
-        std::uint64_t last_used;
-    };
-    std::map<int, sized_font> m_fonts;   // by size in pixels
+    TTF_Font* m_font = nullptr;
+    int m_font_px = 0;
     std::unordered_map<std::uint64_t, entry> m_entries;
     std::uint64_t m_frame = 0;
     std::uint64_t m_rasterised = 0;
+    std::uint64_t m_lines_rendered = 0;
+    std::uint64_t m_next_serial = 1;
     bool m_ttf_started = false;
 };
 

@@ -10,20 +10,47 @@
 #include "frontend/figure_painter.h"
 #include "frontend/picture_painter.h"
 
-#include <SDL.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace frontend {
 
 namespace {
 
 // Colours of the window around the canvas and of the canvas under everything.
-constexpr SDL_Color bar_colour { 38, 28, 22, 255 };
-constexpr SDL_Color canvas_colour { 251, 243, 224, 255 };
+constexpr std::uint32_t bar_colour = 0xff261c16;
+constexpr std::uint32_t canvas_colour = 0xfffbf3e0;
 // An input blocker dims with a deep, warm brown rather than pure black.
-constexpr SDL_Color blocker_colour { 22, 14, 9, 255 };
+constexpr float blocker_rgb[] = { 22 / 255.0f, 14 / 255.0f, 9 / 255.0f };
+
+// Where each widget's drawing sits among an object's keys: a component's own place for its
+// image, slider track and texts, then the parts that are not components of their own.
+constexpr std::uint64_t figure_slot = 60;
+constexpr std::uint64_t slider_fill_slot = 61;
+constexpr std::uint64_t slider_knob_slot = 62;
+constexpr std::uint64_t bars_key = 0;   // up to four: objects' keys start at 64
+constexpr std::uint64_t canvas_key = 4;
+
+std::uint64_t key_of(const engine::game_object& o, std::uint64_t slot)
+{
+    return (o.id() << 6) | slot;
+}
+
+// The place of the object's first widget of a (final) type among its components, or their count.
+template <class T>
+std::size_t place_of(const engine::game_object& o)
+{
+    auto& comps = o.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        const engine::component& c = *comps[i];
+        if (typeid(c) == typeid(T))
+            return i;
+    }
+    return comps.size();
+}
 
 // The scale a picture is rasterised at for a given world scale. Steady scales (1, 0.5, 2 ...)
 // are rasterised exactly; scales in between round up to quarter octaves, so that a popping
@@ -42,26 +69,21 @@ bool exact(float raster, float v)
     return raster == v;
 }
 
-pixel_rect intersect(const pixel_rect& a, const pixel_rect& b)
+std::uint32_t byte(float v)
 {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+    return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0l, 255l));
 }
 
-bool overlaps(const pixel_rect& a, const pixel_rect& b)
+std::uint32_t times_alpha(std::uint32_t c, std::uint32_t a)
 {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    unsigned t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
 }
 
-Uint8 byte(float v)
+// A straight colour of bytes as premultiplied ARGB.
+std::uint32_t premultiplied(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)
 {
-    return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0l, 255l));
-}
-
-SDL_Rect sdl(const pixel_rect& r)
-{
-    return { r.x, r.y, r.w, r.h };
+    return (a << 24) | (times_alpha(r, a) << 16) | (times_alpha(g, a) << 8) | times_alpha(b, a);
 }
 
 // How far a state lifts its picture, in canvas pixels, `t` seconds into it: a hop that lands
@@ -78,11 +100,15 @@ float state_lift(const engine::animation_state& st, float t)
 
 }
 
-tree_renderer::tree_renderer(SDL_Renderer* renderer, font_face face)
-    : m_renderer(renderer)
-    , m_texts(renderer, std::move(face))
-    , m_pictures(renderer)
+tree_renderer::tree_renderer(font_face face)
+    : m_texts(std::move(face))
 {
+}
+
+tree_renderer::~tree_renderer()
+{
+    if (m_frame)
+        pixman_image_unref(m_frame);
 }
 
 std::string tree_renderer::open()
@@ -90,13 +116,20 @@ std::string tree_renderer::open()
     return m_texts.open();
 }
 
-void tree_renderer::set_clip(const pixel_rect& r)
+void tree_renderer::resize(int width, int height)
 {
-    SDL_Rect c = sdl(r);
-    SDL_RenderSetClipRect(m_renderer, &c);
+    if (m_frame)
+        pixman_image_unref(m_frame);
+    m_frame = nullptr;
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), bar_colour);
+    if (m_width > 0 && m_height > 0)
+        m_frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, m_width, m_height, m_pixels.data(), m_width * 4);
+    m_last_ops.clear();
 }
 
-void tree_renderer::draw(engine::scene& scene, const letterbox& box)
+void tree_renderer::draw(engine::scene& scene, const letterbox& box, int width, int height, repaint how)
 {
     m_box = box;
     m_stats = {};
@@ -106,20 +139,36 @@ void tree_renderer::draw(engine::scene& scene, const letterbox& box)
         --m_unsettled;
     m_last_scale = box.scale();
     std::uint64_t texts_before = m_texts.rasterised(), pictures_before = m_pictures.painted();
+    bool fresh = width != m_width || height != m_height || !m_frame;
+    if (fresh)
+        resize(width, height);
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
-    SDL_RenderClear(m_renderer);
-    SDL_Rect canvas = sdl(box.viewport());
-    SDL_SetRenderDrawColor(m_renderer, canvas_colour.r, canvas_colour.g, canvas_colour.b, canvas_colour.a);
-    SDL_RenderFillRect(m_renderer, &canvas);
+    std::swap(m_ops, m_last_ops);
+    m_ops.clear();
+    const pixel_rect all { 0, 0, m_width, m_height };
+    const pixel_rect canvas = intersect(box.viewport(), all);
+    // The bars around the canvas, then the canvas under everything.
+    const pixel_rect bars[] = {
+        { 0, 0, m_width, canvas.y },
+        { 0, canvas.y + canvas.h, m_width, m_height - canvas.y - canvas.h },
+        { 0, canvas.y, canvas.x, canvas.h },
+        { canvas.x + canvas.w, canvas.y, m_width - canvas.x - canvas.w, canvas.h },
+    };
+    for (std::uint64_t i = 0; i < 4; ++i)
+        list_fill(bars_key + i, bars[i], all, bar_colour);
+    list_fill(canvas_key, canvas, all, canvas_colour);
 
     context root;
-    root.clip = box.viewport();
-    set_clip(root.clip);
-    draw_object(scene, scene.root(), root);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    root.clip = canvas;
+    list_object(scene, scene.root(), root);
+    m_stats.operations = static_cast<int>(m_ops.size());
+
+    m_damage.reset(m_width, m_height);
+    if (fresh || how == repaint::all)
+        m_damage.add_all();
+    else
+        m_differ.diff(m_last_ops, m_ops, m_damage);
+    repaint_damage();
 
     m_texts.end_frame();
     m_pictures.end_frame();
@@ -127,16 +176,54 @@ void tree_renderer::draw(engine::scene& scene, const letterbox& box)
     m_stats.pictures_painted = m_pictures.painted() - pictures_before;
 }
 
-void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, context ctx)
+void tree_renderer::repaint_damage()
+{
+    if (!m_frame)
+        return;
+    for (const pixel_rect& r : m_damage.rects()) {
+        // Nothing under the last operation that covers the whole rectangle opaquely shows.
+        std::size_t first = 0;
+        for (std::size_t i = m_ops.size(); i-- > 0;) {
+            const draw_op& op = m_ops[i];
+            if (op.opaque && op.visible.x <= r.x && op.visible.y <= r.y && op.visible.x + op.visible.w >= r.x + r.w
+                && op.visible.y + op.visible.h >= r.y + r.h) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < m_ops.size(); ++i)
+            if (overlaps(m_ops[i].visible, r))
+                m_compositor.draw(m_ops[i], m_frame, r);
+        m_stats.repainted_pixels += static_cast<std::int64_t>(r.w) * r.h;
+    }
+}
+
+void tree_renderer::list_fill(std::uint64_t key, const pixel_rect& r, const pixel_rect& clip, std::uint32_t colour)
+{
+    draw_op op;
+    op.key = key;
+    op.kind = op_kind::fill;
+    op.colour = colour;
+    op.opaque = (colour >> 24) == 255;
+    op.frame = r;
+    op.visible = intersect(r, clip);
+    if (!empty(op.visible) && (colour >> 24) != 0)
+        m_ops.push_back(op);
+}
+
+void tree_renderer::list_object(engine::scene& scene, engine::game_object& o, context ctx)
 {
     if (!o.shown_self() || o.marked_for_removal())
         return;
-    engine::vec2 ws = scene.world_scale(o);
+    // The object's place on the canvas, worked out from its parent's rather than climbing the
+    // tree for every object.
+    const engine::vec2 ws { ctx.scale.x * o.scale.x, ctx.scale.y * o.scale.y };
     if (ws.x == 0 || ws.y == 0)
         return;   // collapsed: neither it nor anything under it has any size
+    const engine::vec2 at { ctx.at.x + ctx.scale.x * o.position.x, ctx.at.y + ctx.scale.y * o.position.y };
     ++m_stats.objects;
     const float s = m_box.scale();
-    pixel_rect dest = m_box.to_pixels(scene.world_rect(o));
+    pixel_rect dest = m_box.to_pixels(engine::rect { at, { std::fabs(o.size.x * ws.x), std::fabs(o.size.y * ws.y) } });
 
     picture_state state = ctx.disabled ? picture_state::disabled : picture_state::normal;
     if (auto* b = o.get<engine::button>()) {
@@ -157,28 +244,30 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
     float unit = s * (bx + by) / 2;
 
     if (overlaps(dest, ctx.clip) || dest.w == 0 || dest.h == 0) {
+        auto& comps = o.components();
         auto* an = o.get<engine::animator>();
         const bool figure = an && an->set() && figure_painter::is_figure(an->set()->name);
-        if (auto* img = o.get<engine::image>(); img && img->visible && img->colour.a > 0) {
-            // A state of the object's animator may show another picture and move it about.
-            std::string_view pic = img->picture;
-            pixel_rect at = dest;
-            if (const auto* st = an && an->set() && !figure ? an->set()->find(an->state()) : nullptr) {
-                if (!st->picture.empty())
-                    pic = st->picture;
-                at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
-            }
-            if (pic == "blocker") {
-                // A flat dim over everything: no texture needed, at any size.
-                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
-                    byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b),
-                    byte(img->colour.a));
-                SDL_Rect r = sdl(dest);
-                SDL_RenderFillRect(m_renderer, &r);
-                ++m_stats.pictures;
-            } else if (!pic.empty()) {
-                draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+        if (std::size_t i = place_of<engine::image>(o); i < comps.size()) {
+            const auto& img = static_cast<const engine::image&>(*comps[i]);
+            if (img.visible && img.colour.a > 0) {
+                // A state of the object's animator may show another picture and move it about.
+                std::string_view pic = img.picture;
+                pixel_rect lifted = dest;
+                if (const auto* st = an && an->set() && !figure ? an->set()->find(an->state()) : nullptr) {
+                    if (!st->picture.empty())
+                        pic = st->picture;
+                    lifted.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
+                }
+                if (pic == "blocker") {
+                    // A flat dim over everything: no picture needed, at any size.
+                    list_fill(key_of(o, i), dest, ctx.clip,
+                        premultiplied(byte(blocker_rgb[0] * img.colour.r), byte(blocker_rgb[1] * img.colour.g),
+                            byte(blocker_rgb[2] * img.colour.b), byte(img.colour.a)));
+                    ++m_stats.pictures;
+                } else if (!pic.empty()) {
+                    list_picture(key_of(o, i), pic, lifted, lifted, ctx.clip, unit, img.colour, state, ws.x < 0,
+                        ws.y < 0, raster_w, raster_h);
+                }
             }
         }
         if (figure) {
@@ -187,55 +276,63 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
             auto* img = o.get<engine::image>();
             engine::color tint = img ? img->colour : engine::color {};
             if (!img || img->visible)
-                draw_picture(picture_painter::figure_picture(an->set()->name, an->state(), an->state_time()), dest,
-                    unit, tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
+                list_picture(key_of(o, figure_slot),
+                    picture_painter::figure_picture(an->set()->name, an->state(), an->state_time()), dest, dest,
+                    ctx.clip, unit, tint, picture_state::normal, !(ws.x < 0), ws.y < 0, raster_w, raster_h);
         }
-        if (auto* sl = o.get<engine::slider>())
-            draw_slider(dest, unit, sl->fraction(), state, sl->input == engine::slider_input::draggable);
-        auto& comps = o.components();
-        for (std::size_t i = 0; i < comps.size(); ++i)
-            if (auto* t = dynamic_cast<const engine::text*>(comps[i].get()))
-                draw_text(o.id() * 64 + i, *t, dest, ws, ctx.disabled);
+        if (std::size_t i = place_of<engine::slider>(o); i < comps.size()) {
+            const auto& sl = static_cast<const engine::slider&>(*comps[i]);
+            list_slider(key_of(o, i), dest, ctx.clip, unit, sl.fraction(), state,
+                sl.input == engine::slider_input::draggable);
+        }
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            const engine::component& c = *comps[i];
+            if (typeid(c) == typeid(engine::text))
+                list_text(key_of(o, i), static_cast<const engine::text&>(c), dest, ctx.clip, ws, ctx.disabled);
+        }
     }
 
-    const pixel_rect outer = ctx.clip;
     if (o.clip_children) {
         ctx.clip = intersect(ctx.clip, dest);
         if (ctx.clip.w <= 0 || ctx.clip.h <= 0)
             return;
-        set_clip(ctx.clip);
     }
+    ctx.at = at;
+    ctx.scale = ws;
     for (std::size_t i = 0; i < o.child_count(); ++i)
-        draw_object(scene, o.child(i), ctx);
-    if (o.clip_children) {
-        // Back to the clip this object was drawn in, for the siblings after it.
-        set_clip(outer);
-    }
+        list_object(scene, o.child(i), ctx);
 }
 
-void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint,
-    picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h)
+void tree_renderer::list_picture(std::uint64_t key, std::string_view name, const pixel_rect& dest,
+    const pixel_rect& cut, const pixel_rect& clip, float unit, engine::color tint, picture_state state, bool flip_x,
+    bool flip_y, int raster_w, int raster_h)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
     picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0);
-    if (!t.texture)
+    if (!t.image)
         return;
-    Uint8 alpha = byte(tint.a);
-    SDL_SetTextureAlphaMod(t.texture, alpha);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect d = sdl(dest);
-    if (flip_x || flip_y) {
-        int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(m_renderer, t.texture, nullptr, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    } else {
-        SDL_RenderCopy(m_renderer, t.texture, nullptr, &d);
-    }
     ++m_stats.pictures;
+    std::uint32_t alpha = byte(tint.a);
+    draw_op op;
+    op.key = key;
+    op.kind = op_kind::picture;
+    op.opaque = t.opaque && alpha == 255;
+    op.flip_x = flip_x;
+    op.flip_y = flip_y;
+    op.colour = alpha << 24;
+    op.source = t.image;
+    op.serial = t.serial;
+    op.source_w = t.width;
+    op.source_h = t.height;
+    op.frame = dest;
+    op.visible = intersect(intersect(dest, cut), clip);
+    if (!empty(op.visible) && alpha > 0)
+        m_ops.push_back(op);
 }
 
-void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fraction, picture_state state,
-    bool knob_shown)
+void tree_renderer::list_slider(std::uint64_t key, const pixel_rect& dest, const pixel_rect& clip, float unit,
+    float fraction, picture_state state, bool knob_shown)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
@@ -244,31 +341,25 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
     int track_h = std::max(2, static_cast<int>(std::lround(dest.h * 0.34)));
     pixel_rect track { dest.x, dest.y + (dest.h - track_h) / 2, dest.w, track_h };
     const engine::color plain {};
-    draw_picture(picture_painter::slider_track_name, track, unit, plain, state, false, false, track.w, track.h);
+    const std::uint64_t object_key = key & ~std::uint64_t { 63 };
+    list_picture(key, picture_painter::slider_track_name, track, track, clip, unit, plain, state, false, false, track.w,
+        track.h);
     int fill_w = static_cast<int>(std::lround(track.w * fraction));
-    if (fill_w > 0) {
-        picture_texture t =
-            m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
-        if (t.texture) {
-            SDL_SetTextureAlphaMod(t.texture, 255);
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            SDL_Rect src { 0, 0, fill_w, track.h };
-            SDL_Rect d { track.x, track.y, fill_w, track.h };
-            SDL_RenderCopy(m_renderer, t.texture, &src, &d);
-            ++m_stats.pictures;
-        }
-    }
+    if (fill_w > 0)
+        list_picture(object_key | slider_fill_slot, picture_painter::slider_fill_name, track,
+            { track.x, track.y, fill_w, track.h }, clip, unit, plain, state, false, false, track.w, track.h);
     // A bar that only shows its value has no knob to take hold of.
     if (!knob_shown)
         return;
     int knob = std::max(4, std::min(dest.h, static_cast<int>(std::lround(track_h * 2.6))));
     int cx = dest.x + static_cast<int>(std::lround(dest.w * fraction));
     pixel_rect k { cx - knob / 2, dest.y + (dest.h - knob) / 2, knob, knob };
-    draw_picture(picture_painter::slider_knob_name, k, unit, plain, state, false, false, knob, knob);
+    list_picture(object_key | slider_knob_slot, picture_painter::slider_knob_name, k, k, clip, unit, plain, state,
+        false, false, knob, knob);
 }
 
-void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 ws,
-    bool disabled)
+void tree_renderer::list_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, const pixel_rect& clip,
+    engine::vec2 ws, bool disabled)
 {
     if (t.str().empty() || t.font_size() <= 0 || t.colour().a <= 0)
         return;
@@ -280,9 +371,9 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
         return;
     int wrap_px = static_cast<int>(std::lround(std::fabs(t.object().size.x) * s * bx));
     const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, m_unsettled > 0);
-    if (!tex.texture)
+    if (!tex.mask)
         return;
-    // Texts are never mirrored: a flipped figure's line stays readable. A stale texture is
+    // Texts are never mirrored: a flipped figure's line stays readable. A stale mask is
     // stretched by the ratio of the sizes.
     float stretch = tex.font_px > 0 ? static_cast<float>(font_px) / static_cast<float>(tex.font_px) : 1;
     int w = static_cast<int>(std::lround(tex.width * stretch * ax / bx));
@@ -300,11 +391,19 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
         c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
         alpha *= 0.6f;
     }
-    SDL_SetTextureColorMod(tex.texture, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(tex.texture, byte(alpha));
-    SDL_Rect d { x, y, w, h };
-    SDL_RenderCopy(m_renderer, tex.texture, nullptr, &d);
     ++m_stats.texts;
+    draw_op op;
+    op.key = key;
+    op.kind = op_kind::mask;
+    op.colour = premultiplied(byte(c.r), byte(c.g), byte(c.b), byte(alpha));
+    op.source = tex.mask;
+    op.serial = tex.serial;
+    op.source_w = tex.width;
+    op.source_h = tex.height;
+    op.frame = { x, y, w, h };
+    op.visible = intersect(op.frame, clip);
+    if (!empty(op.visible) && (op.colour >> 24) != 0)
+        m_ops.push_back(op);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the front-end tests share: a scene with a memory store, and a 720 x 1280 software
-// renderer with the installed Japanese font, so that trees can be drawn without a display.
+// What the front-end tests share: a scene with a memory store, and a 720 x 1280 tree renderer
+// with the installed Japanese font, so that trees can be drawn without a display.
 
 #include "engine/save_store.h"
 #include "engine/scene.h"
@@ -8,7 +8,6 @@
 #include "frontend/font_finder.h"
 #include "frontend/tree_renderer.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,46 +30,38 @@ inline std::optional<frontend::font_face> japanese_font()
     return std::nullopt;
 }
 
-// A software renderer drawing into a surface of the given size, with a tree renderer on it.
+// A tree renderer drawing frames of the given size, so that trees can be drawn and their pixels
+// read without a display.
 class software_target {
 public:
     software_target(const frontend::font_face& face, int w = 720, int h = 1280)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888))
-        , renderer(SDL_CreateSoftwareRenderer(surface))
-        , tree(std::make_unique<frontend::tree_renderer>(renderer, face))
+        : width(w)
+        , height(h)
+        , tree(std::make_unique<frontend::tree_renderer>(face))
     {
+        tree->open();
     }
-    ~software_target()
-    {
-        tree.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    software_target(const software_target&) = delete;
-    software_target& operator=(const software_target&) = delete;
 
-    void draw(engine::scene& scene) { draw(scene, frontend::letterbox(surface->w, surface->h)); }
-    void draw(engine::scene& scene, const frontend::letterbox& box)
+    void draw(engine::scene& scene, frontend::repaint how = frontend::repaint::changed)
     {
-        tree->draw(scene, box);
-        SDL_RenderFlush(renderer);
+        draw(scene, frontend::letterbox(width, height), how);
+    }
+    void draw(engine::scene& scene, const frontend::letterbox& box, frontend::repaint how = frontend::repaint::changed)
+    {
+        tree->draw(scene, box, width, height, how);
     }
     const frontend::frame_stats& stats() const { return tree->last_frame(); }
-    // The pixel under a canvas point, with the canvas filling the surface.
+    // The pixel under a canvas point, with the canvas filling the frame.
     std::uint32_t canvas_pixel(float x, float y) const
     {
-        engine::vec2 p = frontend::letterbox(surface->w, surface->h).to_pixels(engine::vec2 { x, y });
+        engine::vec2 p = frontend::letterbox(width, height).to_pixels(engine::vec2 { x, y });
         return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
     // The pixel at (x, y) as 0xRRGGBB.
-    std::uint32_t pixel(int x, int y) const
-    {
-        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
-    }
+    std::uint32_t pixel(int x, int y) const { return tree->pixel(x, y) & 0xffffff; }
 
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
+    int width;
+    int height;
     std::unique_ptr<frontend::tree_renderer> tree;
 };
 

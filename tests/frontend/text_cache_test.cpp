@@ -75,8 +75,7 @@ TEST(FrontendTextCache, RasterisesATextOnlyWhenWhatItShowsChanges)
 TEST(FrontendTextCache, AnotherWidgetUnderTheSameKeyIsRasterisedAfresh)
 {
     FRONTEND_REQUIRE_FONT(face);
-    software_target target(face);
-    frontend::text_cache cache(target.renderer, face);
+    frontend::text_cache cache(face);
     ASSERT_EQ(cache.open(), "");
     scene_holder h;
     engine::text *one = nullptr, *two = nullptr;
@@ -85,7 +84,7 @@ TEST(FrontendTextCache, AnotherWidgetUnderTheSameKeyIsRasterisedAfresh)
         two = &add_text(root, "に", 0, 0);
     });
     auto& first = cache.get(1, *one, 28, 300);
-    EXPECT_NE(first.texture, nullptr);
+    EXPECT_NE(first.mask, nullptr);
     EXPECT_GT(first.width, 0);
     cache.get(1, *one, 28, 300);
     EXPECT_EQ(cache.rasterised(), 1u);
@@ -96,8 +95,7 @@ TEST(FrontendTextCache, AnotherWidgetUnderTheSameKeyIsRasterisedAfresh)
 TEST(FrontendTextCache, WrappedLinesStackInsideTheBox)
 {
     FRONTEND_REQUIRE_FONT(face);
-    software_target target(face);
-    frontend::text_cache cache(target.renderer, face);
+    frontend::text_cache cache(face);
     ASSERT_EQ(cache.open(), "");
     scene_holder h;
     engine::text *one = nullptr, *three = nullptr;
