@@ -61,6 +61,9 @@ struct full_house {
             collect(o.child(i));
     }
     // The audience as it is before a punchline: nobody laughing, no record pending.
+    // The director's step clock held back, so that however many iterations run the show never
+    // reaches its end, where the guests leave and these pointers would dangle.
+    void hold_clock() { panel->get<game::manzaicon>()->count_frames = 0; }
     void calm()
     {
         auto& g = s.g();
@@ -72,9 +75,7 @@ struct full_house {
             gc->stop_all_sequences();
         }
         g.laughcon.lpnow = 0;
-        // The director's step clock held back, so that however many iterations run the show never
-        // reaches its end, where the guests leave and these pointers would dangle.
-        panel->get<game::manzaicon>()->count_frames = 0;
+        hold_clock();
         g.manzaicon.mathtime = false;
         g.manzaicon.guestdata.clear();
         s.run_frame();
@@ -108,7 +109,8 @@ void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
 BENCHMARK(BM_ShowPunchlineFrameFullHouse)->Unit(benchmark::kMicrosecond);
 
 // A drawn frame while the house laughs: the guests hop and their marks move, which is drawing,
-// not painting.
+// not painting. A punchline every three seconds keeps the house laughing for however many
+// iterations run; its frame, in which every guest changes at once, is among them.
 void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
 {
     auto found = frontend::font_finder::find(std::nullopt);
@@ -131,16 +133,25 @@ void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
         h.s.run_frame();
         tree.draw(h.s.scene(), 720, 1280);
     }
-    double painted = 0, rasterised = 0;
+    double painted = 0, rasterised = 0, repainted = 0;
+    int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        h.hold_clock();
+        if (++frame % 180 == 0) {
+            h.calm();
+            h.punchline();
+        }
         h.s.run_frame();
         state.ResumeTiming();
         tree.draw(h.s.scene(), 720, 1280);
         benchmark::DoNotOptimize(tree.pixels());
-        painted += tree.last_frame().pictures_painted;
-        rasterised += tree.last_frame().texts_rasterised;
+        painted += static_cast<double>(tree.last_frame().pictures_painted);
+        rasterised += static_cast<double>(tree.last_frame().texts_rasterised);
+        repainted += static_cast<double>(tree.last_frame().repainted_pixels);
     }
+    state.counters["repainted_share"] =
+        benchmark::Counter(repainted / (720.0 * 1280.0), benchmark::Counter::kAvgIterations);
     state.counters["pictures_painted"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
     state.counters["texts_rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(tree.last_frame().objects);
