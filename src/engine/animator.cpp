@@ -19,9 +19,11 @@ const animation_state* animation_set::find(std::string_view state) const
 animator::animator(const animation_set* set)
     : m_set(set)
 {
+    compile();
     if (m_set) {
         m_state = m_set->default_state;
         m_current = m_set->find(m_state);
+        m_place = m_current ? static_cast<int>(m_current - m_set->states.data()) : -1;
     }
 }
 
@@ -36,26 +38,70 @@ void animator::awake()
     scene().m_animators.push_back(this);
 }
 
+int animator::state_place(std::string_view name) const
+{
+    const animation_state* s = m_set ? m_set->find(name) : nullptr;
+    return s ? static_cast<int>(s - m_set->states.data()) : -1;
+}
+
+int animator::trigger_bit(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        if (m_names[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void animator::compile()
+{
+    m_steps.clear();
+    m_names.clear();
+    m_overflow = false;
+    if (!m_set)
+        return;
+    for (auto& t : m_set->transitions) {
+        int bit = trigger_bit(t.trigger);
+        if (bit < 0 && m_names.size() < max_bits) {
+            bit = static_cast<int>(m_names.size());
+            m_names.push_back(t.trigger);
+        }
+        m_overflow = m_overflow || bit < 0;
+        int from = t.from.empty() ? any_state : state_place(t.from);
+        if (from == -1 && !t.from.empty())
+            from = unknown_state;
+        m_steps.push_back({ from, state_place(t.to), bit });
+    }
+}
+
 void animator::set_trigger(std::string_view trigger)
 {
-    if (!trigger_set(trigger))
-        m_triggers.emplace_back(trigger);
+    if (int bit = trigger_bit(trigger); bit >= 0)
+        m_bits |= std::uint64_t { 1 } << bit;
+    else if (std::find(m_others.begin(), m_others.end(), trigger) == m_others.end())
+        m_others.emplace_back(trigger);
 }
 
 void animator::reset_trigger(std::string_view trigger)
 {
-    std::erase(m_triggers, trigger);
+    if (int bit = trigger_bit(trigger); bit >= 0)
+        m_bits &= ~(std::uint64_t { 1 } << bit);
+    else
+        std::erase(m_others, trigger);
 }
 
 bool animator::trigger_set(std::string_view trigger) const
 {
-    return std::find(m_triggers.begin(), m_triggers.end(), trigger) != m_triggers.end();
+    if (int bit = trigger_bit(trigger); bit >= 0)
+        return (m_bits >> bit) & 1;
+    return std::find(m_others.begin(), m_others.end(), trigger) != m_others.end();
 }
 
 void animator::set_animation_set(const animation_set* set)
 {
     m_set = set;
-    m_triggers.clear();
+    m_bits = 0;
+    m_others.clear();
+    compile();
     play(set ? set->default_state : std::string {});
 }
 
@@ -63,6 +109,7 @@ void animator::play(const std::string& state, float time)
 {
     m_state = state;
     m_current = m_set ? m_set->find(m_state) : nullptr;
+    m_place = m_current ? static_cast<int>(m_current - m_set->states.data()) : -1;
     m_time = time;
     m_end_fired = false;
 }
@@ -74,13 +121,20 @@ void animator::advance(float dt)
     // A trigger aimed at the state already playing is used up without restarting it: left set,
     // it would cut the next state it was not meant for short (a figure asked to stand on every
     // idle frame would leave its next laugh after one frame).
-    for (std::size_t i = 0; i < m_set->transitions.size() && !m_triggers.empty(); ++i) {
-        auto& t = m_set->transitions[i];
-        if ((!t.from.empty() && t.from != m_state) || !trigger_set(t.trigger))
+    for (std::size_t i = 0; i < m_steps.size() && (m_bits != 0 || (m_overflow && !m_others.empty())); ++i) {
+        const step& t = m_steps[i];
+        if (t.trigger >= 0 ? !((m_bits >> t.trigger) & 1) : !trigger_set(m_set->transitions[i].trigger))
             continue;
-        reset_trigger(t.trigger);
-        if (t.to != m_state) {
-            play(t.to);
+        if (t.from == unknown_state ? (m_place >= 0 || m_set->transitions[i].from != m_state)
+                                    : (t.from != any_state && t.from != m_place))
+            continue;
+        if (t.trigger >= 0)
+            m_bits &= ~(std::uint64_t { 1 } << t.trigger);
+        else
+            reset_trigger(m_set->transitions[i].trigger);
+        const std::string& to = m_set->transitions[i].to;
+        if (t.to >= 0 ? t.to != m_place : to != m_state) {
+            play(to);
             break;
         }
     }

@@ -3,10 +3,15 @@
 // transitions its triggers ask for, and at the end of a clip sends the clip's event to the
 // components of its object. A trigger stays set until a transition uses it; one whose transition
 // leads to the state already playing is used up without restarting that state.
+//
+// Triggers and states are named by strings at the interface, but the animator works on their
+// places in its set, worked out once when the set is taken: a frame's step compares numbers and
+// tests bits, never strings, and setting a trigger allocates nothing.
 
 #include "engine/animation_set.h"
 #include "engine/component.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,14 +43,34 @@ protected:
     void awake() override;
 
 private:
+    // A transition with its states and trigger as places: `from` is -1 for any state, -2 for a
+    // name the set has no state of (compared by name then); `trigger` is a bit of m_bits.
+    struct step {
+        int from;
+        int to;
+        int trigger;
+    };
+    static constexpr int any_state = -1;
+    static constexpr int unknown_state = -2;
+    static constexpr int max_bits = 64;
+
+    void compile();
+    int state_place(std::string_view name) const;
+    int trigger_bit(std::string_view name) const;
+
     const animation_set* m_set;
     std::string m_state;
     const animation_state* m_current = nullptr;   // m_state's entry in m_set, or null
+    int m_place = -1;                             // its place among the set's states, or -1
     float m_time = 0;
     bool m_end_fired = false;
-    // The triggers set, each once. Rarely more than one: a vector that keeps its room, since
-    // some figures set a trigger on every frame and a tree of nodes would allocate each time.
-    std::vector<std::string> m_triggers;
+    std::vector<step> m_steps;               // the set's transitions, in order
+    std::vector<std::string_view> m_names;   // the set's trigger names, each once, by bit
+    std::uint64_t m_bits = 0;                // the triggers set, of those the set names
+    // Triggers no transition of the set names (they stay set, as nothing uses them up), and
+    // those of a set with more than max_bits; rare.
+    std::vector<std::string> m_others;
+    bool m_overflow = false;   // some transition's trigger has no bit
 };
 
 }

@@ -10,6 +10,11 @@ component::~component()
         m_scene->forget_component(*this);
 }
 
+void component::update()
+{
+    m_scene->stop_updating(*this);
+}
+
 void component::start_sequence(std::string name, sequence body)
 {
     m_scene->start_sequence(*this, std::move(name), std::move(body));

@@ -44,7 +44,9 @@ protected:
     virtual void awake() { }
     virtual void on_enable() { }
     virtual void start() { }
-    virtual void update() { }
+    // Every frame while shown. The base's does nothing, and once it has run the scene knows that
+    // and asks no more: a tree of pictures and texts costs nothing to update.
+    virtual void update();
     virtual void on_disable() { }
     // An end-of-clip event of the animator on this object (an operation such as "closewindow").
     virtual void on_animation_event(std::string_view) { }
@@ -59,6 +61,7 @@ private:
     bool m_awoken = false;
     bool m_enabled = false;
     bool m_started = false;
+    bool m_updates = true;   // until the base's update() has shown it does nothing
 };
 
 }

@@ -120,7 +120,18 @@ void scene::enable(component& c)
     if (c.m_enabled)
         return;
     c.m_enabled = true;
+    if (!c.m_started)
+        m_start_pending = true;
     c.on_enable();
+}
+
+void scene::stop_updating(component& c)
+{
+    if (!c.m_updates)
+        return;
+    c.m_updates = false;
+    for (auto* o = c.m_object; o; o = o->m_parent)
+        --o->m_updating;
 }
 
 void scene::disable(component& c)
@@ -232,8 +243,26 @@ void scene::run_frame()
 {
     dispatch_input();
 
+    if (m_start_pending)
+        run_starts();
+    update_tree(*m_root);
+    run_sequences();
+    run_animation();
+    run_removals();
+    layout_lists();
+    m_store->commit_frame();
+
+    ++m_frame;
+    ++m_frames_run;
+    m_pressed_this_frame = false;
+}
+
+void scene::run_starts()
+{
     // Start, in creation order. Components created from here on start next frame; those not
-    // shown yet stay waiting in their place.
+    // shown yet stay waiting in their place. One shown during the phase itself is seen by the
+    // next frame's.
+    m_start_pending = false;
     m_starting.swap(m_unstarted);
     for (std::size_t i = 0; i < m_starting.size(); ++i) {
         component* c = m_starting[i];
@@ -248,26 +277,16 @@ void scene::run_frame()
     m_unstarted.swap(m_starting);
     m_starting.clear();
     std::erase(m_unstarted, nullptr);
-
-    update_tree(*m_root);
-    run_sequences();
-    run_animation();
-    run_removals();
-    layout_lists();
-    m_store->commit_frame();
-
-    ++m_frame;
-    ++m_frames_run;
-    m_pressed_this_frame = false;
 }
 
 void scene::update_tree(game_object& o)
 {
-    if (!o.m_shown || o.m_marked)
+    // A subtree without a component that does something each frame is passed over whole.
+    if (!o.m_shown || o.m_marked || o.m_updating == 0)
         return;
     for (std::size_t i = 0; i < o.m_components.size(); ++i) {
         component& c = *o.m_components[i];
-        if (c.m_started && c.m_enabled)
+        if (c.m_started && c.m_enabled && c.m_updates)
             c.update();
         if (!o.m_shown || o.m_marked)
             return;
@@ -306,6 +325,8 @@ void scene::run_removals()
                 continue;
             std::unique_ptr<game_object> doomed = std::move(*it);
             siblings.erase(it);
+            for (auto* p = o->m_parent; p; p = p->m_parent)
+                p->m_updating -= doomed->m_updating;
             doomed.reset();
         }
     }

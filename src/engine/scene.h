@@ -146,6 +146,8 @@ private:
     void wake(component& c);
     void enable(component& c);
     void disable(component& c);
+    // The component's update() does nothing: it is passed over from now on.
+    void stop_updating(component& c);
 
     void start_sequence(component& owner, std::string name, sequence body);
     void stop_sequences(component& owner, std::string_view name, bool all);
@@ -156,6 +158,7 @@ private:
     // The button a release at the point clicks: the one pressed (by default the one holding the
     // press now), when the point is over it and it is still shown.
     game_object* clicked_by_release(vec2 at, game_object* pressed = nullptr) const;
+    void run_starts();
     void update_tree(game_object& o);
     void run_sequences();
     void run_animation();
@@ -176,8 +179,11 @@ private:
     object_id m_next_id = 1;
     int m_build_depth = 0;
 
-    std::vector<component*> m_unstarted;    // creation order
-    std::vector<component*> m_starting;     // the start phase's share of m_unstarted
+    std::vector<component*> m_unstarted;   // creation order
+    std::vector<component*> m_starting;    // the start phase's share of m_unstarted
+    // Whether a component may have become ready to start since the last start phase: only one
+    // being shown can, so a frame in which nothing was shown skips the phase.
+    bool m_start_pending = false;
     std::vector<animator*> m_animators;     // creation order
     std::vector<audio_player*> m_players;   // creation order
     std::vector<vertical_list*> m_lists;

@@ -73,6 +73,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         std::fprintf(stderr, "%s\n", missing->message.c_str());
         return 1;
     }
+    // Before SDL's video starts: deciding may take a look in a child process.
+    const renderer_choice renderer = resolve_renderer(options.renderer);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -99,7 +101,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
     std::string presenter_error;
-    auto presenter = window_presenter::open(window, options.renderer, presenter_error);
+    auto presenter = window_presenter::open(window, renderer, presenter_error);
     if (!presenter) {
         std::fprintf(stderr, "%s\n", presenter_error.c_str());
         SDL_DestroyWindow(window);

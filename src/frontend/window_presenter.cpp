@@ -4,6 +4,13 @@
 
 #include <SDL.h>
 
+#ifndef __EMSCRIPTEN__
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -165,6 +172,51 @@ std::string gl_renderer_string(SDL_Renderer* renderer)
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
+#ifndef __EMSCRIPTEN__
+// What the GPU path would draw with, asked in a child process: the renderer's name and its GL
+// renderer string, "" when no accelerated renderer opens (or the child does not answer in time).
+std::string probe_renderer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return {};
+    }
+    if (child == 0) {
+        close(fds[0]);
+        std::string answer;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+            SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            SDL_RendererInfo info {};
+            if (r && SDL_GetRendererInfo(r, &info) == 0 && info.name)
+                answer = std::string(info.name) + ": " + gl_renderer_string(r);
+        }
+        ssize_t written = write(fds[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string answer;
+    pollfd p { fds[0], POLLIN, 0 };
+    constexpr int patience_ms = 5000;
+    char buffer[256];
+    while (poll(&p, 1, patience_ms) > 0) {
+        ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
+#endif
+
 std::unique_ptr<window_presenter> open_surface(SDL_Window* window, std::string& error)
 {
     // The window's own framebuffer, not one SDL would make of a GL texture.
@@ -186,6 +238,20 @@ std::optional<renderer_choice> renderer_named(std::string_view name)
     if (name == "gl")
         return renderer_choice::gl;
     return std::nullopt;
+}
+
+renderer_choice resolve_renderer(renderer_choice choice)
+{
+#ifdef __EMSCRIPTEN__
+    return choice;
+#else
+    if (choice != renderer_choice::automatic)
+        return choice;
+    std::string answer = probe_renderer();
+    if (answer.empty() || answer.starts_with("software") || is_software_gl(answer))
+        return renderer_choice::software;
+    return renderer_choice::gl;
+#endif
 }
 
 bool is_software_gl(std::string_view gl_renderer)

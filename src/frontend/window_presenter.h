@@ -28,6 +28,11 @@ enum class renderer_choice { automatic, software, gl };
 
 // "auto", "software" or "gl"; nothing for another name.
 std::optional<renderer_choice> renderer_named(std::string_view name);
+// Decides `automatic` before SDL's video starts: a short-lived child process opens a GL context
+// and reports its renderer, so that a GL driver that draws on the processor leaves neither its
+// threads nor its memory in the game. Other choices come back as they are; where there are no
+// child processes (the web), `automatic` stays and open() decides from the renderer SDL makes.
+renderer_choice resolve_renderer(renderer_choice choice);
 // Whether an OpenGL renderer string names a driver that draws on the processor.
 bool is_software_gl(std::string_view gl_renderer);
 
