@@ -31,10 +31,12 @@ animator::~animator()
 {
     auto& list = scene().m_animators;
     std::replace(list.begin(), list.end(), this, static_cast<animator*>(nullptr));
+    scene().m_animators_gone = true;
 }
 
 void animator::awake()
 {
+    m_order = scene().m_next_animator_order++;
     scene().m_animators.push_back(this);
 }
 
@@ -46,9 +48,12 @@ int animator::state_place(std::string_view name) const
 
 int animator::trigger_bit(std::string_view name) const
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i)
-        if (m_names[i] == name)
+    // Names are short: their lengths and first letters tell most apart, the rest byte by byte.
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        std::string_view n = m_names[i];
+        if (n.size() == name.size() && (n.empty() || n[0] == name[0]) && std::equal(n.begin(), n.end(), name.begin()))
             return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -56,6 +61,8 @@ void animator::compile()
 {
     m_steps.clear();
     m_names.clear();
+    m_back.clear();
+    m_stay.clear();
     m_overflow = false;
     if (!m_set)
         return;
@@ -71,18 +78,50 @@ void animator::compile()
             from = unknown_state;
         m_steps.push_back({ from, state_place(t.to), bit });
     }
+    // From each state, each bit's first transition: back to the state, elsewhere, or none.
+    const std::size_t states = m_set->states.size();
+    m_back.assign(states, 0);
+    m_stay.assign(states, 0);
+    for (std::size_t p = 0; p < states; ++p) {
+        std::uint64_t seen = 0;
+        for (const step& t : m_steps) {
+            if (t.trigger < 0 || (t.from != any_state && t.from != static_cast<int>(p)))
+                continue;
+            std::uint64_t bit = std::uint64_t { 1 } << t.trigger;
+            if (seen & bit)
+                continue;
+            seen |= bit;
+            if (t.to == static_cast<int>(p))
+                m_back[p] |= bit;
+        }
+        m_stay[p] = ~seen;
+    }
 }
 
 void animator::set_trigger(std::string_view trigger)
 {
-    if (int bit = trigger_bit(trigger); bit >= 0)
-        m_bits |= std::uint64_t { 1 } << bit;
-    else if (std::find(m_others.begin(), m_others.end(), trigger) == m_others.end())
+    if (int bit = trigger_bit(trigger); bit >= 0) {
+        const std::uint64_t b = std::uint64_t { 1 } << bit;
+        if (m_resting && !m_overflow && m_place >= 0 && (m_back[static_cast<std::size_t>(m_place)] & b)) {
+            // It leads back to the state playing: the next step would only use it up, so the
+            // animator rests on and it counts as used up once that step is past.
+            settle();
+            if (!m_bits)
+                m_back_due = scene().animation_steps(m_order);
+            m_bits |= b;
+            return;
+        }
+        wake_up();
+        m_bits |= b;
+    } else if (std::find(m_others.begin(), m_others.end(), trigger) == m_others.end()) {
+        wake_up();
         m_others.emplace_back(trigger);
+    }
 }
 
 void animator::reset_trigger(std::string_view trigger)
 {
+    settle();
     if (int bit = trigger_bit(trigger); bit >= 0)
         m_bits &= ~(std::uint64_t { 1 } << bit);
     else
@@ -91,6 +130,7 @@ void animator::reset_trigger(std::string_view trigger)
 
 bool animator::trigger_set(std::string_view trigger) const
 {
+    settle();
     if (int bit = trigger_bit(trigger); bit >= 0)
         return (m_bits >> bit) & 1;
     return std::find(m_others.begin(), m_others.end(), trigger) != m_others.end();
@@ -107,6 +147,7 @@ void animator::set_animation_set(const animation_set* set)
 
 void animator::play(const std::string& state, float time)
 {
+    wake_up();
     m_state = state;
     m_current = m_set ? m_set->find(m_state) : nullptr;
     m_place = m_current ? static_cast<int>(m_current - m_set->states.data()) : -1;
@@ -114,10 +155,126 @@ void animator::play(const std::string& state, float time)
     m_end_fired = false;
 }
 
+// ---- resting ------------------------------------------------------------------------------
+
+void animator::on_enable()
+{
+    if (m_resting && m_frozen) {
+        m_frozen = false;
+        m_rested_from = scene().animation_steps(m_order);
+        // Triggers waiting to be used up wait for the next step it takes.
+        if (m_bits)
+            m_back_due = m_rested_from;
+    }
+}
+
+void animator::on_disable()
+{
+    if (m_resting) {
+        catch_up();
+        settle();
+        m_frozen = true;
+    }
+}
+
+void animator::settle() const
+{
+    if (m_resting && m_bits && !m_frozen && scene().animation_steps(m_order) > m_back_due)
+        m_bits = 0;
+}
+
+void animator::wake_up()
+{
+    if (!m_resting)
+        return;
+    catch_up();
+    settle();
+    m_resting = false;
+    m_frozen = false;
+}
+
+void animator::catch_up() const
+{
+    if (m_frozen)
+        return;
+    const std::int64_t now = scene().animation_steps(m_order);
+    const animation_state* s = m_current;
+    if (s && m_rested_from < now) {
+        // What step_time() does to a clip that loops or has ended, and nothing else, once for
+        // every step missed.
+        const auto dt = static_cast<float>(scene::dt);
+        const float length = s->length;
+        const bool loop = s->loop;
+        float t = m_time;
+        for (std::int64_t n = now - m_rested_from; n > 0; --n) {
+            t += dt;
+            if (length <= 0 || t < length)
+                continue;
+            if (loop)
+                t = t < 2 * length ? t - length : std::fmod(t, length);
+            else
+                t = length;
+        }
+        m_time = t;
+    }
+    m_rested_from = now;
+}
+
+void animator::rest_if_idle()
+{
+    if (m_bits != 0 || (m_overflow && !m_others.empty()))
+        return;
+    const animation_state* s = m_current;
+    if (s && (s->drives_scale || !(s->length <= 0 || s->loop || m_end_fired)))
+        return;
+    m_resting = true;
+    m_frozen = false;
+    // This phase's step is done.
+    m_rested_from = scene().animation_steps(m_order) + 1;
+}
+
+// ---- the animation step -------------------------------------------------------------------------
+
 void animator::advance(float dt)
+{
+    step_time(dt);
+    rest_if_idle();
+}
+
+void animator::step_time(float dt)
 {
     if (!m_set)
         return;
+    if (m_bits != 0 || (m_overflow && !m_others.empty())) {
+        // Triggers that only lead back to the state playing are used up at once.
+        if (m_place >= 0 && !m_overflow
+            && (m_bits & ~(m_back[static_cast<std::size_t>(m_place)] | m_stay[static_cast<std::size_t>(m_place)])) == 0)
+            m_bits &= ~m_back[static_cast<std::size_t>(m_place)];
+        else
+            take_transitions();
+    }
+    // The state's clip, looked up when the state was entered: this runs for every animator
+    // on every frame.
+    const animation_state* s = m_current;
+    if (!s)
+        return;
+    m_time += dt;
+    if (s->drives_scale)
+        drive_scale(*s);
+    if (s->length <= 0 || m_time < s->length)
+        return;
+    if (s->loop) {
+        // Within one clip's length past its end the remainder is the difference, exactly.
+        m_time = m_time < 2 * s->length ? m_time - s->length : std::fmod(m_time, s->length);
+        return;
+    }
+    m_time = s->length;
+    if (!m_end_fired)
+        end_clip(*s);
+}
+
+void animator::take_transitions()
+{
     // A trigger aimed at the state already playing is used up without restarting it: left set,
     // it would cut the next state it was not meant for short (a figure asked to stand on every
     // idle frame would leave its next laugh after one frame).
@@ -138,33 +295,24 @@ void animator::advance(float dt)
             break;
         }
     }
-    // The state's clip, looked up when the state was entered: this runs for every animator
-    // on every frame.
-    const animation_state* s = m_current;
-    if (!s)
-        return;
-    m_time += dt;
-    if (s->drives_scale) {
-        float t = s->length > 0 ? std::min(1.0f, m_time / s->length) : 1.0f;
-        float eased = 1 - (1 - t) * (1 - t);
-        float v = s->scale_from + (s->scale_to - s->scale_from) * eased;
-        auto& sc = object().scale;
-        sc.x = std::copysign(v, sc.x == 0 ? 1.0f : sc.x);
-        sc.y = v;
-    }
-    if (s->length <= 0 || m_time < s->length)
-        return;
-    if (s->loop) {
-        m_time = std::fmod(m_time, s->length);
-        return;
-    }
-    m_time = s->length;
-    if (m_end_fired)
-        return;
+}
+
+void animator::drive_scale(const animation_state& s)
+{
+    float t = s.length > 0 ? std::min(1.0f, m_time / s.length) : 1.0f;
+    float eased = 1 - (1 - t) * (1 - t);
+    float v = s.scale_from + (s.scale_to - s.scale_from) * eased;
+    auto& sc = object().scale;
+    sc.x = std::copysign(v, sc.x == 0 ? 1.0f : sc.x);
+    sc.y = v;
+}
+
+void animator::end_clip(const animation_state& s)
+{
     m_end_fired = true;
     // Copy what we need: the event may exchange the set or remove the object.
-    std::string event = s->end_event;
-    std::string next = s->next;
+    std::string event = s.end_event;
+    std::string next = s.next;
     if (!next.empty())
         play(next);
     if (!event.empty()) {

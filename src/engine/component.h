@@ -38,6 +38,14 @@ public:
     bool started() const { return m_started; }
     bool enabled() const { return m_enabled; }
 
+    // Whether this component is exactly a T (as made by game_object::add<T>): one comparison of
+    // addresses, for the lookups made many times a frame.
+    template <class T>
+    bool is_exactly() const
+    {
+        return m_kind == &kind_tag<T>;
+    }
+
 protected:
     component() = default;
 
@@ -52,12 +60,17 @@ protected:
     virtual void on_animation_event(std::string_view) { }
 
 private:
+    // One address per component type, the same in every translation unit.
+    template <class T>
+    static inline constexpr char kind_tag = 0;
+
     friend class game_object;
     friend class scene;
     friend class animator;
 
     game_object* m_object = nullptr;
     engine::scene* m_scene = nullptr;
+    const char* m_kind = nullptr;   // kind_tag of the type it was made as
     bool m_awoken = false;
     bool m_enabled = false;
     bool m_started = false;

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,6 +60,7 @@ public:
     {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.m_kind = &component::kind_tag<T>;
         attach(std::move(owned));
         return ref;
     }
@@ -71,8 +71,7 @@ public:
             // A final class is matched by its exact type, far cheaper than a cast through the
             // hierarchy: widgets are looked up this way many times a frame.
             if constexpr (std::is_final_v<T>) {
-                const component& held = *c;
-                if (typeid(held) == typeid(T))
+                if (c->template is_exactly<T>())
                     return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;

@@ -292,20 +292,32 @@ void scene::update_tree(game_object& o)
             return;
     }
     for (std::size_t i = 0; i < o.m_children.size(); ++i)
-        update_tree(*o.m_children[i]);
+        if (game_object& child = *o.m_children[i]; child.m_updating != 0)
+            update_tree(child);
 }
 
 void scene::run_animation()
 {
     auto dt_f = static_cast<float>(dt);
-    for (std::size_t i = 0; i < m_animators.size(); ++i)
-        if (auto* a = m_animators[i]; a && a->m_enabled)
+    m_animating = true;
+    for (std::size_t i = 0; i < m_animators.size(); ++i) {
+        auto* a = m_animators[i];
+        if (!a)
+            continue;
+        m_animating_order = a->m_order;
+        if (a->m_enabled && !a->m_resting)
             a->advance(dt_f);
+    }
+    m_animating = false;
+    ++m_animation_steps;
     for (std::size_t i = 0; i < m_players.size(); ++i)
         if (auto* p = m_players[i]; p && p->m_enabled)
             p->advance(dt_f);
-    std::erase(m_animators, nullptr);
-    std::erase(m_players, nullptr);
+    // The places of those destroyed, only when there are some.
+    if (std::exchange(m_animators_gone, false)) {
+        std::erase(m_animators, nullptr);
+        std::erase(m_players, nullptr);
+    }
 }
 
 void scene::run_removals()

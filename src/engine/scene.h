@@ -186,6 +186,17 @@ private:
     bool m_start_pending = false;
     std::vector<animator*> m_animators;     // creation order
     std::vector<audio_player*> m_players;   // creation order
+    bool m_animators_gone = false;          // some entry of either list is null
+    std::uint64_t m_next_animator_order = 0;
+    // Animation phases done, and while one runs, the order of the animator it has come to: a
+    // resting animator reckons from these how many steps it has missed.
+    std::int64_t m_animation_steps = 0;
+    bool m_animating = false;
+    std::uint64_t m_animating_order = 0;
+    std::int64_t animation_steps(std::uint64_t order) const
+    {
+        return m_animation_steps + (m_animating && order < m_animating_order ? 1 : 0);
+    }
     std::vector<vertical_list*> m_lists;
     std::vector<std::unique_ptr<sequence_entry>> m_sequences;   // start order
     std::vector<object_ref> m_removals;

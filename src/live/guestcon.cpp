@@ -33,6 +33,9 @@ int read_safely(const List& list, int index)
 
 void guestcon::start()
 {
+    // The guest's own widgets live as long as it does: looked up once, not every frame.
+    m_image = object().get<engine::image>();
+    m_animator = object().get<engine::animator>();
     renuke = 0;
     rensuberi = 0;
     ran = scene().random().range(3.0f, 10.0f);
@@ -50,7 +53,7 @@ void guestcon::start()
     }
 
     auto& m = g().manzaicon;
-    auto* img = self.get<engine::image>();
+    auto* img = m_image;
     if (!img)
         return;
     bool taken = g_num >= 0 && g_num < max_seats && m.seatnum[static_cast<std::size_t>(g_num)];
@@ -125,8 +128,8 @@ void guestcon::update()
     colour(m.program >= 1 && m.program <= 90 ? lightoff : lighton);
 
     if (!m.mathtime) {
-        if (auto* an = object().get<engine::animator>())
-            an->set_trigger("stop");
+        if (m_animator)
+            m_animator->set_trigger("stop");
         mathtime = false;
     } else if (!mathtime && !m.guestdata.empty() && seated()) {
         // Only a record that is there: a pending flag over an empty list reacts to nothing.
@@ -192,7 +195,7 @@ void guestcon::react(const toguest& r)
     }
     if (!awake)
         return;
-    auto* an = object().get<engine::animator>();
+    auto* an = m_animator;
     switch (reaction_of(m_uke_hundredths)) {
     case reaction_kind::big_laugh:
         if (an)
@@ -317,8 +320,7 @@ engine::sequence guestcon::bordelay()
 
 bool guestcon::seated() const
 {
-    auto* img = object().get<engine::image>();
-    return img && img->visible;
+    return m_image && m_image->visible;
 }
 
 engine::image* guestcon::seat_picture() const
@@ -331,8 +333,8 @@ engine::image* guestcon::seat_picture() const
 
 void guestcon::colour(engine::color c)
 {
-    if (auto* img = object().get<engine::image>())
-        img->colour = c;
+    if (m_image)
+        m_image->colour = c;
     if (auto* seat = seat_picture())
         seat->colour = c;
 }

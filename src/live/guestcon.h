@@ -79,8 +79,10 @@ private:
     engine::image* seat_picture() const;
     bool seated() const;
 
-    const toguest* m_record = nullptr;   // the record being reacted to
-    std::int64_t m_uke_hundredths = 0;   // uke, exactly
+    engine::image* m_image = nullptr;         // the guest's own picture
+    engine::animator* m_animator = nullptr;   // and its animator
+    const toguest* m_record = nullptr;        // the record being reacted to
+    std::int64_t m_uke_hundredths = 0;        // uke, exactly
 };
 
 }
