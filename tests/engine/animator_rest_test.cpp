@@ -148,10 +148,10 @@ struct meddler final : component {
     void on_animation_event(std::string_view e) override
     {
         events.emplace_back(e);
-        first->set_trigger("pop");
-        last->set_trigger("stop");
         seen.push_back(first->state_time());
         seen.push_back(last->state_time());
+        first->set_trigger("pop");
+        last->set_trigger("stop");
     }
 };
 
@@ -214,7 +214,7 @@ TEST(EngineAnimatorRest, ARestingAnimatorIsOneSteppedEveryFrame)
                 break;
             }
             case 8:
-                if (k != 2) {
+                if (k == 0) {
                     const animation_set* s = any(2) ? &busy_set : &guest_like_set;
                     a.set_animation_set(s);
                     md.exchange(s);
@@ -224,6 +224,13 @@ TEST(EngineAnimatorRest, ARestingAnimatorIsOneSteppedEveryFrame)
                 ASSERT_EQ(a.state_time(), md.time) << "frame " << frame;
                 break;
             }
+        }
+        // The middle one's clip ends often, while the others may be resting.
+        if (frame % 40 == 0) {
+            anims[1]->set_trigger("go_idle");
+            models[1].set_trigger("go_idle");
+            anims[1]->set_trigger("pop");
+            models[1].set_trigger("pop");
         }
         // The guest's habit: the same trigger on most frames.
         if (any(3) != 0) {
@@ -238,10 +245,10 @@ TEST(EngineAnimatorRest, ARestingAnimatorIsOneSteppedEveryFrame)
             std::string event = md.advance(dt);
             if (!event.empty() && k == 1) {
                 model_events.push_back(event);
-                models[0].set_trigger("pop");
-                models[2].set_trigger("stop");
                 model_seen.push_back(models[0].time);
                 model_seen.push_back(models[2].time);
+                models[0].set_trigger("pop");
+                models[2].set_trigger("stop");
             }
         }
         for (std::size_t k = 0; k < 3; ++k) {
@@ -259,7 +266,7 @@ TEST(EngineAnimatorRest, ARestingAnimatorIsOneSteppedEveryFrame)
         ASSERT_EQ(m->events, model_events) << "frame " << frame;
         ASSERT_EQ(m->seen, model_seen) << "frame " << frame;
     }
-    EXPECT_GT(m->events.size(), 3u) << "the middle animator's clip ended now and then";
+    EXPECT_GT(m->events.size(), 20u) << "the middle animator's clip ended now and then";
 }
 
 }
