@@ -29,15 +29,15 @@ animator::animator(const animation_set* set)
 
 animator::~animator()
 {
-    auto& list = scene().m_animators;
-    std::replace(list.begin(), list.end(), this, static_cast<animator*>(nullptr));
-    scene().m_animators_gone = true;
+    if (m_listed)
+        std::erase(scene().m_animators, this);
 }
 
 void animator::awake()
 {
     m_order = scene().m_next_animator_order++;
     scene().m_animators.push_back(this);
+    m_listed = true;
 }
 
 int animator::state_place(std::string_view name) const
@@ -159,22 +159,33 @@ void animator::play(const std::string& state, float time)
 
 void animator::on_enable()
 {
-    if (m_resting && m_frozen) {
-        m_frozen = false;
-        m_rested_from = scene().animation_steps(m_order);
-        // Triggers waiting to be used up wait for the next step it takes.
-        if (m_bits)
-            m_back_due = m_rested_from;
+    if (!m_resting || !m_frozen)
+        return;
+    // Hidden with something to do, or with triggers set (which wait for the next step it takes,
+    // whatever they lead to): back to the animation phase.
+    if (m_wake_when_shown || m_bits) {
+        wake_up();
+        return;
     }
+    m_frozen = false;
+    m_rested_from = scene().animation_steps(m_order);
 }
 
 void animator::on_disable()
 {
-    if (m_resting) {
+    // One that is awake is frozen by the next animation phase, which passes it over.
+    if (m_resting && !m_frozen) {
         catch_up();
         settle();
         m_frozen = true;
     }
+}
+
+void animator::freeze_hidden()
+{
+    m_resting = true;
+    m_frozen = true;
+    m_wake_when_shown = true;
 }
 
 void animator::settle() const
@@ -191,6 +202,11 @@ void animator::wake_up()
     settle();
     m_resting = false;
     m_frozen = false;
+    m_wake_when_shown = false;
+    if (!m_listed) {
+        scene().list_animator(*this);
+        m_listed = true;
+    }
 }
 
 void animator::catch_up() const

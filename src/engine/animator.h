@@ -11,7 +11,8 @@
 // An animator with nothing to do but let time pass in a looping or finished clip (no trigger
 // set, no scale to drive, no clip end to come) rests: the animation phase passes it over, and
 // its clock is brought up to date, step by step exactly as the phase would have, when it is
-// read or told something. The frames it rested through are the ones it was shown in.
+// read or told something. The frames it rested through are the ones it was shown in. One that is
+// hidden is frozen the same way, and the phase visits only the animators awake.
 
 #include "engine/animation_set.h"
 #include "engine/component.h"
@@ -81,6 +82,7 @@ private:
     void wake_up();
     void catch_up() const;
     void settle() const;
+    void freeze_hidden();
 
     const animation_set* m_set;
     std::string m_state;
@@ -104,7 +106,9 @@ private:
 
     // Resting: the scene's count of animation steps when the clock was last brought up to date.
     bool m_resting = false;
-    bool m_frozen = false;   // resting while hidden: no steps count
+    bool m_frozen = false;            // resting while hidden: no steps count
+    bool m_wake_when_shown = false;   // frozen with something still to do
+    bool m_listed = false;            // among the scene's animators that the phase visits
     mutable std::int64_t m_rested_from = 0;
     std::int64_t m_back_due = 0;
     std::uint64_t m_order = 0;   // creation order among the scene's animators

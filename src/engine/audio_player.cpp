@@ -16,7 +16,7 @@ audio_player::~audio_player()
 {
     auto& list = scene().m_players;
     std::replace(list.begin(), list.end(), this, static_cast<audio_player*>(nullptr));
-    scene().m_animators_gone = true;
+    scene().m_players_gone = true;
 }
 
 void audio_player::awake()

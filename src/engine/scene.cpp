@@ -300,24 +300,41 @@ void scene::run_animation()
 {
     auto dt_f = static_cast<float>(dt);
     m_animating = true;
-    for (std::size_t i = 0; i < m_animators.size(); ++i) {
-        auto* a = m_animators[i];
-        if (!a)
-            continue;
+    for (m_animating_at = 0; m_animating_at < m_animators.size(); ++m_animating_at) {
+        animator* a = m_animators[m_animating_at];
         m_animating_order = a->m_order;
-        if (a->m_enabled && !a->m_resting)
+        if (a->m_resting)
+            continue;
+        if (!a->m_enabled)
+            a->freeze_hidden();   // no steps while hidden
+        else
             a->advance(dt_f);
     }
     m_animating = false;
     ++m_animation_steps;
+    // Those that came to rest leave the list until they wake.
+    std::erase_if(m_animators, [](animator* a) {
+        if (!a->m_resting)
+            return false;
+        a->m_listed = false;
+        return true;
+    });
     for (std::size_t i = 0; i < m_players.size(); ++i)
         if (auto* p = m_players[i]; p && p->m_enabled)
             p->advance(dt_f);
-    // The places of those destroyed, only when there are some.
-    if (std::exchange(m_animators_gone, false)) {
-        std::erase(m_animators, nullptr);
+    if (std::exchange(m_players_gone, false))
         std::erase(m_players, nullptr);
-    }
+}
+
+void scene::list_animator(animator& a)
+{
+    auto at = std::lower_bound(m_animators.begin(), m_animators.end(), a.m_order,
+        [](const animator* x, std::uint64_t order) { return x->m_order < order; });
+    auto place = static_cast<std::size_t>(at - m_animators.begin());
+    m_animators.insert(at, &a);
+    // Woken during the phase at a place it has passed: it stays where it was in the list.
+    if (m_animating && place <= m_animating_at)
+        ++m_animating_at;
 }
 
 void scene::run_removals()

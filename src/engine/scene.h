@@ -184,15 +184,18 @@ private:
     // Whether a component may have become ready to start since the last start phase: only one
     // being shown can, so a frame in which nothing was shown skips the phase.
     bool m_start_pending = false;
-    std::vector<animator*> m_animators;     // creation order
+    std::vector<animator*> m_animators;     // those awake, in creation order
     std::vector<audio_player*> m_players;   // creation order
-    bool m_animators_gone = false;          // some entry of either list is null
+    bool m_players_gone = false;            // some entry of m_players is null
+    std::size_t m_animating_at = 0;         // while the phase runs, its place in m_animators
     std::uint64_t m_next_animator_order = 0;
     // Animation phases done, and while one runs, the order of the animator it has come to: a
     // resting animator reckons from these how many steps it has missed.
     std::int64_t m_animation_steps = 0;
     bool m_animating = false;
     std::uint64_t m_animating_order = 0;
+    // Puts an animator that woke up back among those the phase visits, in its place.
+    void list_animator(animator& a);
     std::int64_t animation_steps(std::uint64_t order) const
     {
         return m_animation_steps + (m_animating && order < m_animating_order ? 1 : 0);
