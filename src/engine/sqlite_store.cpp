@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -529,7 +530,8 @@ fs::path default_save_path()
 sqlite_store::sqlite_store(sqlite_handle db, fs::path path, save_values loaded)
     : m_db(std::move(db))
     , m_path(std::move(path))
-    , m_cache(std::move(loaded))
+    , m_cache(loaded)
+    , m_committed(std::move(loaded))
 {
 }
 
@@ -543,10 +545,37 @@ std::string sqlite_store::prepare()
     return error;
 }
 
+namespace {
+
+// The same kind and, for a float, the same bits (so that -0 and 0 tell apart).
+bool same(const save_value& a, const save_value& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const int* i = std::get_if<int>(&a))
+        return *i == std::get<int>(b);
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+}
+
+}
+
+void sqlite_store::write(std::string_view key, save_value value)
+{
+    // Only what differs from the file is written: a key set back to what the file holds has
+    // nothing to write any more.
+    auto in_file = m_committed.find(key);
+    if (in_file != m_committed.end() && same(in_file->second, value)) {
+        if (auto it = m_pending.find(key); it != m_pending.end())
+            m_pending.erase(it);
+        return;
+    }
+    assign(m_pending, key, value);
+}
+
 void sqlite_store::set_int(std::string_view key, int value)
 {
     m_cache.set_int(key, value);
-    assign(m_pending, key, value);
+    write(key, value);
 }
 
 void sqlite_store::set_float(std::string_view key, float value)
@@ -559,7 +588,7 @@ void sqlite_store::set_float(std::string_view key, float value)
             m_pending.erase(it);
         return;
     }
-    assign(m_pending, key, value);
+    write(key, value);
 }
 
 void sqlite_store::commit_pending()
@@ -568,6 +597,8 @@ void sqlite_store::commit_pending()
         return;
     std::string error = write_pending();
     if (error.empty()) {
+        for (auto& [key, value] : m_pending)
+            assign(m_committed, key, value);
         m_pending.clear();
         m_last_commit = { commit_result::outcome::committed, {} };
         persist_committed();

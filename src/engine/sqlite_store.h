@@ -4,6 +4,8 @@
 // so that any SQLite tool can read a save. Every row is loaded at open and served from memory;
 // writes are kept pending until commit_frame() or flush() writes them in one transaction (WAL
 // mode, synchronous=FULL: a committed frame survives a power cut, a half frame never lands).
+// Only the rows whose values differ from the file's are written, so a month's save, which sets
+// every key, costs what changed.
 // A failed commit keeps its writes and is retried at the next commit. open_save_store() never
 // overwrites a file that is not a save of ours: it moves it aside and starts a new save, and
 // when no file can be used at all it hands back a memory store so that the game still runs.
@@ -69,6 +71,7 @@ private:
     sqlite_store(sqlite_handle db, std::filesystem::path path, save_values loaded);
     // Prepares the statements once for the life of the store; the reason when it cannot.
     std::string prepare();
+    void write(std::string_view key, save_value value);
     void commit_pending();
     std::string write_pending();   // the reason when the transaction failed
 
@@ -76,8 +79,9 @@ private:
     sqlite_handle m_db;
     sqlite_statement m_begin, m_upsert, m_commit, m_rollback;
     std::filesystem::path m_path;
-    memory_store m_cache;    // every row, as the game last wrote it
-    save_values m_pending;   // written since the last successful commit
+    memory_store m_cache;      // every row, as the game last wrote it
+    save_values m_committed;   // every row as the file holds it
+    save_values m_pending;     // the rows that differ from the file, to write at the next commit
     commit_result m_last_commit;
 };
 

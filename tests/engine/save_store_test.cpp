@@ -205,6 +205,36 @@ TEST_F(SaveStoreFiles, FrameWritesLandTogether)
     EXPECT_EQ(other.rows("SELECT value FROM prefs WHERE key = 'month'"), std::vector<std::string> { "8" });
 }
 
+TEST_F(SaveStoreFiles, OnlyRowsThatDifferFromTheFileAreWritten)
+{
+    auto opened = open();
+    auto& store = *opened.store;
+    store.set_int("yen", 1500000);
+    store.set_int("month", 7);
+    store.set_float("sbgm", -0.0f);
+    store.commit_frame();
+    raw_db other(path);
+    auto version = [&] { return other.rows("PRAGMA data_version"); };
+    const auto before = version();
+
+    // The month's save sets every key again; changed back within the frame, a key is unchanged too.
+    store.set_int("yen", 1500000);
+    store.set_int("month", 8);
+    store.set_int("month", 7);
+    store.set_float("sbgm", -0.0f);
+    store.commit_frame();
+    EXPECT_EQ(version(), before) << "nothing differed, so nothing was written";
+
+    // Zero and minus zero are different floats to keep.
+    store.set_float("sbgm", 0.0f);
+    store.set_int("yen", 1500000);
+    store.commit_frame();
+    EXPECT_EQ(store.last_commit().result, engine::commit_result::outcome::committed);
+    EXPECT_NE(version(), before);
+    EXPECT_EQ(other.rows("SELECT key, value FROM prefs ORDER BY key"),
+        (std::vector<std::string> { "month|7", "sbgm|0.0", "yen|1500000" }));
+}
+
 TEST_F(SaveStoreFiles, FlushCommitsAtOnce)
 {
     auto opened = open();
