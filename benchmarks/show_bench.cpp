@@ -13,7 +13,8 @@
 #include "live/manzaicon.h"
 #include "scene/session.h"
 
-#include <SDL.h>
+#include "allocation_count.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,6 +108,32 @@ void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
     state.counters["guests"] = static_cast<double>(h.guests.size());
 }
 BENCHMARK(BM_ShowPunchlineFrameFullHouse)->Unit(benchmark::kMicrosecond);
+
+// A frame of the full house during a routine between punchlines, logic only: the walk over the
+// tree, the guests' frame steps, the laugh meter, the animators. Steady frames allocate nothing.
+void BM_ShowSteadyFrameFullHouse(benchmark::State& state)
+{
+    full_house h;
+    h.seat_everyone();
+    if (h.guests.size() != 80) {
+        state.SkipWithError("the house is not full");
+        return;
+    }
+    h.s.g().manzaicon.program = 20;
+    for (int i = 0; i < 7 * 60; ++i)
+        h.s.run_frame();
+    h.calm();
+    for (int i = 0; i < 60; ++i)
+        h.s.run_frame();
+    std::uint64_t before = bench::allocations();
+    for (auto _ : state) {
+        h.hold_clock();
+        h.s.run_frame();
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ShowSteadyFrameFullHouse)->Unit(benchmark::kMicrosecond);
 
 // A drawn frame while the house laughs: the guests hop and their marks move, which is drawing,
 // not painting. A punchline every three seconds keeps the house laughing for however many

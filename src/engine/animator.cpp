@@ -17,7 +17,8 @@ const animation_state* animation_set::find(std::string_view state) const
 }
 
 animator::animator(const animation_set* set)
-    : m_set(set)
+    : component(frame_step::none)
+    , m_set(set)
 {
     compile();
     if (m_set) {
@@ -49,9 +50,16 @@ int animator::state_place(std::string_view name) const
 int animator::trigger_bit(std::string_view name) const
 {
     // Names are short: their lengths and first letters tell most apart, the rest byte by byte.
+    const std::size_t size = name.size();
+    const char* text = name.data();
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         std::string_view n = m_names[i];
-        if (n.size() == name.size() && (n.empty() || n[0] == name[0]) && std::equal(n.begin(), n.end(), name.begin()))
+        if (n.size() != size)
+            continue;
+        std::size_t k = 0;
+        while (k < size && n[k] == text[k])
+            ++k;
+        if (k == size)
             return static_cast<int>(i);
     }
     return -1;
@@ -105,7 +113,8 @@ void animator::set_trigger(std::string_view trigger)
         if (m_resting && !m_overflow && m_place >= 0 && (m_back[static_cast<std::size_t>(m_place)] & b)) {
             // It leads back to the state playing: the next step would only use it up, so the
             // animator rests on and it counts as used up once that step is past.
-            settle();
+            if (m_bits)
+                settle();
             if (!m_bits)
                 m_back_due = scene().animation_steps(m_order);
             m_bits |= b;

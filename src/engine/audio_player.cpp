@@ -8,7 +8,8 @@
 namespace engine {
 
 audio_player::audio_player(std::string group)
-    : m_group(std::move(group))
+    : component(frame_step::none)
+    , m_group(std::move(group))
 {
 }
 

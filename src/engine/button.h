@@ -12,7 +12,8 @@ namespace engine {
 class button final : public component {
 public:
     button(std::string operation, std::function<void()> on_click)
-        : operation(std::move(operation))
+        : component(frame_step::none)
+        , operation(std::move(operation))
         , on_click(std::move(on_click))
     {
     }

@@ -47,7 +47,14 @@ public:
     }
 
 protected:
+    // Whether update() does anything: the engine's widgets do nothing every frame and say so, so
+    // that no frame ever visits them.
+    enum class frame_step { every_frame, none };
     component() = default;
+    explicit component(frame_step step)
+        : m_updates(step == frame_step::every_frame)
+    {
+    }
 
     virtual void awake() { }
     virtual void on_enable() { }

@@ -106,8 +106,11 @@ void game_object::attach(std::unique_ptr<component> c)
     c->m_scene = m_scene;
     component& ref = *c;
     m_components.push_back(std::move(c));
-    for (auto* o = this; o; o = o->m_parent)
-        ++o->m_updating;
+    if (ref.m_updates) {
+        ++m_own_updating;
+        for (auto* o = this; o; o = o->m_parent)
+            ++o->m_updating;
+    }
     m_scene->register_component(ref);
 }
 

@@ -105,9 +105,11 @@ private:
     object_id m_id;
     bool m_shown = true;
     bool m_marked = false;
-    // Components of this subtree that may do something in update(); the update phase passes over
-    // a subtree without any.
+    // Components of this subtree, and of this object alone, that may do something in update():
+    // the update phase passes over a subtree without any, and stops going through the children
+    // once it has met all of theirs.
     std::size_t m_updating = 0;
+    std::size_t m_own_updating = 0;
     std::vector<std::unique_ptr<game_object>> m_children;
     std::vector<std::unique_ptr<component>> m_components;
 };

@@ -14,7 +14,8 @@ class game_object;
 class grid_layout final : public component {
 public:
     grid_layout(int columns, vec2 pitch, vec2 first)
-        : columns(columns < 1 ? 1 : columns)
+        : component(frame_step::none)
+        , columns(columns < 1 ? 1 : columns)
         , pitch(pitch)
         , first(first)
     {

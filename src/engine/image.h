@@ -14,7 +14,8 @@ namespace engine {
 class image final : public component {
 public:
     explicit image(std::string picture = {}, color colour = {}, bool tap_response = false)
-        : picture(std::move(picture))
+        : component(frame_step::none)
+        , picture(std::move(picture))
         , colour(colour)
         , tap_response(tap_response)
     {

@@ -130,6 +130,7 @@ void scene::stop_updating(component& c)
     if (!c.m_updates)
         return;
     c.m_updates = false;
+    --c.m_object->m_own_updating;
     for (auto* o = c.m_object; o; o = o->m_parent)
         --o->m_updating;
 }
@@ -284,16 +285,24 @@ void scene::update_tree(game_object& o)
     // A subtree without a component that does something each frame is passed over whole.
     if (!o.m_shown || o.m_marked || o.m_updating == 0)
         return;
-    for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+    for (std::size_t i = 0; o.m_own_updating != 0 && i < o.m_components.size(); ++i) {
         component& c = *o.m_components[i];
         if (c.m_started && c.m_enabled && c.m_updates)
             c.update();
         if (!o.m_shown || o.m_marked)
             return;
     }
-    for (std::size_t i = 0; i < o.m_children.size(); ++i)
-        if (game_object& child = *o.m_children[i]; child.m_updating != 0)
-            update_tree(child);
+    // The children's share, as it stands now: what a child gains from here on is not started
+    // yet, and what one loses it loses only in its own update.
+    std::size_t left = o.m_updating - o.m_own_updating;
+    for (std::size_t i = 0; left != 0 && i < o.m_children.size(); ++i) {
+        game_object& child = *o.m_children[i];
+        const std::size_t share = child.m_updating;
+        if (share == 0)
+            continue;
+        update_tree(child);
+        left -= std::min(left, share);
+    }
 }
 
 void scene::run_animation()

@@ -5,7 +5,8 @@
 namespace engine {
 
 slider::slider(float minimum, float maximum, float value, slider_input input)
-    : input(input)
+    : component(frame_step::none)
+    , input(input)
     , m_min(minimum)
     , m_max(std::max(minimum, maximum))
     , m_value(std::clamp(value, m_min, m_max))

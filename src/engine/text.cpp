@@ -3,7 +3,8 @@
 namespace engine {
 
 text::text(std::string value, float font_size, color colour)
-    : m_value(std::move(value))
+    : component(frame_step::none)
+    , m_value(std::move(value))
     , m_font_size(font_size)
     , m_colour(colour)
 {

@@ -8,7 +8,8 @@
 namespace engine {
 
 vertical_list::vertical_list(float spacing, float padding)
-    : spacing(spacing)
+    : component(frame_step::none)
+    , spacing(spacing)
     , padding(padding)
 {
 }
