@@ -256,8 +256,8 @@ renderer_choice resolve_renderer(renderer_choice choice)
 
 bool is_software_gl(std::string_view gl_renderer)
 {
-    static constexpr std::array<std::string_view, 6> processors { "llvmpipe", "softpipe", "swrast", "SwiftShader",
-        "Software Rasterizer", "Microsoft Basic Render" };
+    static constexpr std::array<std::string_view, 7> processors { "llvmpipe", "softpipe", "swrast", "SwiftShader",
+        "Software Rasterizer", "Software Renderer", "Microsoft Basic Render" };
     return std::any_of(processors.begin(), processors.end(),
         [&](std::string_view p) { return gl_renderer.find(p) != std::string_view::npos; });
 }
