@@ -4,12 +4,15 @@
 // 720 x 1280 with the software renderer, caches warm, under 4 ms.
 // Run: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy komorebi_bench --benchmark_filter=Frontend
 
+#include "engine/game_object.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/text.h"
 #include "frontend/audio_output.h"
 #include "frontend/demo_tree.h"
 #include "frontend/font_finder.h"
+#include "frontend/text_cache.h"
 #include "frontend/tree_renderer.h"
 
 #include <SDL.h>
@@ -115,5 +118,48 @@ void BM_FrontendPaintTitleAfresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrontendPaintTitleAfresh)->Unit(benchmark::kMillisecond);
+
+// A bubble's text revealed letter by letter, as the speech bubbles do: every prefix of a line of
+// `range(0)` characters rasterised in a 300-pixel box at 24 pixels, one after the other. Each
+// step renders only the line that grew, so a whole reveal costs in proportion to its length.
+void BM_FrontendRevealText(benchmark::State& state)
+{
+    auto found = frontend::font_finder::find(std::nullopt);
+    if (!std::holds_alternative<frontend::font_face>(found)) {
+        state.SkipWithError("no Japanese font installed");
+        return;
+    }
+    frontend::text_cache cache(std::get<frontend::font_face>(found));
+    cache.open();
+    engine::memory_store store;
+    engine::fake_services services;
+    engine::scene scene(store, services, 1);
+    engine::text* widget = nullptr;
+    scene.build([&](engine::game_object& root) {
+        auto& o = root.add_child("bubble");
+        o.size = { 300, 200 };
+        widget = &o.add<engine::text>("", 24);
+    });
+    const std::string kana =
+        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん";
+    std::vector<std::string> prefixes;
+    std::string text;
+    for (long i = 0; i < state.range(0); ++i) {
+        text += kana.substr(static_cast<std::size_t>(i % 46) * 3, 3);
+        prefixes.push_back(text);
+    }
+    std::uint64_t lines_before = cache.lines_rendered();
+    for (auto _ : state) {
+        for (auto& p : prefixes) {
+            widget->set(p);
+            benchmark::DoNotOptimize(cache.get(1, *widget, 24, 300).lines.data());
+        }
+        widget->set("");
+        cache.get(1, *widget, 24, 300);
+    }
+    state.counters["lines_rendered"] = benchmark::Counter(static_cast<double>(cache.lines_rendered() - lines_before),
+        benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrontendRevealText)->Arg(12)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 
 }

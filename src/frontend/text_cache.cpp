@@ -19,13 +19,6 @@ namespace {
 // generous for short labels; this keeps wrapped lines visibly apart without floating.
 constexpr double line_spacing = 1.32;
 
-// Coverage over coverage, as one glyph's edge over a neighbouring line's: a + b - ab.
-std::uint8_t over(std::uint8_t a, std::uint8_t b)
-{
-    unsigned t = static_cast<unsigned>(a) * b + 128;
-    return static_cast<std::uint8_t>(a + b - ((t + (t >> 8)) >> 8));
-}
-
 }
 
 text_cache::text_cache(font_face face)
@@ -85,127 +78,165 @@ const text_texture& text_cache::get(std::uint64_t key, const engine::text& widge
     entry& e = m_entries[key];
     e.last_used = m_frame;
     bool same_widget = e.widget == &widget && e.revision == widget.revision();
-    if (same_widget && ((e.font_px == font_px && e.wrap_px == wrap_px) || (stale_ok && e.made.mask)))
+    if (same_widget && ((e.font_px == font_px && e.wrap_px == wrap_px) || (stale_ok && !e.made.lines.empty())))
         return e.made;
-    // The revision also moves for a colour change, which the mask does not show: compare what
-    // it does show before rasterising again.
+    // The revision also moves for a colour change, which the lines do not show: compare what
+    // they do show before laying out again.
     bool same_look = e.widget == &widget && e.font_px == font_px && e.wrap_px == wrap_px
         && e.align == static_cast<int>(widget.align()) && e.value == widget.str();
     if (e.widget != &widget || e.font_px != font_px)
-        e.lines.clear();   // another widget's lines, or another size's
+        release(e);   // another widget's lines, or another size's
+    else if (e.wrap_px != wrap_px)
+        e.measured.clear();   // measured against another width
     e.widget = &widget;
     e.revision = widget.revision();
     e.font_px = font_px;
     e.wrap_px = wrap_px;
     e.align = static_cast<int>(widget.align());
-    if (!same_look || (!e.made.mask && !e.value.empty())) {
+    if (!same_look || (e.made.lines.empty() && !widget.str().empty())) {
         e.value = widget.str();
         rasterise(e, widget);
     }
     return e.made;
 }
 
+void text_cache::release(text_line& line)
+{
+    if (line.mask)
+        pixman_image_unref(line.mask);
+    line.mask = nullptr;
+    line.pixels = {};
+}
+
 void text_cache::release(entry& e)
 {
-    if (e.made.mask)
-        pixman_image_unref(e.made.mask);
+    for (auto& l : e.made.lines)
+        release(l);
     e.made = {};
-    e.pixels = {};
+    e.measured.clear();
+}
+
+bool text_cache::render(text_line& line, TTF_Font* f)
+{
+    const SDL_Color white { 255, 255, 255, 255 };
+    SDL_Surface* s = line.value.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.value.c_str(), white);
+    if (!s)
+        return false;
+    ++m_lines_rendered;
+    bool made = false;
+    if (SDL_LockSurface(s) == 0) {
+        const int stride = (s->w + 3) / 4 * 4;
+        line.pixels.assign(static_cast<std::size_t>(stride / 4) * static_cast<std::size_t>(s->h), 0);
+        auto* to = reinterpret_cast<std::uint8_t*>(line.pixels.data());
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            std::uint8_t* out = to + static_cast<std::ptrdiff_t>(y) * stride;
+            for (int x = 0; x < s->w; ++x)
+                out[x] = static_cast<std::uint8_t>(row[x] >> s->format->Ashift);
+        }
+        SDL_UnlockSurface(s);
+        line.mask = pixman_image_create_bits(PIXMAN_a8, s->w, s->h, line.pixels.data(), stride);
+        if (line.mask) {
+            line.width = s->w;
+            line.height = s->h;
+            line.serial = m_next_serial++;
+            made = true;
+        } else {
+            line.pixels = {};
+        }
+    }
+    SDL_FreeSurface(s);
+    return made;
 }
 
 void text_cache::rasterise(entry& e, const engine::text& widget)
 {
-    release(e);
-    if (e.value.empty()) {
-        e.lines.clear();
-        return;
-    }
+    std::vector<text_line> old = std::move(e.made.lines);
+    e.made = {};
+    auto done = [&] {
+        for (auto& l : old)
+            release(l);
+    };
+    if (e.value.empty())
+        return done();
     TTF_Font* f = font(e.font_px);
     if (!f)
-        return;
+        return done();
     ++m_rasterised;
 
-    auto fit = [f](std::string_view s, int width) {
-        std::string line(s);
-        int extent = 0, count = 0;
-        if (TTF_MeasureUTF8(f, line.c_str(), width, &extent, &count) != 0)
-            return static_cast<int>(s.size());
-        return count;
+    // How much of a string fits a width. Only about as many characters are measured as fit at
+    // a full-width glyph each, more only when they all fit; and what was measured for the last
+    // layout of this text is taken from there. Measuring shapes the text, so without both a
+    // text growing letter by letter would measure every line again, and all of a long line's
+    // rest, at each letter.
+    const std::size_t probe = static_cast<std::size_t>(std::max(2, e.wrap_px / std::max(1, e.font_px))) + 2;
+    std::vector<std::pair<std::string, int>> measured;
+    auto fit = [&](std::string_view s, int width) {
+        for (std::size_t chars = probe;; chars *= 2) {
+            std::size_t bytes = 0;
+            for (std::size_t n = 0; n < chars && bytes < s.size(); ++n)
+                bytes += static_cast<std::size_t>(text_layout::utf8_length(static_cast<unsigned char>(s[bytes])));
+            bytes = std::min(bytes, s.size());
+            std::string part(s.substr(0, bytes));
+            int count = -1;
+            for (auto* list : { &e.measured, &measured })
+                for (auto& [text, n] : *list)
+                    if (count < 0 && text == part)
+                        count = n;
+            if (count < 0) {
+                int extent = 0;
+                if (TTF_MeasureUTF8(f, part.c_str(), width, &extent, &count) != 0)
+                    return static_cast<int>(s.size());
+                measured.emplace_back(part, count);
+            } else if (std::none_of(measured.begin(), measured.end(), [&](auto& m) { return m.first == part; })) {
+                measured.emplace_back(part, count);
+            }
+            if (bytes == s.size() || static_cast<std::size_t>(count) < chars)
+                return count;
+        }
     };
     auto values = text_layout::break_lines(e.value, e.wrap_px, fit);
+    e.measured = std::move(measured);
 
     // Lines already rendered are taken over as they are; only new ones are rendered.
-    std::vector<line> lines;
+    const int skip = static_cast<int>(std::lround(e.font_px * line_spacing));
+    auto& lines = e.made.lines;
     lines.reserve(values.size());
-    const SDL_Color white { 255, 255, 255, 255 };
-    for (auto& v : values) {
-        auto kept =
-            std::find_if(e.lines.begin(), e.lines.end(), [&](const line& l) { return l.width >= 0 && l.value == v; });
-        if (kept != e.lines.end()) {
-            lines.push_back(std::move(*kept));
-            kept->width = -1;   // taken: a second equal line is rendered again
-            continue;
-        }
-        line made;
-        made.value = v;
-        if (SDL_Surface* s = v.empty() ? nullptr : TTF_RenderUTF8_Blended(f, v.c_str(), white)) {
-            ++m_lines_rendered;
-            if (SDL_LockSurface(s) == 0) {
-                made.width = s->w;
-                made.height = s->h;
-                made.coverage.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
-                for (int y = 0; y < s->h; ++y) {
-                    const auto* row = reinterpret_cast<const std::uint32_t*>(
-                        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-                    std::uint8_t* out =
-                        made.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w);
-                    for (int x = 0; x < s->w; ++x)
-                        out[x] = static_cast<std::uint8_t>(row[x] >> s->format->Ashift);
-                }
-                SDL_UnlockSurface(s);
-            }
-            SDL_FreeSurface(s);
-        }
-        lines.push_back(std::move(made));
-    }
-    e.lines = std::move(lines);
-
     int width = 0;
-    for (auto& l : e.lines)
-        width = std::max(width, l.width);
-    int skip = static_cast<int>(std::lround(e.font_px * line_spacing));
-    int glyph_height = TTF_FontHeight(f);
-    int height = skip * static_cast<int>(e.lines.size() - 1) + glyph_height;
-    if (width <= 0 || height <= 0)
-        return;
-    const int stride = (width + 3) / 4 * 4;
-    e.pixels.assign(static_cast<std::size_t>(stride / 4) * static_cast<std::size_t>(height), 0);
-    auto* block = reinterpret_cast<std::uint8_t*>(e.pixels.data());
-    for (std::size_t i = 0; i < e.lines.size(); ++i) {
-        const line& l = e.lines[i];
-        int x0 = 0;
-        if (widget.align() == engine::text_align::centre)
-            x0 = (width - l.width) / 2;
-        else if (widget.align() == engine::text_align::right)
-            x0 = width - l.width;
-        int y0 = static_cast<int>(i) * skip;
-        for (int y = 0; y < l.height && y0 + y < height; ++y) {
-            const std::uint8_t* from =
-                l.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l.width);
-            std::uint8_t* to = block + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0;
-            for (int x = 0; x < l.width; ++x)
-                to[x] = over(from[x], to[x]);
+    for (auto& v : values) {
+        auto kept = std::find_if(old.begin(), old.end(), [&](const text_line& l) { return l.mask && l.value == v; });
+        text_line l;
+        if (kept != old.end()) {
+            l = std::move(*kept);
+            kept->mask = nullptr;   // taken: a second equal line is rendered again
+        } else {
+            l.value = v;
+            render(l, f);
         }
+        width = std::max(width, l.width);
+        lines.push_back(std::move(l));
     }
-    e.made.mask = pixman_image_create_bits(PIXMAN_a8, width, height, e.pixels.data(), stride);
-    if (!e.made.mask) {
-        e.pixels = {};
+    done();
+    const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f);
+    if (width <= 0 || height <= 0) {
+        for (auto& l : lines)
+            release(l);
+        lines.clear();
         return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text_line& l = lines[i];
+        l.x = 0;
+        if (widget.align() == engine::text_align::centre)
+            l.x = (width - l.width) / 2;
+        else if (widget.align() == engine::text_align::right)
+            l.x = width - l.width;
+        l.y = static_cast<int>(i) * skip;
     }
     e.made.width = width;
     e.made.height = height;
     e.made.font_px = e.font_px;
-    e.made.serial = m_next_serial++;
 }
 
 void text_cache::end_frame()

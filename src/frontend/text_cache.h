@@ -1,17 +1,19 @@
 #pragma once
-// The rasterised texts of the tree: one coverage mask per text widget, which the compositor
-// fills with the widget's colour. A widget's mask is made again only when what it looks like
-// changes: its string, font size or alignment (engine::text::revision() says when to look), the
-// pixel size it is drawn at (window size, HiDPI, scale) or the width it wraps in. A colour change
-// needs no new mask. Each line is kept apart too, so that a text growing letter by letter (a
-// bubble revealing its line) renders only the line that grew, never again the lines above it.
-// One font face serves every size, resized as needed. Masks not used for a while are let go.
+// The rasterised texts of the tree: each text widget as its lines, each line a coverage mask that
+// the compositor fills with the widget's colour where the line sits in the text's block. A
+// widget's lines are laid out again only when what it looks like changes: its string, font size
+// or alignment (engine::text::revision() says when to look), the pixel size it is drawn at
+// (window size, HiDPI, scale) or the width it wraps in; a colour change needs nothing new. A line
+// already rendered is kept as it is, so a text growing letter by letter (a bubble revealing its
+// line) renders only the line that grew, and a reveal costs in proportion to its length. One
+// font face serves every size, resized as needed. Texts not used for a while are let go.
 
 #include "frontend/font_finder.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -23,12 +25,23 @@ class text;
 
 namespace frontend {
 
-struct text_texture {
-    pixman_image_t* mask = nullptr;   // 8-bit coverage; null for a text with nothing to draw
+// One line of a text: its coverage mask and where it sits in the text's block, in pixels.
+struct text_line {
+    std::string value;
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
+    pixman_image_t* mask = nullptr;      // null for an empty line
+    std::uint64_t serial = 0;            // which pixels the mask holds
+    std::vector<std::uint32_t> pixels;   // the mask's rows, 4-byte aligned
+};
+
+struct text_texture {
+    int width = 0;   // the block's size; 0 for a text with nothing to draw
+    int height = 0;
     int font_px = 0;   // the size it was rasterised at, which may differ from the one asked for
-    std::uint64_t serial = 0;
+    std::vector<text_line> lines;
 };
 
 class text_cache {
@@ -41,17 +54,17 @@ public:
     // Opens the face; "" or what went wrong.
     std::string open();
 
-    // The mask of a widget, made now if needed. `key` tells widgets apart across frames (the
+    // The lines of a widget, laid out now if needed. `key` tells widgets apart across frames (the
     // object id with the component's place on it); font_px is the font size in pixels, wrap_px
-    // the box width in pixels (0: no wrapping). With `stale_ok`, a mask of the same text at
-    // another pixel size is good enough (drawn stretched while the window is being resized).
+    // the box width in pixels (0: no wrapping). With `stale_ok`, the text at another pixel size
+    // is good enough (drawn stretched while the window is being resized).
     const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
         bool stale_ok = false);
 
-    // Ends a drawn frame: masks unused for some frames are released.
+    // Ends a drawn frame: texts unused for some frames are released.
     void end_frame();
 
-    // How many masks were rasterised since the cache was made, and how many lines rendered.
+    // How many texts were laid out anew since the cache was made, and how many lines rendered.
     std::uint64_t rasterised() const { return m_rasterised; }
     std::uint64_t lines_rendered() const { return m_lines_rendered; }
     std::size_t size() const { return m_entries.size(); }
@@ -60,12 +73,6 @@ public:
     static constexpr std::uint64_t keep_unused_frames = 600;
 
 private:
-    struct line {
-        std::string value;
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> coverage;   // width x height
-    };
     struct entry {
         const engine::text* widget = nullptr;
         std::uint64_t revision = 0;
@@ -74,14 +81,16 @@ private:
         int wrap_px = 0;
         int align = 0;
         text_texture made;
-        std::vector<std::uint32_t> pixels;   // the mask's rows, 4-byte aligned
-        std::vector<line> lines;             // rendered at font_px
+        // What the last layout measured: a piece of text and how many of its characters fit.
+        std::vector<std::pair<std::string, int>> measured;
         std::uint64_t last_used = 0;
     };
 
     TTF_Font* font(int px);
     void rasterise(entry& e, const engine::text& widget);
-    void release(entry& e);
+    bool render(text_line& line, TTF_Font* f);
+    static void release(text_line& line);
+    static void release(entry& e);
 
     font_face m_face;
     TTF_Font* m_font = nullptr;

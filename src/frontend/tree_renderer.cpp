@@ -33,6 +33,9 @@ constexpr std::uint64_t slider_fill_slot = 61;
 constexpr std::uint64_t slider_knob_slot = 62;
 constexpr std::uint64_t bars_key = 0;   // up to four: objects' keys start at 64
 constexpr std::uint64_t canvas_key = 4;
+// A text's lines each have a key of their own: the widget's, with the line's number below it.
+constexpr int text_line_bits = 8;
+constexpr std::size_t max_text_lines = std::size_t { 1 } << text_line_bits;
 
 std::uint64_t key_of(const engine::game_object& o, std::uint64_t slot)
 {
@@ -371,13 +374,14 @@ void tree_renderer::list_text(std::uint64_t key, const engine::text& t, const pi
         return;
     int wrap_px = static_cast<int>(std::lround(std::fabs(t.object().size.x) * s * bx));
     const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, m_unsettled > 0);
-    if (!tex.mask)
+    if (tex.lines.empty() || tex.width <= 0 || tex.height <= 0)
         return;
-    // Texts are never mirrored: a flipped figure's line stays readable. A stale mask is
+    // Texts are never mirrored: a flipped figure's line stays readable. A stale text is
     // stretched by the ratio of the sizes.
     float stretch = tex.font_px > 0 ? static_cast<float>(font_px) / static_cast<float>(tex.font_px) : 1;
-    int w = static_cast<int>(std::lround(tex.width * stretch * ax / bx));
-    int h = static_cast<int>(std::lround(tex.height * stretch * ay / by));
+    float sx = stretch * ax / bx, sy = stretch * ay / by;
+    int w = static_cast<int>(std::lround(tex.width * sx));
+    int h = static_cast<int>(std::lround(tex.height * sy));
     int x = dest.x;
     if (t.align() == engine::text_align::centre)
         x = dest.x + (dest.w - w) / 2;
@@ -392,18 +396,29 @@ void tree_renderer::list_text(std::uint64_t key, const engine::text& t, const pi
         alpha *= 0.6f;
     }
     ++m_stats.texts;
-    draw_op op;
-    op.key = key;
-    op.kind = op_kind::mask;
-    op.colour = premultiplied(byte(c.r), byte(c.g), byte(c.b), byte(alpha));
-    op.source = tex.mask;
-    op.serial = tex.serial;
-    op.source_w = tex.width;
-    op.source_h = tex.height;
-    op.frame = { x, y, w, h };
-    op.visible = intersect(op.frame, clip);
-    if (!empty(op.visible) && (op.colour >> 24) != 0)
-        m_ops.push_back(op);
+    const std::uint32_t colour = premultiplied(byte(c.r), byte(c.g), byte(c.b), byte(alpha));
+    if ((colour >> 24) == 0)
+        return;
+    // Each line is drawn on its own, where it sits in the text's block: the lines above a
+    // line that grows stay as they were, drawn and on screen.
+    for (std::size_t i = 0; i < tex.lines.size() && i < max_text_lines; ++i) {
+        const text_line& l = tex.lines[i];
+        if (!l.mask)
+            continue;
+        draw_op op;
+        op.key = (key << text_line_bits) | i;
+        op.kind = op_kind::mask;
+        op.colour = colour;
+        op.source = l.mask;
+        op.serial = l.serial;
+        op.source_w = l.width;
+        op.source_h = l.height;
+        op.frame = { x + static_cast<int>(std::lround(l.x * sx)), y + static_cast<int>(std::lround(l.y * sy)),
+            static_cast<int>(std::lround(l.width * sx)), static_cast<int>(std::lround(l.height * sy)) };
+        op.visible = intersect(op.frame, clip);
+        if (!empty(op.visible))
+            m_ops.push_back(op);
+    }
 }
 
 }

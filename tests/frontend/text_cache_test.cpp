@@ -84,7 +84,8 @@ TEST(FrontendTextCache, AnotherWidgetUnderTheSameKeyIsRasterisedAfresh)
         two = &add_text(root, "に", 0, 0);
     });
     auto& first = cache.get(1, *one, 28, 300);
-    EXPECT_NE(first.mask, nullptr);
+    ASSERT_FALSE(first.lines.empty());
+    EXPECT_NE(first.lines[0].mask, nullptr);
     EXPECT_GT(first.width, 0);
     cache.get(1, *one, 28, 300);
     EXPECT_EQ(cache.rasterised(), 1u);
@@ -110,6 +111,35 @@ TEST(FrontendTextCache, WrappedLinesStackInsideTheBox)
     auto wrapped = cache.get(3, *one, 30, 70);
     EXPECT_LE(wrapped.width, 70 + 30);
     EXPECT_GT(wrapped.height, single.height);
+}
+
+}
+
+namespace {
+
+TEST(FrontendTextCache, ARevealRendersOnlyTheLineThatGrew)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    frontend::text_cache cache(face);
+    ASSERT_EQ(cache.open(), "");
+    frontend_test::scene_holder h;
+    engine::text* t = nullptr;
+    h.scene.build([&](engine::game_object& root) { t = &add_text(root, "", 0, 0); });
+    // Three lines of six characters in a box that holds six.
+    const std::string kana = "あいうえおかきくけこさしすせそたちつ";
+    std::vector<std::uint64_t> first_serials;
+    for (std::size_t shown = 1; shown <= 18; ++shown) {
+        t->set(kana.substr(0, shown * 3));
+        std::uint64_t lines_before = cache.lines_rendered();
+        const auto& made = cache.get(1, *t, 30, 6 * 30 + 10);
+        EXPECT_EQ(cache.lines_rendered() - lines_before, 1u) << shown << " characters shown";
+        ASSERT_EQ(made.lines.size(), (shown + 5) / 6) << shown;
+        // The lines above the growing one keep their masks.
+        for (std::size_t i = 0; i + 1 < made.lines.size() && i < first_serials.size(); ++i)
+            EXPECT_EQ(made.lines[i].serial, first_serials[i]) << "line " << i << " at " << shown;
+        if (shown % 6 == 0)
+            first_serials.push_back(made.lines.back().serial);
+    }
 }
 
 }
