@@ -373,7 +373,7 @@ void scene::run_removals()
 void scene::layout_lists()
 {
     for (auto* l : m_lists)
-        if (l && l->m_enabled)
+        if (l->m_enabled)
             l->layout();
 }
 

@@ -106,6 +106,9 @@ public:
     // Whether the point lies inside every clipping ancestor of the object.
     bool inside_clips(const game_object& object, vec2 p) const;
 
+    // The scrolling lists laid out after each frame: those alive now.
+    std::size_t scrolling_lists() const { return m_lists.size(); }
+
     // Platform pieces.
     save_store& store() { return *m_store; }
     void set_store(save_store& store) { m_store = &store; }

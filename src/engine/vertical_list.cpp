@@ -16,7 +16,8 @@ vertical_list::vertical_list(float spacing, float padding)
 
 vertical_list::~vertical_list()
 {
-    std::replace(scene().m_lists.begin(), scene().m_lists.end(), this, static_cast<vertical_list*>(nullptr));
+    // Lists go with their objects in the removal phase, never while the lists are laid out.
+    std::erase(scene().m_lists, this);
 }
 
 void vertical_list::awake()

@@ -8,6 +8,7 @@
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
+#include "engine/vertical_list.h"
 #include "engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,25 @@ TEST(EngineAnimator, ATriggerForThePlayingStateIsUsedUpWithoutRestartingIt)
     a->set_trigger("stop");
     f.scene.run_frame();
     EXPECT_EQ(a->state(), "stop");
+}
+
+TEST(EngineScene, ARemovedScrollingListLeavesNothingBehind)
+{
+    engine_test::fixture f;
+    engine::game_object* panel = nullptr;
+    f.scene.build([&](engine::game_object& root) { panel = &root.add_child("panel"); });
+    // A chooser opened and closed over and over, as months go by.
+    for (int i = 0; i < 50; ++i) {
+        auto& chooser = f.scene.instantiate(
+            [](engine::game_object& parent) -> engine::game_object& {
+                auto& list = parent.add_child("list");
+                list.add<engine::vertical_list>();
+                return list;
+            },
+            *panel);
+        f.scene.run_frame();
+        f.scene.remove(chooser);
+        f.scene.run_frame();
+    }
+    EXPECT_EQ(f.scene.scrolling_lists(), 0u);
 }
