@@ -132,6 +132,7 @@ int main(int argc, char** argv)
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
+        session.scene().audio().keep_for_output(false);   // nothing plays the sounds
         if (opened.result == engine::store_open_result::outcome::unavailable)
             session.tell_unsaved();
         std::istringstream file(script_text);
@@ -148,6 +149,8 @@ int main(int argc, char** argv)
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
+        session.scene().audio().keep_for_output(false);
+        session.scene().audio().keep_for_driver(false);   // no sound, no dumps
         auto strategy = *app::strategy_named(o.strategy);
         auto outcome = app::autoplay(session, o.autoplay_months, strategy);
         std::cout << app::summary_text(outcome, strategy, seed);
@@ -185,6 +188,9 @@ int main(int argc, char** argv)
     auto start = opened.store->values();
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
+    // The window plays the sounds; no driver lists them (a dump from the web page's console
+    // shows none).
+    session.scene().audio().keep_for_driver(false);
     if (opened.result == engine::store_open_result::outcome::unavailable)
         session.tell_unsaved();
     app::attach_web_page(session);   // the web build's page reaches the game through it

@@ -43,8 +43,24 @@ float audio_mixer::gain(std::string_view parameter) const
 
 void audio_log::record(audio_event e)
 {
-    m_output.push_back(e);
-    m_driver.push_back(std::move(e));
+    if (m_keep_output)
+        m_output.push_back(e);
+    if (m_keep_driver)
+        m_driver.push_back(std::move(e));
+}
+
+void audio_log::keep_for_output(bool keep)
+{
+    m_keep_output = keep;
+    if (!keep)
+        m_output = {};
+}
+
+void audio_log::keep_for_driver(bool keep)
+{
+    m_keep_driver = keep;
+    if (!keep)
+        m_driver = {};
 }
 
 std::vector<audio_event> audio_log::take_for_output()

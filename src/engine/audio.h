@@ -51,16 +51,23 @@ struct audio_event {
 };
 
 // Two consumers read the same events: the front-end's audio output and the headless driver's
-// `played` list. Each takes its own copy and clears it.
+// `played` list. Each takes its own copy and clears it. A game that has only one of them (a
+// window and no driver, a headless run and no sound) says so, and the other copy is not kept:
+// unread, it would grow for as long as the game runs.
 class audio_log {
 public:
     void record(audio_event e);
     std::vector<audio_event> take_for_output();
     std::vector<audio_event> take_for_driver();
 
+    void keep_for_output(bool keep);
+    void keep_for_driver(bool keep);
+
 private:
     std::vector<audio_event> m_output;
     std::vector<audio_event> m_driver;
+    bool m_keep_output = true;
+    bool m_keep_driver = true;
 };
 
 }

@@ -159,3 +159,26 @@ TEST(EngineRandom, RangesAndSeeds)
     EXPECT_EQ(a.range(3, 3), 3) << "an empty range yields its start";
     EXPECT_EQ(a.range(2.0f, 2.0f), 2.0f);
 }
+
+TEST(EngineAudio, AReaderTheGameDoesNotHaveGetsNoCopyToPileUp)
+{
+    memory_store store;
+    fake_services services;
+    engine::scene scene(store, services, 1);
+    auto& click = scene.clips().add("click", 0.1f);
+    audio_player* effects = nullptr;
+    scene.build([&](game_object& root) { effects = &root.add_child("sound").add<audio_player>("se"); });
+    effects->play_one_shot(click);
+    // A headless run: no sound output reads the log, and what it held is let go at once.
+    scene.audio().keep_for_output(false);
+    for (int i = 0; i < 100; ++i)
+        effects->play_one_shot(click);
+    EXPECT_TRUE(scene.audio().take_for_output().empty());
+    EXPECT_EQ(scene.audio().take_for_driver().size(), 101u);
+    // A window without a driver, the other way round.
+    scene.audio().keep_for_output(true);
+    scene.audio().keep_for_driver(false);
+    effects->play_one_shot(click);
+    EXPECT_EQ(scene.audio().take_for_output().size(), 1u);
+    EXPECT_TRUE(scene.audio().take_for_driver().empty());
+}
