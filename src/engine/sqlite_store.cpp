@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -554,7 +554,8 @@ bool same(const save_value& a, const save_value& b)
         return false;
     if (const int* i = std::get_if<int>(&a))
         return *i == std::get<int>(b);
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    float x = std::get<float>(a), y = std::get<float>(b);
+    return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
 }
