@@ -67,12 +67,16 @@ async function wait_for_first_frame(page) {
 // frame that takes too long holds the next one back), and the game's own 60 Hz frames run per
 // second of that time (60 when it keeps up with the clock). Figures, not checks: the targets are
 // the README's.
+// With them, the share of one core the page's main thread was busy (Chromium's TaskDuration).
 async function frame_rate(page, ms) {
   const before = (await dump(page)).frame;
+  const busy_before = (await page.metrics()).TaskDuration;
   const started = Date.now();
   const drawn = await drawn_rate(page, ms);
-  const game = ((await dump(page)).frame - before) * 1000 / (Date.now() - started);
-  return { drawn: Math.round(drawn), game: Math.round(game) };
+  const busy = (await page.metrics()).TaskDuration - busy_before;
+  const elapsed = Date.now() - started;
+  const game = ((await dump(page)).frame - before) * 1000 / elapsed;
+  return { drawn: Math.round(drawn), game: Math.round(game), cpu_percent: Math.round(busy * 100000 / elapsed) };
 }
 
 async function drawn_rate(page, ms) {
@@ -224,7 +228,8 @@ async function main() {
       check(missing.length === 0, 'the font has every character shown (' + shown.size + ')', missing.join(''));
     }
     for (const [what, fps] of [['title', figures.title_fps], ['hub', figures.hub_fps], ['show', figures.show_fps]])
-      console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second');
+      console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second, '
+        + fps.cpu_percent + ' % of a core busy');
     console.log(JSON.stringify(figures));
   } finally {
     await browser.close();
