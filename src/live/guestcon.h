@@ -15,8 +15,8 @@
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
-#include "live/show_globals.h"
 #include "state/game_component.h"
+#include "state/show_globals.h"
 
 #include <cstdint>
 #include <string>

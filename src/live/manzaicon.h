@@ -6,7 +6,7 @@
 // act by act, hands a hit record to the audience at every punchline, and closes the show.
 //
 // The director's global values (program, the seating tables, the hit record channel, the shout
-// level, the reset and leaving flags) are in g().manzaicon (live/show_globals.h); the fields
+// level, the reset and leaving flags) are in g().manzaicon (state/show_globals.h); the fields
 // below are per instance and kept between shows: the panel is hidden at the end, not destroyed.
 //
 // The implementation is in two files: manzaicon.cpp holds the preparation (on_enable, seatbuild,
@@ -19,10 +19,10 @@
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "live/show_globals.h"
 #include "state/charasta.h"
 #include "state/comsta.h"
 #include "state/game_component.h"
+#include "state/show_globals.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "prep/charachoicecon.h"
 
 #include "engine/text.h"
-#include "prep/charachoicecon_globals.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
+#include "state/charachoicecon_globals.h"
 
 namespace game {
 

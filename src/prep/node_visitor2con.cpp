@@ -1,8 +1,8 @@
 #include "prep/node_visitor2con.h"
 
-#include "prep/charachoicecon_globals.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
+#include "state/charachoicecon_globals.h"
 
 namespace game {
 
