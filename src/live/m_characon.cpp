@@ -3,7 +3,6 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "live/manzaicon.h"
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 
@@ -142,9 +141,7 @@ void m_characon::walk_off()
 
 void m_characon::speak_requested()
 {
-    if (!director)
-        return;
-    const auto& d = *director;
+    const auto d = lineup_of(g());
     const auto& bit = d.com(d.routine(m_netano, m_dejun));
     switch (serifno) {
     case 1:
@@ -160,10 +157,8 @@ void m_characon::speak_requested()
         break;
     case 6: {
         // His own retort to this routine, or routine 1's when this one has none.
-        const auto* answer = &d.com(d.routine(m_netano, m_dejun + straight_offset));
-        if (answer->cw[0].empty())
-            answer = &d.com(d.routine(0, m_dejun + straight_offset));
-        m_serif(answer->cw[0], answer->ctime[0]);
+        const auto& answer = d.com(spoken_retort(d, m_netano, m_dejun));
+        m_serif(answer.cw[0], answer.ctime[0]);
         motionno = retort;
         motion = true;
         break;

@@ -16,8 +16,6 @@
 
 namespace game {
 
-class manzaicon;
-
 class m_characon final : public game_component {
 public:
     // In declared order.
@@ -35,9 +33,6 @@ public:
     engine::object_ref serifp;                        // the bubble created last
     int m_dejun = 0;                                  // act index of the routine being played
     int m_netano = 0;                                 // routine position being played
-
-    // Set in the scene: the line-up and the routines are read through the director.
-    const manzaicon* director = nullptr;
 
     // Speaks `stext` in a new bubble that closes after `sclose` seconds (0: never by itself).
     // The thanks line starts the walk-off.

@@ -10,7 +10,7 @@
 // below are per instance and kept between shows: the panel is hidden at the end, not destroyed.
 //
 // The implementation is in two files: manzaicon.cpp holds the preparation (on_enable, seatbuild,
-// timemath, removelist, and the safe catalogue reads and the hit record); manzaicon_timeline.cpp
+// timemath, removelist) and the hit record; manzaicon_timeline.cpp
 // holds the frame step, the routines, the entrance, the applause, the shout and skip buttons, the
 // fast-forward and the closing steps.
 
@@ -19,9 +19,8 @@
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "state/charasta.h"
-#include "state/comsta.h"
 #include "state/game_component.h"
+#include "state/lineup_view.h"
 #include "state/show_globals.h"
 
 #include <string>
@@ -77,17 +76,10 @@ public:
     float timemath(int jun) const;
     engine::sequence removelist();
 
-    // Catalogue reads for comedian and routine numbers that come from the line-up: a number
-    // outside the catalogue (an edited state, the driver's set) reads entry 0, the placeholder
-    // or the empty routine.
-    const charasta& chara(int cno) const;
-    const comsta& com(int rno) const;
-    // The line-up's numbers at a slot, read the same way: 0 for an index out of range.
-    int member(int slot) const;
-    int routine(int position, int slot) const;
+    // The month's line-up, read safely (state/lineup_view.h).
+    lineup_view lineup() const;
     // The hit record of routine position `position` of act index `act`, with the current shout
-    // level: the funny man's style, charm and name, the routine's type and strength, the straight
-    // man's charm and name, and the position's own retort's type and strength.
+    // level (hit_record in live/timeline_rules.h).
     toguest hitrecord(int act, int position) const;
 
     // The timeline (manzaicon_timeline.cpp).

@@ -93,7 +93,7 @@ void start_act_clock(manzaicon& d, int num)
 void both_say(manzaicon& d, int act, int serifno)
 {
     ask(d.chara1, serifno);
-    if (d.member(act + straight_offset) != 0)
+    if (d.lineup().member(act + straight_offset) != 0)
         ask(d.chara2, serifno);
 }
 
@@ -149,7 +149,7 @@ void manzaicon::update()
     } else if (p == 1) {
         if (elapsed(*this, 5)) {
             // A line-up without a first act (an edited state) has nobody to bring on: close.
-            if (member(0) == 0) {
+            if (lineup().member(0) == 0) {
                 next(closing_step);
             } else {
                 g().soundman.mse = "se_uke";
@@ -173,7 +173,7 @@ void manzaicon::update()
         int act = p / 10 - 1;
         int position = p % 10 - 1;
         timecount -= static_cast<float>(engine::scene::dt);
-        if (position > 0 && routine(position, act) == 0)
+        if (position > 0 && lineup().routine(position, act) == 0)
             m.program = p - position + routines_per_act;
         else if (!netaon)
             start_sequence("neta", neta(routines_per_act * act + position + 1));
@@ -203,7 +203,7 @@ void manzaicon::update()
             light(*this, lightoff);
             if (elapsed(*this, last ? 4 : 5)) {
                 hide_performers(*this);
-                next(!last && member(act + 1) != 0 ? p + 2 : closing_step);
+                next(!last && lineup().member(act + 1) != 0 ? p + 2 : closing_step);
             }
             break;
         case 4:
@@ -294,7 +294,7 @@ engine::sequence manzaicon::neta(int no)
                 c->m_dejun = den;
             }
     ask(chara1, 1);
-    const auto& lines = com(routine(netan, den)).ctime;
+    const auto& lines = lineup().com(lineup().routine(netan, den)).ctime;
     co_await engine::wait_seconds(lines[0]);
     if (shown(chara2)) {
         ask(chara2, 2);
@@ -314,7 +314,7 @@ engine::sequence manzaicon::neta(int no)
     m.mathtime = true;
     if (shown(chara2)) {
         ask(chara2, 6);
-        co_await engine::wait_seconds(com(spoken_retort(*this, netan, den)).ctime[0]);
+        co_await engine::wait_seconds(lineup().com(spoken_retort(lineup(), netan, den)).ctime[0]);
     }
     co_await engine::wait_seconds(closing_pause);
 
@@ -328,21 +328,21 @@ engine::sequence manzaicon::neta(int no)
 void manzaicon::iri(int num)
 {
     if (namet) {
-        int straight = member(num - 1 + straight_offset);
-        namet->set(
-            act_caption(num, netacount, chara(member(num - 1)).cname, straight != 0 ? chara(straight).cname : ""));
+        int straight = lineup().member(num - 1 + straight_offset);
+        namet->set(act_caption(num, netacount, lineup().chara(lineup().member(num - 1)).cname,
+            straight != 0 ? lineup().chara(straight).cname : ""));
     }
     auto cast = [&](const engine::object_ref& o, int comedian) {
         auto* p = o.get();
         if (!p)
             return;
         if (auto* anim = p->get<engine::animator>())
-            anim->set_animation_set(figure_set(chara(comedian).canm));
+            anim->set_animation_set(figure_set(lineup().chara(comedian).canm));
         // Showing the performer starts its walk on.
         p->set_shown(true);
     };
-    cast(chara1, member(num - 1));
-    if (int straight = member(num - 1 + straight_offset); straight != 0)
+    cast(chara1, lineup().member(num - 1));
+    if (int straight = lineup().member(num - 1 + straight_offset); straight != 0)
         cast(chara2, straight);
     g().manzaicon.program += 1;
     reset_count(*this);
@@ -387,7 +387,7 @@ engine::sequence manzaicon::guestmath()
         co_await engine::next_frame();
         m.parareset = false;
     }
-    const auto played = routines_played(*this);
+    const auto played = routines_played(lineup());
     while (mathno < running_numbers) {
         co_await engine::wait_seconds(fast_forward_gap);
         ++mathno;

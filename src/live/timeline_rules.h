@@ -1,8 +1,13 @@
 #pragma once
 // The rules of the show's timeline as plain functions: which steps take the shout and stop a
 // routine on skip, whether a shout is accepted, which routines a performance plays, which retort
-// the straight man says, the act caption, how long a timed step lasts in whole frames, and the
-// closing applause and result by the house laugh. The director and the performers call them.
+// the straight man says, how long an act is planned to last, the hit record of a punchline, the
+// act caption, how long a timed step lasts in whole frames, and the closing applause and result
+// by the house laugh. The director and the performers call them; the line-up rules read the
+// line-up through its view (state/lineup_view.h), so they are tested on tables of their own.
+
+#include "state/lineup_view.h"
+#include "state/show_globals.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +17,6 @@
 
 namespace game {
 
-class manzaicon;
-
-inline constexpr int acts_max = 5;
-inline constexpr int routines_per_act = 3;
-inline constexpr int straight_offset = 5;                             // line-up slot of act a's straight man: a + 5
 inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1) .. neta(15)
 inline constexpr int shout_max = 20;
 inline constexpr float shout_cost = 4;      // energy a shout takes
@@ -47,16 +47,29 @@ inline int act_of(int no)
     return (no - 1) / routines_per_act;
 }
 
-// The line-up is read through the director, which reads numbers from outside the tables safely.
+// The acts of the line-up: those whose funny man is set, also after an empty act.
+int acts_in(const lineup_view& lineup);
 
 // The running numbers of every routine the performance plays, in order: acts up to the first one
 // without a funny man; in each, routine 1, then routine 2 if set, then routine 3 if 2 and 3 are set.
-std::vector<int> routines_played(const manzaicon& director);
+std::vector<int> routines_played(const lineup_view& lineup);
 
 // The retort the straight man says for position k of act a: his own for that position, or
-// routine 1's when the position has none and the routine itself is set. (The punchline's hit
-// record carries the position's own retort all the same, so the audience scores none.)
-int spoken_retort(const manzaicon& director, int k, int act);
+// routine 1's when the position's own has no line (none is set, or the number names no routine)
+// and the routine itself is set. The bubble, the wait and the time plan all follow it. (The
+// punchline's hit record carries the position's own retort all the same, so the audience scores
+// none.)
+int spoken_retort(const lineup_view& lineup, int k, int act);
+
+// The planned length of act index `act` in seconds: for each routine that is set, its three
+// lines and the closing pause, and its spoken retort with the two nods when there is one. For an
+// act with a straight man this is the time the act's routines take to play.
+float planned_time(const lineup_view& lineup, int act);
+
+// The hit record of routine position `position` of act index `act`, delivered at shout level
+// `shout`: the funny man's style, charm and name, the routine's type and strength, the straight
+// man's charm and name, and the position's own retort's type and strength.
+toguest hit_record(const lineup_view& lineup, int act, int position, int shout);
 
 // "2 / 3 組目 ぽぽろ ＆ まるたん"; `straight` empty for a solo act.
 std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight);

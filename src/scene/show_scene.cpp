@@ -177,8 +177,6 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
 
     director.chara1 = &chara1;
     director.chara2 = &chara2;
-    chara1.get<m_characon>()->director = &director;
-    chara2.get<m_characon>()->director = &director;
     director.m_light = light.get<engine::image>();
     director.lighton = "stage_lit";
     director.lightoff = "stage_dark";

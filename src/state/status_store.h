@@ -46,5 +46,7 @@ void load_routine_lists(engine::save_store& store, status_globals& s, const std:
 void save_status(engine::save_store& store, const status_globals& s);
 // Right after the month's learning: every comedian's routine list.
 void save_routine_lists(engine::save_store& store, const status_globals& s);
+// One comedian's list, entry by entry from the first; the keys past its end are left alone.
+void save_routine_list(engine::save_store& store, int comedian, const std::vector<int>& list);
 
 }

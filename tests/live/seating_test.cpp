@@ -142,8 +142,8 @@ TEST(ShowPreparation, LineUpNumbersFromOutsideReadThePlaceholderAndTheEmptyRouti
     EXPECT_EQ(r.dmg, 0);
     EXPECT_EQ(r.tuk, 0);
     EXPECT_EQ(r.dmgmath, 0);
-    EXPECT_EQ(d.member(7), 0);
-    EXPECT_EQ(d.routine(2, 0), 0) << "a routine position past the table's end";
+    EXPECT_EQ(d.lineup().member(7), 0);
+    EXPECT_EQ(d.lineup().routine(2, 0), 0) << "a routine position past the table's end";
     // An unknown routine is still a routine, the empty one: the plan counts only its pause.
     EXPECT_FLOAT_EQ(d.time1, 2.5f);
     EXPECT_EQ(d.netacount, 3);
