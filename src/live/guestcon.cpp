@@ -2,6 +2,7 @@
 
 #include "live/guest_rules.h"
 #include "live/show_rules.h"
+#include "live/show_timeline.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ constexpr float fit_warm_up = 1;
 constexpr int cold_penalty = 10;
 constexpr int big_laughs_before_fit = 3;
 constexpr int flops_before_sleep = 6;
-constexpr int first_routine_step = 11;
 constexpr float reaction_hold = 3;   // the marks of a laugh or of an unmoved guest stay 3 s
 constexpr float sleep_stagger = 0.5f;
 
@@ -122,7 +122,7 @@ void guestcon::update()
     else if (g_laugh > g_laughnow)
         g_laugh -= meter_follow;
 
-    colour(m.program >= 1 && m.program <= 90 ? lightoff : lighton);
+    colour(house_is_dark(m.program) ? lightoff : lighton);
 
     if (!m.mathtime) {
         if (auto* an = object().get<engine::animator>())
@@ -229,7 +229,7 @@ void guestcon::react(const toguest& r)
             ++rensuberi;
             break;
         }
-        if (g().manzaicon.program == first_routine_step || g_sta == 1)
+        if (in_first_routine(g().manzaicon.program) || g_sta == 1)
             g_stachange(1);
         else
             g_stachange(6);

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "live/show_timeline.h"
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 
@@ -30,14 +31,6 @@ constexpr float middle = 71;       // the walk on ends past this distance from t
 constexpr float exit_edge = 401;
 constexpr float step_down_from = 330;
 constexpr float floor_y = -109;
-
-// The steps at which the stage is dark while a performer is out: the walk-on before the lights
-// come up, the walk-off in the dark and the end.
-bool dark_step(int program)
-{
-    constexpr int dark[] = { 2, 16, 19, 26, 29, 36, 39, 46, 49, 56, 59, 90 };
-    return std::find(std::begin(dark), std::end(dark), program) != std::end(dark);
-}
 
 enum motions { stand = 0, retort = 1, walk = 2 };
 
@@ -71,7 +64,7 @@ void m_characon::on_enable()
 void m_characon::update()
 {
     if (auto* img = object().get<engine::image>())
-        img->colour = dark_step(g().manzaicon.program) ? lightoff : lighton;
+        img->colour = stage_is_dark(g().manzaicon.program) ? lightoff : lighton;
 
     pos = object().position;
     scl = object().scale;

@@ -82,8 +82,10 @@ public:
     // level (hit_record in live/timeline_rules.h).
     toguest hitrecord(int act, int position) const;
 
-    // The timeline (manzaicon_timeline.cpp).
+    // The timeline (manzaicon_timeline.cpp; its steps are listed in live/show_timeline.h).
+    // The routine of running number `no`, 1-15; it moves the show to its step's next when it ends.
     engine::sequence neta(int no);
+    // Act `num`'s entrance (1-5): the caption, and the performers shown with their figures.
     void iri(int num);
     engine::sequence ukedelay();
     engine::sequence guestmath();
@@ -91,9 +93,12 @@ public:
     void shoutb();
     void skipb();
 
+    // What each step of the timeline does, named (manzaicon_timeline.cpp).
+    struct steps;
+
 protected:
     void on_enable() override;   // the preparation
-    void update() override;      // the frame step (manzaicon_timeline.cpp)
+    void update() override;      // the frame step: runs the row of the current step
 };
 
 }

@@ -27,18 +27,6 @@ constexpr std::string_view silent_house =
 
 }
 
-bool routine_step(int program)
-{
-    int unit = program % 10;
-    int act = program / 10;
-    return act >= 1 && act <= acts_max && unit >= 1 && unit <= routines_per_act;
-}
-
-bool shout_accepted(int program, float stacount, int shoutint)
-{
-    return routine_step(program) && stacount > 0 && shoutint < shout_max;
-}
-
 std::int64_t step_frames(double seconds)
 {
     return std::llround(seconds * 60);

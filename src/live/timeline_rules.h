@@ -1,6 +1,5 @@
 #pragma once
-// The rules of the show's timeline as plain functions: which steps take the shout and stop a
-// routine on skip, whether a shout is accepted, which routines a performance plays, which retort
+// The rules of the show's timeline as plain functions: which routines a performance plays, which retort
 // the straight man says, how long an act is planned to last, the hit record of a punchline, the
 // act caption, how long a timed step lasts in whole frames, and the closing applause and result
 // by the house laugh. The director and the performers call them; the line-up rules read the
@@ -21,15 +20,9 @@ inline constexpr int running_numbers = acts_max * routines_per_act;   // neta(1)
 inline constexpr int shout_max = 20;
 inline constexpr float shout_cost = 4;      // energy a shout takes
 inline constexpr float energy_full = 100;   // energy at the start of each act
-inline constexpr int closing_step = 90;
 
 // ---- Steps ------------------------------------------------------------------------------------
-
-// Steps 11-13, 21-23, ... 51-53: a routine is being played. Shouts count only there, and a skip
-// there stops the routine.
-bool routine_step(int program);
-// A shout raises the level while the act has energy left and the level is below 20.
-bool shout_accepted(int program, float stacount, int shoutint);
+// (The steps themselves, and what they are for, are in live/show_timeline.h.)
 
 // Frames a timed step of `seconds` lasts: it is left on the next frame. Counting whole frames
 // keeps every step the same length on every machine and build.

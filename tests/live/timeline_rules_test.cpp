@@ -2,6 +2,7 @@
 // straight man says, how long an act is planned, and when a shout counts. The line-up is a table
 // of the test's own, read through the view the show reads it with, with the game's catalogues.
 
+#include "live/show_timeline.h"
 #include "live/timeline_rules.h"
 #include "state/catalogue_data.h"
 #include "state/lineup_view.h"
