@@ -3,6 +3,7 @@
 #include "live/guest_rules.h"
 #include "live/show_rules.h"
 #include "live/show_timeline.h"
+#include "state/catalogue_data.h"
 
 #include <algorithm>
 
@@ -62,21 +63,10 @@ void guestcon::start()
     const std::string* looks[] = { &mob1, &mob2, &mob3 };
     img->picture = *looks[scene().random().range(0, 3)];
 
-    int group = read_safely(m.glvnum, read_safely(m.guestrandom, g_num));
-    const auto& guests = g().guestdatabase.guests;
-    int count = static_cast<int>(std::count_if(guests.begin(), guests.end(), [&](auto& t) { return t.gno == group; }));
-    int p = scene().random().range(0, count);
     // An empty slot (group 0), or a group the catalogue does not have, seats nobody and adds
     // nothing to the house's capacity.
-    const gueststa* drawn = nullptr;
-    if (group != 0) {
-        int n = 0;
-        for (auto& t : guests)
-            if (t.gno == group && n++ == p) {
-                drawn = &t;
-                break;
-            }
-    }
+    int group = read_safely(m.glvnum, read_safely(m.guestrandom, g_num));
+    const gueststa* drawn = draw_guest(g().guestdatabase.guests, group, scene().random());
     if (drawn) {
         g_laughmax = drawn->gmhp;
         g_def = drawn->gdef;

@@ -172,12 +172,7 @@ void m_characon::speak_requested()
 void m_characon::m_serif(const std::string& stext, float sclose)
 {
     if (serifpre) {
-        auto& bubble = scene().instantiate(serifpre, object());
-        serifp = &bubble;
-        if (auto* t = bubble.get<textcon>()) {
-            t->talktext = stext;
-            t->closetime = sclose;
-        }
+        serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
     }
     if (stext == serif[9])
         start_sequence("enddelay", enddelay());

@@ -105,12 +105,7 @@ void announce(manzaicon& d, const char* text, float close)
 {
     if (!d.anapre)
         return;
-    auto& bubble = d.scene().instantiate(d.anapre, d.object());
-    bubble.position = announcer_at;
-    if (auto* t = bubble.get<textcon>()) {
-        t->talktext = text;
-        t->closetime = close;
-    }
+    open_bubble(d.scene(), d.anapre, d.object(), text, close).position = announcer_at;
 }
 
 void hide_performers(manzaicon& d)

@@ -137,12 +137,7 @@ void choicecharacon::m_serif(const std::string& stext, float sclose)
 {
     if (!serifpre)
         return;
-    auto& bubble = scene().instantiate(serifpre, object());
-    serifp = &bubble;
-    if (auto* t = bubble.get<textcon>()) {
-        t->talktext = stext;
-        t->closetime = sclose;
-    }
+    serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
 }
 
 }

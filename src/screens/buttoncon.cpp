@@ -196,13 +196,8 @@ engine::sequence buttoncon::manzaiopmsg()
     auto* panel = manzaiop.get();
     if (!panel || !msgpre)
         co_return;
-    auto& window = scene().instantiate(msgpre, *panel);
-    msgp = &window;
     // A close time of 0: the window stays until the next proposal replaces it.
-    if (auto* bubble = window.get<textcon>()) {
-        bubble->talktext = proposal_text(g().status);
-        bubble->closetime = 0;
-    }
+    msgp = &open_bubble(scene(), msgpre, *panel, proposal_text(g().status), 0);
 }
 
 void buttoncon::manzaiopen()

@@ -96,12 +96,8 @@ engine::sequence characon::talking()
     auto& tmpl = left ? talk1pre : talk2pre;
     const auto& line = idle_lines[static_cast<std::size_t>(scene().random().range(0, 18))];
     if (tmpl) {
-        auto& bubble = scene().instantiate(tmpl, object());
+        auto& bubble = open_bubble(scene(), tmpl, object(), line.text, line.closetime);
         place_bubble(scene(), bubble, sibling_bubbles(scene(), object()));
-        if (auto* t = bubble.get<textcon>()) {
-            t->talktext = line.text;
-            t->closetime = line.closetime;
-        }
     }
     co_await engine::wait_seconds(line.closetime);
     com = walk;

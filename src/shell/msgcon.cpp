@@ -10,12 +10,7 @@ void msgcon::update()
     // With the guide off a pending message simply waits; the next post replaces it.
     if (!m.msgsystem || m.msg.empty() || !msgpre)
         return;
-    auto& window = scene().instantiate(msgpre, object());
-    msgp = &window;
-    if (auto* bubble = window.get<textcon>()) {
-        bubble->talktext = m.msg;
-        bubble->closetime = m.msgclose;
-    }
+    msgp = &open_bubble(scene(), msgpre, object(), m.msg, m.msgclose);
     // msgclose keeps its value: every poster sets both.
     m.msg.clear();
 }

@@ -10,18 +10,6 @@ namespace game {
 
 namespace {
 
-engine::game_object& bubble(engine::scene& sc, const engine::object_template& tmpl, engine::game_object& parent,
-    std::string_view text, float closetime)
-{
-    auto& o = sc.instantiate(tmpl, parent);
-    // Read by the bubble when it first runs, later in this frame or in the next.
-    if (auto* t = o.get<textcon>()) {
-        t->talktext = std::string(text);
-        t->closetime = closetime;
-    }
-    return o;
-}
-
 template <class walker>
 void set_com(const engine::object_ref& o, int com)
 {
@@ -57,7 +45,7 @@ void opcon::act(const opening_action& a)
     case opening_cue::fairy:
         // No close time: the fairy neither closes by herself nor makes a talk sound.
         if (koepre)
-            koep = &bubble(scene(), koepre, object(), a.text, 0);
+            koep = &open_bubble(scene(), koepre, object(), a.text, 0);
         break;
     case opening_cue::remove_fairy:
         if (auto* o = koep.get())
@@ -99,7 +87,7 @@ void opcon::say(const opening_action& a)
                                                         : poporo_anchor;
     if (!tmpl || object().child_count() <= anchor)
         return;
-    auto& line = bubble(scene(), tmpl, object().child(anchor), a.text, a.closetime);
+    auto& line = open_bubble(scene(), tmpl, object().child(anchor), a.text, a.closetime);
     if (a.who == opening_role::marutan)
         marutantalkp = &line;
     else if (a.who == opening_role::nukumo)

@@ -27,6 +27,17 @@ const char* talk_sound(float closetime)
 
 }
 
+engine::game_object& open_bubble(engine::scene& scene, const engine::object_template& tmpl, engine::game_object& parent,
+    std::string_view text, float closetime)
+{
+    auto& bubble = scene.instantiate(tmpl, parent);
+    if (auto* t = bubble.get<textcon>()) {
+        t->talktext = std::string(text);
+        t->closetime = closetime;
+    }
+    return bubble;
+}
+
 int textcon::shown_characters(double elapsed, double total, std::size_t length)
 {
     if (length == 0)
