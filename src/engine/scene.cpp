@@ -110,6 +110,7 @@ void scene::wake_subtree(game_object& top)
 void scene::wake(component& c)
 {
     c.m_awoken = true;
+    c.check_partners();
     c.awake();
     if (c.m_object->shown() && !c.m_object->marked_for_removal())
         enable(c);

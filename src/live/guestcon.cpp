@@ -32,6 +32,19 @@ int read_safely(const List& list, int index)
 
 // ---- taking the seat ----------------------------------------------------------------------
 
+void guestcon::check_partners() const
+{
+    need(efpre, "efpre (the reaction mark)");
+    need(laughmeta, "laughmeta (its own laugh meter)");
+    engine::need(*this, !mob1.empty() && !mob2.empty() && !mob3.empty(), "mob1 to mob3 (its three looks)");
+    need_beside<engine::image>("an image on its object");
+    need_beside<engine::animator>("an animator on its object");
+    // Its seat holds the seat picture as the second child, and the seat sits in a block of a row.
+    const auto* seat = object().parent();
+    engine::need(*this, seat && seat->parent() && seat->child_count() > 1 && seat->child(1).get<engine::image>(),
+        "a seat with the seat picture as its second child, in a row block");
+}
+
 void guestcon::start()
 {
     renuke = 0;
@@ -39,21 +52,15 @@ void guestcon::start()
     ran = scene().random().range(3.0f, 10.0f);
 
     auto& self = object();
-    auto* seat = self.parent();
-    auto* block = seat ? seat->parent() : nullptr;
-    g_num =
-        static_cast<int>((seat ? seat->sibling_index() : 0) + seats_per_block * (block ? block->sibling_index() : 0));
+    auto& seat = *self.parent();
+    g_num = static_cast<int>(seat.sibling_index() + seats_per_block * seat.parent()->sibling_index());
 
-    if (efpre) {
-        ef1 = &scene().instantiate(efpre, self);
-        ef2 = &scene().instantiate(efpre, self);
-        ef3 = &scene().instantiate(efpre, self);
-    }
+    ef1 = &scene().instantiate(efpre, self);
+    ef2 = &scene().instantiate(efpre, self);
+    ef3 = &scene().instantiate(efpre, self);
 
     auto& m = g().manzaicon;
     auto* img = self.get<engine::image>();
-    if (!img)
-        return;
     bool taken = g_num >= 0 && g_num < max_seats && m.seatnum[static_cast<std::size_t>(g_num)];
     if (!taken) {
         img->visible = false;
@@ -73,8 +80,7 @@ void guestcon::start()
         g_type = drawn->gtype;
         g_guess = drawn->gchara;
         g_hana = drawn->gsp;
-        if (laughmeta)
-            laughmeta->set_maximum(static_cast<float>(g_laughmax));
+        laughmeta->set_maximum(static_cast<float>(g_laughmax));
         g().laughcon.lpmax += g_laughmax;
     } else {
         img->visible = false;

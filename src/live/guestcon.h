@@ -68,6 +68,7 @@ public:
     engine::sequence bordelay();
 
 protected:
+    void check_partners() const override;
     void start() override;    // taking the seat
     void update() override;   // the frame step
 

@@ -36,6 +36,13 @@ enum motions { stand = 0, retort = 1, walk = 2 };
 
 }
 
+void m_characon::check_partners() const
+{
+    need(serifpre, "serifpre (its speech bubble)");
+    need_beside<engine::image>("an image on its object");
+    need_beside<engine::animator>("an animator on its object");
+}
+
 bool m_characon::funny_man() const
 {
     return object().name() == "chara1";
@@ -63,8 +70,7 @@ void m_characon::on_enable()
 
 void m_characon::update()
 {
-    if (auto* img = object().get<engine::image>())
-        img->colour = stage_is_dark(g().manzaicon.program) ? lightoff : lighton;
+    object().get<engine::image>()->colour = stage_is_dark(g().manzaicon.program) ? lightoff : lighton;
 
     pos = object().position;
     scl = object().scale;
@@ -76,17 +82,14 @@ void m_characon::update()
     object().scale = scl;
 
     if (motion) {
-        auto* anim = object().get<engine::animator>();
+        auto& anim = *object().get<engine::animator>();
         if (motionno == walk) {
-            if (anim)
-                anim->set_trigger("run");
+            anim.set_trigger("run");
         } else if (motionno == retort) {
             g().soundman.mse = "se_tukkomi";
-            if (anim)
-                anim->set_trigger("poke");
+            anim.set_trigger("poke");
         } else if (motionno == stand) {
-            if (anim)
-                anim->set_trigger("stop");
+            anim.set_trigger("stop");
         }
         motion = false;
     }
@@ -171,9 +174,7 @@ void m_characon::speak_requested()
 
 void m_characon::m_serif(const std::string& stext, float sclose)
 {
-    if (serifpre) {
-        serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
-    }
+    serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
     if (stext == serif[9])
         start_sequence("enddelay", enddelay());
 }

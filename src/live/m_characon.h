@@ -39,6 +39,7 @@ public:
     void m_serif(const std::string& stext, float sclose);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;   // the entrance
     void update() override;      // tint, walking, motion, then the requested line
 

@@ -2,6 +2,8 @@
 
 #include "live/manzaicon.h"
 
+#include "engine/animator.h"
+#include "live/m_characon.h"
 #include "live/show_rules.h"
 #include "live/timeline_rules.h"
 
@@ -14,12 +16,6 @@ constexpr const char* welcome =
     "るはずですよ！";
 constexpr float welcome_close = 6;
 
-void show(const engine::object_ref& o, bool shown)
-{
-    if (auto* p = o.get())
-        p->set_shown(shown);
-}
-
 }
 
 void manzaicon::on_enable()
@@ -27,18 +23,16 @@ void manzaicon::on_enable()
     auto& m = g().manzaicon;
     const auto& s = g().status;
 
-    volume = mixer ? mixer->get("bgm") : 0;
+    volume = mixer->get("bgm");
     downf = volume;
-    show(skipbutton, true);
+    skipbutton->set_shown(true);
     netacount = 0;
     m.shoutint = 0;
-    if (namet)
-        namet->set("");
-    show(seat, true);
-    if (m_light)
-        m_light->visible = false;
-    show(chara1, false);
-    show(chara2, false);
+    namet->set("");
+    seat->set_shown(true);
+    m_light->visible = false;
+    chara1->set_shown(false);
+    chara2->set_shown(false);
 
     seatbuild(seat_lines(s.livelv));
 
@@ -65,15 +59,10 @@ void manzaicon::on_enable()
 
 void manzaicon::seatbuild(int line)
 {
-    auto* area = seat.get();
-    if (!area || area->child_count() < 2)
-        return;
-    auto& rows = area->child(1);
+    auto& rows = seat->child(seat_rows);
     for (int i = 0; i < line; ++i) {
-        if (seatpre)
-            seatp = &scene().instantiate(seatpre, rows);
-        if (seatpre2)
-            seatp2 = &scene().instantiate(seatpre2, rows);
+        seatp = &scene().instantiate(seatpre, rows);
+        seatp2 = &scene().instantiate(seatpre2, rows);
     }
 }
 
@@ -88,6 +77,28 @@ engine::sequence manzaicon::removelist()
     auto& m = g().manzaicon;
     m.glvnum = {};
     m.guestrandom.clear();
+}
+
+void manzaicon::check_partners() const
+{
+    need(chara1, "chara1 (the funny man on stage)");
+    need(chara2, "chara2 (the straight man on stage)");
+    for (auto* performer : { &chara1, &chara2 })
+        if (*performer)
+            engine::need(*this, (*performer)->get<m_characon>() && (*performer)->get<engine::animator>(),
+                (*performer)->name() + "'s m_characon and animator");
+    need(m_light, "m_light (the stage lighting)");
+    engine::need(*this, !lighton.empty() && !lightoff.empty(), "lighton and lightoff (the lighting's pictures)");
+    engine::need(*this, seat && seat->child_count() > seat_rows, "seat with its rows as its second child");
+    need(seatpre, "seatpre (the first row template)");
+    need(seatpre2, "seatpre2 (the second row template)");
+    need(times, "times (the time bar)");
+    need(stas, "stas (the energy bar)");
+    need(namet, "namet (the act caption)");
+    need(skipbutton, "skipbutton");
+    need(anapre, "anapre (the announcer's bubble)");
+    need(apartcom, "apartcom (the hub)");
+    need(mixer, "mixer");
 }
 
 lineup_view manzaicon::lineup() const

@@ -96,7 +96,11 @@ public:
     // What each step of the timeline does, named (manzaicon_timeline.cpp).
     struct steps;
 
+    // The rows of seats are the children of the seating area's second child.
+    static constexpr std::size_t seat_rows = 1;
+
 protected:
+    void check_partners() const override;
     void on_enable() override;   // the preparation
     void update() override;      // the frame step: runs the row of the current step
 };

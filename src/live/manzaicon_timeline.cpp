@@ -52,29 +52,19 @@ void reset_count(manzaicon& d)
     d.count = 0;
 }
 
-bool shown(const engine::object_ref& o)
+m_characon& performer(const engine::object_ref& figure)
 {
-    auto* p = o.get();
-    return p && p->shown_self();
+    return *figure->get<m_characon>();
 }
 
-void show(const engine::object_ref& o, bool on)
+void ask(const engine::object_ref& figure, int serifno)
 {
-    if (auto* p = o.get())
-        p->set_shown(on);
-}
-
-void ask(const engine::object_ref& performer, int serifno)
-{
-    if (auto* p = performer.get())
-        if (auto* c = p->get<m_characon>())
-            c->serifno = serifno;
+    performer(figure).serifno = serifno;
 }
 
 void light(manzaicon& d, const std::string& picture)
 {
-    if (d.m_light)
-        d.m_light->picture = picture;
+    d.m_light->picture = picture;
 }
 
 float act_time(const manzaicon& d, int num)
@@ -86,8 +76,7 @@ float act_time(const manzaicon& d, int num)
 void start_act_clock(manzaicon& d, int num)
 {
     float planned = act_time(d, num);
-    if (d.times)
-        d.times->set_maximum(planned);
+    d.times->set_maximum(planned);
     d.timecount = planned;
     d.stacount = energy_full;
 }
@@ -103,15 +92,13 @@ void both_say(manzaicon& d, int act, int serifno)
 // The announcer's closing words, in a bubble over the stage.
 void announce(manzaicon& d, const char* text, float close)
 {
-    if (!d.anapre)
-        return;
     open_bubble(d.scene(), d.anapre, d.object(), text, close).position = announcer_at;
 }
 
 void hide_performers(manzaicon& d)
 {
-    show(d.chara1, false);
-    show(d.chara2, false);
+    d.chara1->set_shown(false);
+    d.chara2->set_shown(false);
 }
 
 }
@@ -126,7 +113,7 @@ struct manzaicon::steps {
     static void lower_the_music(manzaicon& d, const row&)
     {
         d.downf -= music_fall;
-        if (d.downf >= engine::audio_mixer::silence_db && d.mixer)
+        if (d.downf >= engine::audio_mixer::silence_db)
             d.mixer->set("bgm", d.downf);
     }
 
@@ -136,8 +123,7 @@ struct manzaicon::steps {
         d.g().msgcon.msg = starting;
         d.g().msgcon.msgclose = starting_close;
         light(d, d.lightoff);
-        if (d.m_light)
-            d.m_light->visible = true;
+        d.m_light->visible = true;
         return r.next;
     }
 
@@ -156,7 +142,7 @@ struct manzaicon::steps {
         start_act_clock(d, r.act + 1);
         light(d, d.lighton);
         both_say(d, r.act, 8);
-        show(d.skipbutton, false);
+        d.skipbutton->set_shown(false);
         return r.next;
     }
 
@@ -177,15 +163,14 @@ struct manzaicon::steps {
         d.start_sequence("ukedelay", d.ukedelay());
         both_say(d, r.act, 9);
         if (r.act < acts_max - 1)
-            show(d.skipbutton, true);
+            d.skipbutton->set_shown(true);
         return r.next;
     }
 
     static int skip_no_longer_offered(manzaicon& d, const row& r)
     {
-        show(d.skipbutton, false);
-        if (d.namet)
-            d.namet->set("");
+        d.skipbutton->set_shown(false);
+        d.namet->set("");
         return r.next;
     }
 
@@ -216,24 +201,20 @@ struct manzaicon::steps {
     static void house_lights_come_up(manzaicon& d, const row&)
     {
         auto& m = d.g().manzaicon;
-        if (d.m_light)
-            d.m_light->visible = true;
-        show(d.skipbutton, false);
+        d.m_light->visible = true;
+        d.skipbutton->set_shown(false);
         m.shoutint = shout_max;
-        if (d.times)
-            d.times->set_maximum(0);
+        d.times->set_maximum(0);
         d.timecount = 0;
         d.stacount = 0;
-        if (d.namet)
-            d.namet->set("");
+        d.namet->set("");
     }
 
     static int closing_applause(manzaicon& d, const row& r)
     {
         if (auto applause = game::closing_applause(d.g().laughcon.lppar))
             d.g().soundman.mse = *applause;
-        if (d.m_light)
-            d.m_light->visible = false;
+        d.m_light->visible = false;
         return r.next;
     }
 
@@ -261,17 +242,14 @@ struct manzaicon::steps {
     static int back_to_the_hub(manzaicon& d, const row& r)
     {
         auto& g = d.g();
-        if (auto* area = d.seat.get(); area && area->child_count() >= 2) {
-            auto& rows = area->child(1);
-            for (std::size_t i = 0; i < rows.child_count(); ++i)
-                d.scene().remove(rows.child(i));
-        }
+        auto& rows = d.seat->child(seat_rows);
+        for (std::size_t i = 0; i < rows.child_count(); ++i)
+            d.scene().remove(rows.child(i));
         g.manzaicon.liveend = false;
         g.monthcon.monthup = true;
-        show(d.apartcom, true);
+        d.apartcom->set_shown(true);
         g.soundman.mbgm = "bgm_apart";
-        if (d.mixer)
-            d.mixer->set("bgm", d.volume);
+        d.mixer->set("bgm", d.volume);
         d.object().set_shown(false);
         return r.next;
     }
@@ -429,10 +407,8 @@ bool shout_accepted(int program, float stacount, int shoutint)
 void manzaicon::update()
 {
     auto& m = g().manzaicon;
-    if (times)
-        times->set_value(timecount);
-    if (stas)
-        stas->set_value(stacount);
+    times->set_value(timecount);
+    stas->set_value(stacount);
 
     const auto* r = timeline_row_for(m.program);
     if (!r)
@@ -463,22 +439,20 @@ engine::sequence manzaicon::neta(int no)
     netan = position_of(no);
     den = act_of(no);
     netaon = true;
-    for (auto* o : { &chara1, &chara2 })
-        if (auto* p = o->get())
-            if (auto* c = p->get<m_characon>()) {
-                c->m_netano = netan;
-                c->m_dejun = den;
-            }
+    for (auto* figure : { &chara1, &chara2 }) {
+        performer(*figure).m_netano = netan;
+        performer(*figure).m_dejun = den;
+    }
     ask(chara1, 1);
     const auto& lines = lineup().com(lineup().routine(netan, den)).ctime;
     co_await engine::wait_seconds(lines[0]);
-    if (shown(chara2)) {
+    if (chara2->shown_self()) {
         ask(chara2, 2);
         co_await engine::wait_seconds(nod_wait);
     }
     ask(chara1, 3);
     co_await engine::wait_seconds(lines[1]);
-    if (shown(chara2)) {
+    if (chara2->shown_self()) {
         ask(chara2, 4);
         co_await engine::wait_seconds(nod_wait);
     }
@@ -488,7 +462,7 @@ engine::sequence manzaicon::neta(int no)
     // The punchline: the audience reacts to it until the routine ends.
     m.guestdata.push_back(hitrecord(den, netan));
     m.mathtime = true;
-    if (shown(chara2)) {
+    if (chara2->shown_self()) {
         ask(chara2, 6);
         co_await engine::wait_seconds(lineup().com(spoken_retort(lineup(), netan, den)).ctime[0]);
     }
@@ -504,19 +478,13 @@ engine::sequence manzaicon::neta(int no)
 void manzaicon::iri(int num)
 {
     const auto l = lineup();
-    if (namet) {
-        const int act = num - 1;
-        namet->set(act_caption(num, netacount, l.funny_man(act).cname,
-            l.has_straight_man(act) ? l.straight_man(act).cname : ""));
-    }
-    auto cast = [&](const engine::object_ref& o, int comedian) {
-        auto* p = o.get();
-        if (!p)
-            return;
-        if (auto* anim = p->get<engine::animator>())
-            anim->set_animation_set(figure_set(l.chara(comedian).canm));
+    const int act = num - 1;
+    namet->set(
+        act_caption(num, netacount, l.funny_man(act).cname, l.has_straight_man(act) ? l.straight_man(act).cname : ""));
+    auto cast = [&](const engine::object_ref& figure, int comedian) {
+        figure->get<engine::animator>()->set_animation_set(figure_set(l.chara(comedian).canm));
         // Showing the performer starts its walk on.
-        p->set_shown(true);
+        figure->set_shown(true);
     };
     cast(chara1, l.member(num - 1));
     if (int straight = l.member(num - 1 + straight_offset); straight != 0)
@@ -552,7 +520,7 @@ void manzaicon::skipb()
         m.guestdata.clear();
     }
     start_sequence("guestmath", guestmath());
-    show(skipbutton, false);
+    skipbutton->set_shown(false);
 }
 
 engine::sequence manzaicon::guestmath()
@@ -581,12 +549,11 @@ engine::sequence manzaicon::guestmath()
     }
     mathno = 0;
     netaon = false;
-    for (auto* o : { &chara1, &chara2 })
-        if (auto* p = o->get()) {
-            p->set_shown(false);
-            for (std::size_t i = 0; i < p->child_count(); ++i)
-                scene().remove(p->child(i));
-        }
+    for (auto* figure : { &chara1, &chara2 }) {
+        (*figure)->set_shown(false);
+        for (std::size_t i = 0; i < (*figure)->child_count(); ++i)
+            scene().remove((*figure)->child(i));
+    }
     light(*this, lightoff);
     m.program = step::closing;
     reset_count(*this);
