@@ -46,6 +46,7 @@ public:
     game_object* get() const;
     explicit operator bool() const { return get() != nullptr; }
     game_object* operator->() const { return get(); }
+    game_object& operator*() const { return *get(); }
 
 private:
     engine::scene* m_scene = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/vertical_list.h"
 #include "scene/scene_kit.h"
 #include "screens/apartbcon.h"
 #include "screens/charalistcon.h"
@@ -229,11 +230,12 @@ apartment_panel build_apartment_panel(game_object& hub)
         &push_button(apart, "cmbutton", "button", { 0, 304 }, { 380, 70 }, "宣伝・増築", 28, "cmbutton", nullptr);
 
     auto& list_frame = picture(apart, "apartno", "frame", sub_panel_at, { 620, 680 });
-    scrolling_box(list_frame, "content", { 0, 0 }, { 600, 660 }, 10, 10);
+    auto& entries = scrolling_box(list_frame, "content", { 0, 0 }, { 600, 660 }, 10, 10);
 
     auto detail = build_room_detail(apart);
     out.apart = &apart;
     out.apartno = &list_frame;
+    out.roomlist = entries.get<engine::vertical_list>();
     out.roomnonode = room_entry(detail);
     out.room = detail.room;
     out.charastatus = detail.charastatus;

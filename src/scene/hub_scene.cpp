@@ -11,6 +11,8 @@
 #include "scene/shell_scene.h"
 #include "screens/buttoncon.h"
 #include "screens/housecon.h"
+#include "screens/live_opening.h"
+#include "screens/live_proposal.h"
 #include "shell/characon.h"
 #include "shell/chararandom.h"
 #include "shell/yen.h"
@@ -162,12 +164,14 @@ void add_settings(game_object& config, buttoncon& con)
 void build_hub(game_object& hub, game_object& config, globals&)
 {
     auto& con = hub.add<buttoncon>();
+    auto& proposal = hub.add<live_proposal>();
+    auto& opening = hub.add<live_opening>();
     // The hub's own children, in this order: the apartment view first (its second child is the
     // overlay the hub hides), then the main buttons and the panels over it.
     build_view(hub);
     auto buttons = build_main_buttons(hub, con);
     auto apartment = build_apartment_panel(hub);
-    auto live = build_live_panel(hub, con);
+    auto live = build_live_panel(hub, proposal, opening);
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
@@ -176,17 +180,24 @@ void build_hub(game_object& hub, game_object& config, globals&)
     con.manzai = live.manzai;
     con.config = &config;
     con.apartno = apartment.apartno;
+    con.roomlist = apartment.roomlist;
     con.roomnonode = apartment.roomnonode;
     con.room = apartment.room;
     con.charastatus = apartment.charastatus;
     con.cm = apartment.cm;
-    con.manzaiop = live.manzaiop;
-    con.manzaichoice = live.manzaichoice;
-    con.manzaiagree = live.manzaiagree;
-    con.msgpre = proposal_window;
-    con.noclick = &noclick;
     con.cmlabel = apartment.cmbutton->get_in_children<engine::text>();
+    con.proposal = &proposal;
     apartment.cmbutton->get<engine::button>()->on_click = [&con] { con.cmbutton(); };
+
+    proposal.manzaiop = live.manzaiop;
+    proposal.manzaichoice = live.manzaichoice;
+    proposal.manzaiagree = live.manzaiagree;
+    proposal.msgpre = proposal_window;
+    proposal.hub = &con;
+
+    opening.manzaichoice = live.manzaichoice;
+    opening.noclick = &noclick;
+    opening.hub = &con;
 
     auto* publicity = apartment.publicity;
     publicity->apartb = buttons.apartb;

@@ -3,7 +3,8 @@
 #include "engine/animator.h"
 #include "scene/prep_scene.h"
 #include "scene/scene_kit.h"
-#include "screens/buttoncon.h"
+#include "screens/live_opening.h"
+#include "screens/live_proposal.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -22,7 +23,7 @@ game_object& proposal_window(game_object& parent)
     return window;
 }
 
-live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
+live_panel build_live_panel(game_object& hub, live_proposal& proposal, live_opening& opening)
 {
     live_panel out;
     // The same place as the apartment panel, above the guide's message window.
@@ -36,16 +37,16 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     op.size = live_page_size;
     picture(op, "star", "star", { -282, 350 }, { 48, 48 });
     push_button(op, "open", "button", { 0, -175 }, { 440, 96 }, "ライブを開く！", 36, "manzaiopen",
-        [&hubcon] { hubcon.manzaiopen(); });
+        [&proposal] { proposal.manzaiopen(); });
     push_button(op, "skip", "button", { 0, -282 }, { 440, 80 }, "今月は見送る", 30, "manzaiclose",
-        [&hubcon] { hubcon.manzaiclose(); });
+        [&proposal] { proposal.manzaiclose(); });
 
     // The overview: the line-up, routines, preview and start button.
     auto& choice = manzai.add_child("manzaichoice");
     choice.position = live_page_at;
     choice.size = live_page_size;
     choice.set_shown(false);
-    build_overview(choice, hubcon);
+    build_overview(choice, opening);
 
     // The confirmation dims the live panel only: the hub's main buttons still leave it.
     auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);
@@ -54,9 +55,9 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     auto& ask = picture(agree, "window", "popup", { 0, -244 }, { 580, 250 });
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, { 0, 22 }, { 520, 84 });
     push_button(ask, "yes", "button", { -135, -62 }, { 220, 76 }, "はい", 30, "agreeyes",
-        [&hubcon] { hubcon.agreeyes(); });
+        [&proposal] { proposal.agreeyes(); });
     push_button(ask, "no", "button", { 135, -62 }, { 220, 76 }, "いいえ", 30, "agreeno",
-        [&hubcon] { hubcon.agreeno(); });
+        [&proposal] { proposal.agreeno(); });
 
     out.manzai = &manzai;
     out.manzaiop = &op;

@@ -13,7 +13,7 @@
 #include "prep/node_netacon.h"
 #include "prep/node_visitor2con.h"
 #include "scene/scene_kit.h"
-#include "screens/buttoncon.h"
+#include "screens/live_opening.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -214,7 +214,7 @@ stage_parts build_stage(game_object& overview)
 
 }
 
-void build_overview(game_object& overview, buttoncon& hubcon)
+void build_overview(game_object& overview, live_opening& opening)
 {
     auto& con = overview.add<manzaichoicecon>();
     auto slots = build_board(overview);
@@ -224,7 +224,7 @@ void build_overview(game_object& overview, buttoncon& hubcon)
     auto& info = picture(overview, "info", "frame", info_at, info_size);
     con.manzaidata = &label(info, "manzaidata", "", 20, { 0, 0 }, { 384, 78 }, ink, engine::text_align::left);
     push_button(overview, "openb", "button", openb_at, openb_size, "ライブ開始！", 27, "openbutton",
-        [&hubcon] { hubcon.openbutton(); });
+        [&opening] { opening.openbutton(); });
     con.charabox = stage.charabox;
     con.hint = stage.hint;
 

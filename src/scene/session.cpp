@@ -99,8 +99,8 @@ nlohmann::json session::dump()
     // The apartment view's spawner has no shared values; its clock and the walkers on their way
     // are shown so that a script can follow them.
     if (auto* hub = m_scene.root().find_path("hub"))
-        if (auto* con = hub->get<buttoncon>(); con && con->overlay())
-            if (auto* spawner = con->overlay()->get<chararandom>())
+        if (auto* con = hub->get<buttoncon>())
+            if (auto* spawner = con->overlay().get<chararandom>())
                 j["chararandom"] = { { "timecount", spawner->timecount }, { "walkers", spawner->walkers() } };
     j["texts"] = texts;
     j["popups"] = popups;

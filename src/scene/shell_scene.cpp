@@ -11,6 +11,7 @@
 #include "scene/sound_scene.h"
 #include "scene/title_scene.h"
 #include "screens/buttoncon.h"
+#include "screens/live_opening.h"
 #include "shell/admob.h"
 #include "shell/chararandom.h"
 #include "shell/msgcon.h"
@@ -64,13 +65,11 @@ void build_shell_screens(engine::game_object& root, globals& g)
     build_hub(hub, *settings.config, g);
     build_opening(opening, g);
     // The wanderers wait while the opening plays.
-    if (auto* layer = hub.get<buttoncon>()->overlay())
-        if (auto* spawner = layer->get<chararandom>())
-            spawner->opobj = &opening;
     auto& switches = *hub.get<buttoncon>();
+    switches.overlay().get<chararandom>()->opobj = &opening;
     settings.close->on_click = [&switches] { switches.conbutton(); };
     // Over the hub and the opening, under the title.
-    switches.manzaicom = &build_show(root, hub, g);
+    hub.get<live_opening>()->manzaicom = &build_show(root, hub, g);
 
     build_title(root, hub, opening);
 }

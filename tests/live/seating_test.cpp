@@ -8,6 +8,7 @@
 #include "live/m_characon.h"
 #include "live/show_fixture.h"
 #include "screens/buttoncon.h"
+#include "screens/live_opening.h"
 #include "shell/soundman.h"
 #include "shell/textcon.h"
 
@@ -30,7 +31,7 @@ TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
     auto& root = s.scene().root();
     EXPECT_EQ(show.name(), "manzaicom");
     EXPECT_EQ(show.parent(), &root) << "hiding the hub never hides the show";
-    EXPECT_EQ(all<game::buttoncon>(s).at(0)->manzaicom.get(), &show);
+    EXPECT_EQ(all<game::live_opening>(s).at(0)->manzaicom.get(), &show);
     EXPECT_EQ(d.apartcom.get(), &all<game::buttoncon>(s).at(0)->object());
 
     ASSERT_TRUE(d.chara1 && d.chara2);
