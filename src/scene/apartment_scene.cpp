@@ -62,7 +62,13 @@ game_object& routine_row(game_object& parent)
 // The portrait's parent holds, in this order: its stage, the close button, a leaf, the name label
 // (fourth child: the portrait and the routine list read the name from there), the portrait and
 // the routine list.
-game_object& build_tenant_detail(game_object& room)
+struct tenant_detail {
+    game_object* detail;
+    sta_anm* portrait;
+    charalistcon* routines;
+};
+
+tenant_detail build_tenant_detail(game_object& room)
 {
     // Its foot clear of the room panel's border; its paper (24 below its top edge, under the
     // ribbon) begins where the fourth tenant row does, so the rows it covers do not peek out
@@ -81,7 +87,7 @@ game_object& build_tenant_detail(game_object& room)
     portrait.position = { sta_anm::start_x, -28 };
     portrait.size = { 116, 176 };
     portrait.add<engine::animator>();
-    portrait.add<sta_anm>();
+    auto& figure = portrait.add<sta_anm>();
 
     auto& routines = scrolling_box(detail, "netalist", { 80, -28 }, { 420, 200 }, 2, 4);
     // The heading is the list's first child, the one that stays through every rebuild.
@@ -89,7 +95,7 @@ game_object& build_tenant_detail(game_object& room)
     auto& list = routines.add<charalistcon>();
     list.nameobj = &name;
     list.comspre = routine_row;
-    return detail;
+    return { &detail, &figure, &list };
 }
 
 // ---- room detail ----------------------------------------------------------------------------
@@ -98,7 +104,7 @@ struct room_detail {
     game_object* room;
     engine::text* title;
     game_object* tenants;
-    game_object* charastatus;
+    tenant_detail charastatus;
 };
 
 room_detail build_room_detail(game_object& apart)
@@ -128,16 +134,17 @@ room_detail build_room_detail(game_object& apart)
     auto& tenants = scrolling_box(room, "tenants", { 0, -42 }, { 600, 252 }, 16, 4);
     // Under the list and the tenant detail, seen while it is closed.
     label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 22, { 0, -240 }, { 520, 70 }, faded_ink);
-    auto& charastatus = build_tenant_detail(room);
-    return { &room, &title, &tenants, &charastatus };
+    return { &room, &title, &tenants, build_tenant_detail(room) };
 }
 
-engine::object_template tenant_row(game_object& charastatus)
+engine::object_template tenant_row(const tenant_detail& charastatus)
 {
-    return [&charastatus](game_object& parent) -> game_object& {
+    return [charastatus](game_object& parent) -> game_object& {
         auto& row = picture(parent, "tenant", "button", { 0, 0 }, { 560, 36 }, taps::taken);
         auto& visitor = row.add<node_visitorcon>();
-        visitor.charastatus = &charastatus;
+        visitor.charastatus = charastatus.detail;
+        visitor.portrait = charastatus.portrait;
+        visitor.routines = charastatus.routines;
         row.add<engine::button>("charabutton", [&visitor] { visitor.charabutton(); });
         label(row, "name", "だれかさん", 22, { 0, 2 }, { 520, 32 });
         return row;
@@ -146,7 +153,7 @@ engine::object_template tenant_row(game_object& charastatus)
 
 engine::object_template room_entry(const room_detail& d)
 {
-    auto rows = tenant_row(*d.charastatus);
+    auto rows = tenant_row(d.charastatus);
     return [d, rows](game_object& parent) -> game_object& {
         auto& entry = picture(parent, "roomnode", "button", { 0, 0 }, { 570, 104 }, taps::taken);
         auto& node = entry.add<node_apartcon>();
@@ -159,7 +166,7 @@ engine::object_template room_entry(const room_detail& d)
         node.room = d.room;
         node.title = d.title;
         node.tenants = d.tenants;
-        node.charastatus = d.charastatus;
+        node.charastatus = d.charastatus.detail;
         node.apart_charapre = rows;
         return entry;
     };
@@ -238,7 +245,7 @@ apartment_panel build_apartment_panel(game_object& hub)
     out.roomlist = entries.get<engine::vertical_list>();
     out.roomnonode = room_entry(detail);
     out.room = detail.room;
-    out.charastatus = detail.charastatus;
+    out.charastatus = detail.charastatus.detail;
     out.cm = &build_publicity(apart, out.publicity);
     return out;
 }

@@ -34,10 +34,15 @@ void status::update()
         s.yen = money_cap;
 }
 
+void status::check_partners() const
+{
+    need(infopre, "infopre (the notice popup)");
+    engine::need(*this, object().child_count() > 1 && object().child(1).child_count() > 0,
+        "a popup area, the first child of its second child");
+}
+
 void status::show_info(const std::string& notice)
 {
-    if (object().child_count() < 2 || object().child(1).child_count() < 1 || !infopre)
-        return;
     auto& popup = scene().instantiate(infopre, object().child(1).child(0));
     infop = &popup;
     if (popup.child_count() > 0)
