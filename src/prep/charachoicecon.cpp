@@ -7,6 +7,11 @@
 
 namespace game {
 
+void charachoicecon::check_partners() const
+{
+    need(node_visitor2pre, "node_visitor2pre (a chooser entry)");
+}
+
 void charachoicecon::on_enable()
 {
     start_sequence("delayopen", delayopen());
@@ -29,8 +34,6 @@ engine::sequence charachoicecon::delayopen()
     auto& roster = g().charadatabase.charas;
     geinin = candidates(s, roster, s.dejunno);
     people = static_cast<int>(geinin.size());
-    if (!node_visitor2pre)
-        co_return;
     auto add = [this](const std::string& words) {
         auto& entry = scene().instantiate(node_visitor2pre, object());
         vpre = &entry;

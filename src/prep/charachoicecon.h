@@ -25,6 +25,7 @@ public:
     engine::sequence delayopen();
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void on_disable() override;
     void update() override;

@@ -27,6 +27,7 @@ public:
     void dejun();
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

@@ -19,6 +19,12 @@ constexpr float stops_short_of = 71;
 
 }
 
+void choicecharacon::check_partners() const
+{
+    need(serifpre, "serifpre (its speech bubble)");
+    need_beside<engine::animator>("an animator on its object");
+}
+
 bool choicecharacon::is_boke() const
 {
     return object().name() == boke_name;
@@ -86,16 +92,14 @@ void choicecharacon::update()
     }
     // After the walk-in, so that a poke asked for in the arrival frame wins over its "stop".
     if (motion) {
-        auto* a = object().get<engine::animator>();
+        auto& a = *object().get<engine::animator>();
         if (motionno == 2) {
-            if (a)
-                a->set_trigger("run");
+            a.set_trigger("run");
         } else if (motionno == 1) {
             start_sequence("tukkomi", tukkomi());
-            if (a)
-                a->set_trigger("poke");
-        } else if (motionno == 0 && a) {
-            a->set_trigger("stop");
+            a.set_trigger("poke");
+        } else if (motionno == 0) {
+            a.set_trigger("stop");
         }
         motion = false;
     }
@@ -135,8 +139,6 @@ engine::sequence choicecharacon::tukkomi()
 
 void choicecharacon::m_serif(const std::string& stext, float sclose)
 {
-    if (!serifpre)
-        return;
     serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
 }
 

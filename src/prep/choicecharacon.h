@@ -36,6 +36,7 @@ public:
     void m_serif(const std::string& stext, float sclose);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 

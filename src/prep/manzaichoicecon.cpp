@@ -11,6 +11,13 @@ std::string manzaichoicecon::info_text(const status_globals& s)
         + engine::thousands(static_cast<std::int64_t>(s.cost) + s.allguara) + "円";
 }
 
+void manzaichoicecon::check_partners() const
+{
+    need(manzaidata, "manzaidata (the information text)");
+    need(charabox, "charabox (the duo preview box)");
+    need(hint, "hint (what the empty stage says)");
+}
+
 void manzaichoicecon::close_lineup_chooser(engine::game_object& overview)
 {
     if (overview.child_count() > fixed_elements)
@@ -29,19 +36,16 @@ void manzaichoicecon::on_enable()
         auto& known = known_routines(s, s.livemember[0]);
         s.liveneta[0][0] = known.empty() ? 0 : known[0];
     }
-    if (auto* box = charabox.get())
-        box->set_shown(false);
+    charabox->set_shown(false);
     livememberint = filled_slots(s.livemember);
     s.allguara = livememberint * s.guara;
 }
 
 void manzaichoicecon::update()
 {
-    if (manzaidata)
-        manzaidata->set(info_text(g().status));
+    manzaidata->set(info_text(g().status));
     // The empty stage invites the player while no one rehearses on it.
-    if (auto* h = hint.get(); h && charabox)
-        h->set_shown(!charabox->shown_self());
+    hint->set_shown(!charabox->shown_self());
 }
 
 }

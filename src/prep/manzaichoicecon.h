@@ -32,6 +32,7 @@ public:
     static std::string info_text(const status_globals& s);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 };

@@ -48,8 +48,12 @@ void poporocon::update()
 
 void poporocon::trigger(const char* name)
 {
-    if (auto* anim = object().get<engine::animator>())
-        anim->set_trigger(name);
+    object().get<engine::animator>()->set_trigger(name);
+}
+
+void poporocon::check_partners() const
+{
+    need_beside<engine::animator>("an animator on its object");
 }
 
 }
