@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "live/show_timeline.h"
+#include "live/stage_places.h"
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 
@@ -21,16 +22,10 @@ constexpr float greeting_close = 2;
 constexpr float thanks_close = 3;
 constexpr double walk_off_after = 3;   // seconds from the thanks
 
-// Where the figures come in, and how they move: 3 units a frame across, rising 1 a frame onto
-// the stage until y -90, and stepping down at the side on the way off.
-constexpr engine::vec2 funny_entry { -400, -110 };
-constexpr engine::vec2 straight_entry { 400, -110 };
+// How the figures move between the stage's places: 3 units a frame across, rising and stepping
+// down 1 a frame.
 constexpr float stride = 3;
-constexpr float stage_top = -91;   // below this the figure still rises
-constexpr float middle = 71;       // the walk on ends past this distance from the centre
-constexpr float exit_edge = 401;
-constexpr float step_down_from = 330;
-constexpr float floor_y = -109;
+using namespace stage_places;
 
 enum motions { stand = 0, retort = 1, walk = 2 };
 

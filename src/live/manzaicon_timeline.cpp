@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "live/m_characon.h"
 #include "live/show_timeline.h"
+#include "live/stage_places.h"
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 #include "state/figure_sets.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr float music_fall = 0.1f;   // dB per frame while the show begins
 constexpr const char* starting = "お、始まるみたいです……！";
 constexpr float starting_close = 2;
-constexpr engine::vec2 announcer_at { -260, 120 };
 constexpr const char* first_announcement = "以上をもちまして\n本日の公演を終了とさせて頂きます。 ";
 constexpr float first_announcement_close = 4;
 constexpr const char* second_announcement =
@@ -92,7 +92,7 @@ void both_say(manzaicon& d, int act, int serifno)
 // The announcer's closing words, in a bubble over the stage.
 void announce(manzaicon& d, const char* text, float close)
 {
-    open_bubble(d.scene(), d.anapre, d.object(), text, close).position = announcer_at;
+    open_bubble(d.scene(), d.anapre, d.object(), text, close).position = stage_places::announcer_at;
 }
 
 void hide_performers(manzaicon& d)

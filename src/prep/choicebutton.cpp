@@ -3,6 +3,7 @@
 #include "prep/lineup_rules.h"
 #include "prep/manzaichoicecon.h"
 #include "prep/netachoicecon.h"
+#include "prep/overview_places.h"
 #include "prep/preview_box.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void choicebutton::dejun()
 
     int at = slot();
     if (!boke)
-        chooser.position.x = tsukkomi_chooser_x;
+        chooser.position.x = overview_places::tsukkomi_chooser_x;
     st.dejunno = at;
     netajun->get_in_children<engine::text>()->set(slot_title(at));
 

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "prep/lineup_rules.h"
+#include "prep/overview_places.h"
 #include "shell/textcon.h"
 
 namespace game {
@@ -50,10 +51,10 @@ void choicecharacon::on_enable()
     clear_bubbles();
     charain = true;
     if (is_boke()) {
-        pos = boke_enters_at;
+        pos = overview_places::boke_enters_at;
         object().scale = { -1, 1 };
     } else {
-        pos = tsukkomi_enters_at;
+        pos = overview_places::tsukkomi_enters_at;
         object().scale = { 1, 1 };
     }
     object().position = pos;

@@ -27,9 +27,6 @@ public:
     bool motion = false;    // an animation change is pending
     int motionno = 0;       // 2 "run", 1 "poke" with the retort sound, 0 "stop"
 
-    static constexpr engine::vec2 boke_enters_at { -400, 202.5f };
-    static constexpr engine::vec2 tsukkomi_enters_at { 400, 202.5f };
-
     engine::sequence manzailoop(int neta);
     engine::sequence tukkomi();
     // Creates a bubble with the line and its close time.

@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "prep/lineup_rules.h"
+#include "prep/overview_places.h"
 
 namespace game {
 
@@ -20,8 +21,9 @@ void manzaichoicecon::check_partners() const
 
 void manzaichoicecon::close_lineup_chooser(engine::game_object& overview)
 {
-    if (overview.child_count() > fixed_elements)
-        overview.scene().remove(overview.child(fixed_elements));
+    // The overview's own children come first; an open line-up chooser after them.
+    if (overview.child_count() > overview_places::fixed_elements)
+        overview.scene().remove(overview.child(overview_places::fixed_elements));
 }
 
 void manzaichoicecon::on_enable()

@@ -1,5 +1,6 @@
 #include "screens/live_opening.h"
 
+#include "prep/overview_places.h"
 #include "screens/buttoncon.h"
 
 namespace game {
@@ -11,8 +12,6 @@ constexpr const char* no_first_act = "１番手のボケがいませんよ！\n�
 constexpr const char* opening_words =
     "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
     "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
-// The overview's five fixed elements; a line-up chooser still open is the sixth child.
-constexpr std::size_t overview_elements = 5;
 
 }
 
@@ -60,8 +59,9 @@ engine::sequence live_opening::liveopen()
         co_await engine::wait_seconds(0.2);
     }
     hub->manzai->set_shown(false);
-    if (manzaichoice->child_count() == overview_elements + 1)
-        scene().remove(manzaichoice->child(overview_elements));
+    // A line-up chooser still open, the overview's sixth child, goes with the overview.
+    if (manzaichoice->child_count() == overview_places::fixed_elements + 1)
+        scene().remove(manzaichoice->child(overview_places::fixed_elements));
     if (auto& o = hub->overlay(); o.child_count() > 0)
         scene().remove(o.child(0));
     manzaicom->set_shown(true);

@@ -4,6 +4,7 @@
 
 #include "prep/lineup_rules.h"
 #include "prep/node_visitor2con.h"
+#include "prep/overview_places.h"
 #include "prep_fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
 
     // The straight man's chooser opens over the funny men's column and offers straight men.
     p.run("tap dejun 7\nframes 2\n");
-    EXPECT_EQ(p.overview().child(5).position.x, -350);
+    EXPECT_EQ(p.overview().child(5).position.x, game::overview_places::tsukkomi_chooser_x);
     EXPECT_EQ(p.title(), "２番手のツッコミ");
     EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "ガンボ", "こんぶ", "はずす" }));
     // Another slot button in sight replaces the open chooser: act 4's straight man has nobody to
