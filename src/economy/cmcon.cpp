@@ -122,7 +122,7 @@ void cmcon::main_buttons_respond(bool respond)
 
 void cmcon::choose(int n)
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     bno = n;
     agp->set_shown(true);
     post(g(), explanations[static_cast<std::size_t>(n - 1)], 3);
@@ -156,7 +156,7 @@ void cmcon::agyes()
     bool rooms = bno == 4;
     bool theatre = bno == 5;
     if ((rooms && s.apartlv == top_grade) || (theatre && s.livelv == top_grade)) {
-        g().soundman.mse = "se_click";
+        g().soundman.request(effect::se_click);
         post(g(), "これ以上グレードを上げられませんよ！", 2);
         hide();
         return;
@@ -173,12 +173,12 @@ void cmcon::agyes()
         return;
     }
     if (s.yen < *price) {
-        g().soundman.mse = "se_click";
+        g().soundman.request(effect::se_click);
         post(g(), "お金が足りません！", 1);
         hide();
         return;
     }
-    g().soundman.mse = "se_money";
+    g().soundman.request(effect::se_money);
     s.yen -= *price;
     if (bno <= 3) {
         auto& ad = adverts[static_cast<std::size_t>(bno - 1)];
@@ -199,7 +199,7 @@ void cmcon::agyes()
 
 void cmcon::agno()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     agp->set_shown(false);
 }
 

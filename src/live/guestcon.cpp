@@ -181,7 +181,7 @@ void guestcon::react(const toguest& r)
         house.lpnow += g_dmg;
     }
     if (g_laughnow >= g_laughmax) {
-        g_stachange(4);
+        g_stachange(change::full);
         ++house.laughse;
         ++house.laughsse;
         return;
@@ -196,11 +196,11 @@ void guestcon::react(const toguest& r)
         ++house.laughse;
         ++house.laughsse;
         if (renuke >= big_laughs_before_fit) {
-            g_stachange(2);
+            g_stachange(change::fit);
         } else if (g_sta == 2) {
             ++renuke;
         } else {
-            g_stachange(5);
+            g_stachange(change::laugh);
             ++renuke;
             rensuberi = 0;
         }
@@ -208,7 +208,7 @@ void guestcon::react(const toguest& r)
     case reaction_kind::laugh:
         if (an)
             an->set_trigger("laugh");
-        g_stachange(5);
+        g_stachange(change::laugh);
         ++house.laughse;
         ++house.laughsse;
         rensuberi = 0;
@@ -221,14 +221,14 @@ void guestcon::react(const toguest& r)
         break;
     case reaction_kind::flop:
         if (rensuberi >= flops_before_sleep) {
-            g_stachange(3);
+            g_stachange(change::asleep);
             ++rensuberi;
             break;
         }
         if (in_first_routine(g().manzaicon.program) || g_sta == 1)
-            g_stachange(1);
+            g_stachange(change::cold);
         else
-            g_stachange(6);
+            g_stachange(change::unmoved);
         renuke = 0;
         ++rensuberi;
         break;
@@ -251,36 +251,35 @@ void guestcon::marks(const char* a, const char* b, const char* c)
     mark(ef3, c);
 }
 
-void guestcon::g_stachange(int no)
+void guestcon::g_stachange(change no)
 {
+    // The first five changes set the state of the same number (g_sta 0 to 4).
     switch (no) {
-    case 0:
+    case change::clear:
         marks("stop", "stop", "stop");
         g_sta = 0;
         break;
-    case 1:
+    case change::cold:
         marks("def", "stop", "stop");
         g_sta = 1;
         break;
-    case 2:
+    case change::fit:
         marks("poi1", "poi2", "stop");
         g_sta = 2;
         break;
-    case 3:
+    case change::asleep:
         start_sequence("slpdelay", slpdelay());
         g_sta = 3;
         break;
-    case 4:
+    case change::full:
         marks("hap", "stop", "stop");
         g_sta = 4;
         break;
-    case 5:
+    case change::laugh:
         start_sequence("laughdelay", laughdelay());
         break;
-    case 6:
+    case change::unmoved:
         start_sequence("bordelay", bordelay());
-        break;
-    default:
         break;
     }
 }

@@ -61,8 +61,9 @@ public:
     int mathgei();
     int mathboke();
     int mathtuk();
-    // Sets the reaction state: 0 clear, 1 cold, 2 fit, 3 asleep, 4 full, 5 laugh, 6 unmoved.
-    void g_stachange(int no);
+    // Sets the reaction state, by the game's codes.
+    enum class change { clear = 0, cold = 1, fit = 2, asleep = 3, full = 4, laugh = 5, unmoved = 6 };
+    void g_stachange(change no);
     engine::sequence slpdelay();
     engine::sequence laughdelay();
     engine::sequence bordelay();

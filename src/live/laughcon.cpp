@@ -85,9 +85,9 @@ engine::sequence laughcon::delaylaugh()
     auto& l = g().laughcon;
     int t = laugh_sound_threshold(g().status.guestint);
     if (l.laughse >= t)
-        g().soundman.mse = "se_laugh";
+        g().soundman.request(effect::se_laugh);
     else if (l.laughsse >= t)
-        g().soundman.mse = "se_laughsmall";
+        g().soundman.request(effect::se_laughsmall);
     co_await engine::wait_seconds { window_time };
     close_window();
 }

@@ -27,8 +27,6 @@ constexpr double walk_off_after = 3;   // seconds from the thanks
 constexpr float stride = 3;
 using namespace stage_places;
 
-enum motions { stand = 0, retort = 1, walk = 2 };
-
 }
 
 void m_characon::check_partners() const
@@ -55,11 +53,11 @@ void m_characon::on_enable()
     scl = { funny_man() ? -1.0f : 1.0f, object().scale.y };
     object().position = pos;
     object().scale = scl;
-    serif[2] = nod;
-    serif[4] = nod;
-    serif[8] = greeting;
-    serif[9] = thanks;
-    motionno = walk;
+    serif[static_cast<std::size_t>(serif_line::nod1)] = nod;
+    serif[static_cast<std::size_t>(serif_line::nod2)] = nod;
+    serif[static_cast<std::size_t>(serif_line::greeting)] = greeting;
+    serif[static_cast<std::size_t>(serif_line::thanks)] = thanks;
+    motionno = figure_motion::run;
     motion = true;
 }
 
@@ -77,15 +75,9 @@ void m_characon::update()
     object().scale = scl;
 
     if (motion) {
-        auto& anim = *object().get<engine::animator>();
-        if (motionno == walk) {
-            anim.set_trigger("run");
-        } else if (motionno == retort) {
-            g().soundman.mse = "se_tukkomi";
-            anim.set_trigger("poke");
-        } else if (motionno == stand) {
-            anim.set_trigger("stop");
-        }
+        if (motionno == figure_motion::poke)
+            g().soundman.request(effect::se_tukkomi);
+        object().get<engine::animator>()->set_trigger(trigger_of(motionno));
         motion = false;
     }
 
@@ -101,7 +93,7 @@ void m_characon::walk_on()
         pos.x += funny_man() ? stride : -stride;
         return;
     }
-    motionno = stand;
+    motionno = figure_motion::stop;
     motion = true;
     charain = false;
 }
@@ -134,50 +126,51 @@ void m_characon::speak_requested()
 {
     const auto d = lineup_of(g());
     const auto& bit = d.com(d.routine(m_netano, m_dejun));
+    const auto code = static_cast<std::size_t>(serifno);
     switch (serifno) {
-    case 1:
-    case 3:
-    case 5: {
-        auto line = static_cast<std::size_t>(serifno / 2);
+    case serif_line::line1:
+    case serif_line::line2:
+    case serif_line::line3: {
+        auto line = code / 2;
         m_serif(bit.cw[line], bit.ctime[line]);
         break;
     }
-    case 2:
-    case 4:
-        m_serif(serif[static_cast<std::size_t>(serifno)], nod_close);
+    case serif_line::nod1:
+    case serif_line::nod2:
+        m_serif(serif[code], nod_close);
         break;
-    case 6: {
+    case serif_line::retort: {
         // His own retort to this routine, or routine 1's when this one has none.
         const auto& answer = d.com(spoken_retort(d, m_netano, m_dejun));
         m_serif(answer.cw[0], answer.ctime[0]);
-        motionno = retort;
+        motionno = figure_motion::poke;
         motion = true;
         break;
     }
-    case 8:
-        m_serif(serif[8], greeting_close);
+    case serif_line::greeting:
+        m_serif(serif[code], greeting_close);
         break;
-    case 9:
-        m_serif(serif[9], thanks_close);
+    case serif_line::thanks:
+        m_serif(serif[code], thanks_close);
         break;
     default:
-        // 0 is no request; anything else is not a line and stays where it is.
+        // No request; anything else is not a line and stays where it is.
         return;
     }
-    serifno = 0;
+    serifno = serif_line::none;
 }
 
 void m_characon::m_serif(const std::string& stext, float sclose)
 {
     serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
-    if (stext == serif[9])
+    if (stext == serif[static_cast<std::size_t>(serif_line::thanks)])
         start_sequence("enddelay", enddelay());
 }
 
 engine::sequence m_characon::enddelay()
 {
     co_await engine::wait_seconds(walk_off_after);
-    motionno = walk;
+    motionno = figure_motion::run;
     motion = true;
     charaout = true;
 }

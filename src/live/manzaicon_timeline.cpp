@@ -57,7 +57,7 @@ m_characon& performer(const engine::object_ref& figure)
     return *figure->get<m_characon>();
 }
 
-void ask(const engine::object_ref& figure, int serifno)
+void ask(const engine::object_ref& figure, serif_line serifno)
 {
     performer(figure).serifno = serifno;
 }
@@ -82,7 +82,7 @@ void start_act_clock(manzaicon& d, int num)
 }
 
 // Both performers greet, or thank, the audience: the straight man only if the act has one.
-void both_say(manzaicon& d, int act, int serifno)
+void both_say(manzaicon& d, int act, serif_line serifno)
 {
     ask(d.chara1, serifno);
     if (d.lineup().has_straight_man(act))
@@ -119,7 +119,7 @@ struct manzaicon::steps {
 
     static int house_goes_dark(manzaicon& d, const row& r)
     {
-        d.g().soundman.mbgm = "bgm_zero";
+        d.g().soundman.request(music::bgm_zero);
         d.g().msgcon.msg = starting;
         d.g().msgcon.msgclose = starting_close;
         light(d, d.lightoff);
@@ -132,7 +132,7 @@ struct manzaicon::steps {
     {
         if (d.lineup().member(r.act) == 0)
             return r.otherwise;
-        d.g().soundman.mse = "se_uke";
+        d.g().soundman.request(effect::se_uke);
         d.iri(r.act + 1);
         return r.next;
     }
@@ -141,7 +141,7 @@ struct manzaicon::steps {
     {
         start_act_clock(d, r.act + 1);
         light(d, d.lighton);
-        both_say(d, r.act, 8);
+        both_say(d, r.act, serif_line::greeting);
         d.skipbutton->set_shown(false);
         return r.next;
     }
@@ -161,7 +161,7 @@ struct manzaicon::steps {
     static int thank_the_audience(manzaicon& d, const row& r)
     {
         d.start_sequence("ukedelay", d.ukedelay());
-        both_say(d, r.act, 9);
+        both_say(d, r.act, serif_line::thanks);
         if (r.act < acts_max - 1)
             d.skipbutton->set_shown(true);
         return r.next;
@@ -185,7 +185,7 @@ struct manzaicon::steps {
 
     static int next_act_walks_on(manzaicon& d, const row& r)
     {
-        d.g().soundman.mse = "se_uke";
+        d.g().soundman.request(effect::se_uke);
         start_act_clock(d, r.act + 1);
         d.iri(r.act + 1);
         return r.next;
@@ -194,7 +194,7 @@ struct manzaicon::steps {
     static int next_act_lights_up(manzaicon& d, const row& r)
     {
         light(d, d.lighton);
-        both_say(d, r.act, 8);
+        both_say(d, r.act, serif_line::greeting);
         return r.next;
     }
 
@@ -213,7 +213,7 @@ struct manzaicon::steps {
     static int closing_applause(manzaicon& d, const row& r)
     {
         if (auto applause = game::closing_applause(d.g().laughcon.lppar))
-            d.g().soundman.mse = *applause;
+            d.g().soundman.request(*applause);
         d.m_light->visible = false;
         return r.next;
     }
@@ -248,7 +248,7 @@ struct manzaicon::steps {
         g.manzaicon.liveend = false;
         g.monthcon.monthup = true;
         d.apartcom->set_shown(true);
-        g.soundman.mbgm = "bgm_apart";
+        g.soundman.request(music::bgm_apart);
         d.mixer->set("bgm", d.volume);
         d.object().set_shown(false);
         return r.next;
@@ -443,27 +443,27 @@ engine::sequence manzaicon::neta(int no)
         performer(*figure).m_netano = netan;
         performer(*figure).m_dejun = den;
     }
-    ask(chara1, 1);
+    ask(chara1, serif_line::line1);
     const auto& lines = lineup().com(lineup().routine(netan, den)).ctime;
     co_await engine::wait_seconds(lines[0]);
     if (chara2->shown_self()) {
-        ask(chara2, 2);
+        ask(chara2, serif_line::nod1);
         co_await engine::wait_seconds(nod_wait);
     }
-    ask(chara1, 3);
+    ask(chara1, serif_line::line2);
     co_await engine::wait_seconds(lines[1]);
     if (chara2->shown_self()) {
-        ask(chara2, 4);
+        ask(chara2, serif_line::nod2);
         co_await engine::wait_seconds(nod_wait);
     }
-    ask(chara1, 5);
+    ask(chara1, serif_line::line3);
     co_await engine::wait_seconds(lines[2]);
 
     // The punchline: the audience reacts to it until the routine ends.
     m.guestdata.push_back(hitrecord(den, netan));
     m.mathtime = true;
     if (chara2->shown_self()) {
-        ask(chara2, 6);
+        ask(chara2, serif_line::retort);
         co_await engine::wait_seconds(lineup().com(spoken_retort(lineup(), netan, den)).ctime[0]);
     }
     co_await engine::wait_seconds(closing_pause);
@@ -494,7 +494,7 @@ void manzaicon::iri(int num)
 engine::sequence manzaicon::ukedelay()
 {
     co_await engine::next_frame();
-    g().soundman.mse = "se_uke";
+    g().soundman.request(effect::se_uke);
 }
 
 // ---- The buttons and the fast-forward -----------------------------------------------------------

@@ -99,12 +99,12 @@ std::string act_caption(int num, int netacount, std::string_view funny, std::str
     return caption;
 }
 
-std::optional<std::string> closing_applause(int lppar)
+std::optional<effect> closing_applause(int lppar)
 {
     if (lppar >= success)
-        return "se_uke";
+        return effect::se_uke;
     if (lppar >= mild)
-        return "se_yayauke";
+        return effect::se_yayauke;
     return std::nullopt;
 }
 

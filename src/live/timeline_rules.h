@@ -7,6 +7,7 @@
 
 #include "state/lineup_view.h"
 #include "state/show_globals.h"
+#include "state/sounds.h"
 
 #include <cstdint>
 #include <optional>
@@ -69,8 +70,8 @@ std::string act_caption(int num, int netacount, std::string_view funny, std::str
 
 // ---- The end of the show ----------------------------------------------------------------------
 
-// The closing applause: "se_uke" from 70 %, "se_yayauke" from 30 %, none below.
-std::optional<std::string> closing_applause(int lppar);
+// The closing applause: se_uke from 70 %, se_yayauke from 30 %, none below.
+std::optional<effect> closing_applause(int lppar);
 
 struct show_result {
     int gain_times;   // popularity rises by this many times the audience size

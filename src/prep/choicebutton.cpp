@@ -54,7 +54,7 @@ void choicebutton::update()
 void choicebutton::dejun()
 {
     auto& st = g().status;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     // The overview: the board holds the two columns, the columns hold the buttons.
     auto& overview = *object().parent()->parent()->parent();
     manzaichoicecon::close_lineup_chooser(overview);

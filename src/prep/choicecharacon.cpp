@@ -58,7 +58,7 @@ void choicecharacon::on_enable()
         object().scale = { 1, 1 };
     }
     object().position = pos;
-    motionno = 2;
+    motionno = figure_motion::run;
     motion = true;
 }
 
@@ -81,7 +81,7 @@ void choicecharacon::update()
         }
         object().position = pos;
         if (arrived) {
-            motionno = 0;
+            motionno = figure_motion::stop;
             motion = true;
             int n = g().status.netano;
             if (routine(n) >= 1)
@@ -93,15 +93,9 @@ void choicecharacon::update()
     }
     // After the walk-in, so that a poke asked for in the arrival frame wins over its "stop".
     if (motion) {
-        auto& a = *object().get<engine::animator>();
-        if (motionno == 2) {
-            a.set_trigger("run");
-        } else if (motionno == 1) {
+        if (motionno == figure_motion::poke)
             start_sequence("tukkomi", tukkomi());
-            a.set_trigger("poke");
-        } else if (motionno == 0) {
-            a.set_trigger("stop");
-        }
+        object().get<engine::animator>()->set_trigger(trigger_of(motionno));
         motion = false;
     }
 }
@@ -118,7 +112,7 @@ engine::sequence choicecharacon::manzailoop(int neta)
     const comsta line = coms[static_cast<std::size_t>(r)];
     int lines = is_boke() ? 3 : 1;
     if (!is_boke()) {
-        motionno = 1;
+        motionno = figure_motion::poke;
         motion = true;
     }
     for (int i = 0; i < lines; ++i) {
@@ -135,7 +129,7 @@ engine::sequence choicecharacon::manzailoop(int neta)
 engine::sequence choicecharacon::tukkomi()
 {
     co_await engine::next_frame();
-    g().soundman.mse = "se_tukkomi";
+    g().soundman.request(effect::se_tukkomi);
 }
 
 void choicecharacon::m_serif(const std::string& stext, float sclose)

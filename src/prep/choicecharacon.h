@@ -11,6 +11,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "state/figure_sets.h"
 #include "state/game_component.h"
 
 #include <string>
@@ -22,10 +23,10 @@ public:
     engine::object_template serifpre;   // the speech bubble
     engine::object_ref serifp;          // the bubble created last
 
-    bool charain = false;   // walking in
-    engine::vec2 pos;       // working copy of the local position
-    bool motion = false;    // an animation change is pending
-    int motionno = 0;       // 2 "run", 1 "poke" with the retort sound, 0 "stop"
+    bool charain = false;                           // walking in
+    engine::vec2 pos;                               // working copy of the local position
+    bool motion = false;                            // an animation change is pending
+    figure_motion motionno = figure_motion::stop;   // 2 "run", 1 "poke" with the retort sound, 0 "stop"
 
     engine::sequence manzailoop(int neta);
     engine::sequence tukkomi();

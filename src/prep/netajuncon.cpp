@@ -37,7 +37,7 @@ void netajuncon::update()
 
 void netajuncon::netajunbutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     g().status.netano = static_cast<int>(object().sibling_index());
     auto& panel = *object().parent()->parent();
     // One chooser at a time: a line-up chooser would stand over this one.

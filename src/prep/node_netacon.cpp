@@ -29,7 +29,7 @@ void node_netacon::refuse(const char* message, float seconds)
 void node_netacon::netabutton()
 {
     auto& s = g().status;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     int slot = s.dejunno, n = s.netano;
     if (lineup_ready(s) && slot >= 0 && slot < slot_count && n >= 0 && n < routine_positions) {
         auto at = object().sibling_index();

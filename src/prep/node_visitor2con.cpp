@@ -21,7 +21,7 @@ void node_visitor2con::start()
 void node_visitor2con::visitorchoice()
 {
     auto& s = g().status;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (!lineup_ready(s) || s.dejunno < 0 || s.dejunno >= slot_count)
         return;
     auto* list = object().parent();

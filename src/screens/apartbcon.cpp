@@ -51,21 +51,21 @@ void apartbcon::update()
 
 void apartbcon::rentup()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* r = shown_room(); r && r->rrent <= highest_raisable_rent)
         r->rrent += rent_step;
 }
 
 void apartbcon::rentdown()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* r = shown_room(); r && r->rrent > lowest_rent)
         r->rrent -= rent_step;
 }
 
 void apartbcon::rentunpaid()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     auto* r = shown_room();
     if (!r)
         return;

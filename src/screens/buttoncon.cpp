@@ -35,7 +35,7 @@ void buttoncon::close_live()
 {
     if (!manzai->shown())
         return;
-    g().soundman.mbgm = "bgm_apart";
+    g().soundman.request(music::bgm_apart);
     overlay().set_shown(true);
     manzai->set_shown(false);
 }
@@ -48,7 +48,7 @@ void buttoncon::update()
 
 void buttoncon::apabutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (apart->shown()) {
         apart->set_shown(false);
     } else {
@@ -65,7 +65,7 @@ void buttoncon::apabutton()
 
 void buttoncon::conbutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     apart->set_shown(false);
     close_live();
     config->set_shown(!config->shown());
@@ -73,7 +73,7 @@ void buttoncon::conbutton()
 
 void buttoncon::manbutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     apart->set_shown(false);
     if (manzai->shown())
         close_live();
@@ -85,7 +85,7 @@ void buttoncon::manbutton()
 // The live panel always opens on the proposal, whichever sub-panel was open when it was left.
 void buttoncon::open_live()
 {
-    g().soundman.mbgm = "bgm_manzaichoice";
+    g().soundman.request(music::bgm_manzaichoice);
     manzai->set_shown(true);
     overlay().set_shown(false);
     proposal->open();
@@ -101,7 +101,7 @@ void buttoncon::close_panels()
 
 void buttoncon::cmbutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     apartno->set_shown(false);
     room->set_shown(false);
     if (!cm->shown_self()) {
@@ -142,7 +142,7 @@ engine::sequence buttoncon::startapartno()
 
 void buttoncon::voiceb()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     auto& m = g().msgcon;
     if (m.msgsystem) {
         voiceonoff->set("オフ");

@@ -34,7 +34,7 @@ engine::sequence live_opening::liveopen()
     auto& s = g().status;
     auto& m = g().msgcon;
     auto refuse = [&](const char* why, float seconds) {
-        g().soundman.mse = "se_click";
+        g().soundman.request(effect::se_click);
         m.msg = why;
         m.msgclose = seconds;
         noclick->set_shown(false);
@@ -49,7 +49,7 @@ engine::sequence live_opening::liveopen()
         refuse(short_of_money, 2);
         co_return;
     }
-    g().soundman.mse = "se_money";
+    g().soundman.request(effect::se_money);
     s.yen -= total;
     if (m.msgsystem) {
         m.msg = opening_words;

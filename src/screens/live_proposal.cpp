@@ -44,27 +44,27 @@ engine::sequence live_proposal::manzaiopmsg()
 
 void live_proposal::manzaiopen()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     manzaiop->set_shown(false);
     manzaichoice->set_shown(true);
 }
 
 void live_proposal::manzaiclose()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     manzaiagree->set_shown(true);
 }
 
 void live_proposal::agreeno()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     manzaiagree->set_shown(false);
 }
 
 void live_proposal::agreeyes()
 {
-    g().soundman.mse = "se_click";
-    g().soundman.mbgm = "bgm_apart";
+    g().soundman.request(effect::se_click);
+    g().soundman.request(music::bgm_apart);
     g().monthcon.monthup = true;
     // The month passes on the apartment view, so its life comes back with it.
     hub->close_panels();

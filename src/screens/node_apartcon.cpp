@@ -43,7 +43,7 @@ void node_apartcon::nobutton()
     if (i >= rooms.size())
         return;
     auto& r = rooms[i];
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     room->set_shown(true);
     charastatus->set_shown(false);
     title->set(std::to_string(r.rno) + "号室情報");

@@ -15,7 +15,7 @@ void node_visitorcon::check_partners() const
 
 void node_visitorcon::charabutton()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     charastatus->set_shown(true);
     charabuttonshow();
 }

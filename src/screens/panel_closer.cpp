@@ -9,7 +9,7 @@ void panel_closer::check_partners() const
 
 void panel_closer::close()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     panel->set_shown(false);
 }
 

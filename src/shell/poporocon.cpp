@@ -34,7 +34,7 @@ void poporocon::update()
         move = true;
         break;
     case walker_com::retort:
-        g().soundman.mse = "se_tukkomi";
+        g().soundman.request(effect::se_tukkomi);
         // Mirrored: he faces back towards the two behind him.
         object().scale.x = -1;
         trigger("poke");

@@ -58,14 +58,14 @@ engine::sequence status::inccheck()
         s.minc = first_month_income;
     s.yen = add_capped(s.yen, s.minc, money_cap);
     show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
-    g().soundman.mse = "se_money";
+    g().soundman.request(effect::se_money);
     s.minc = 0;
     co_await engine::wait_seconds(3);
 
     bool arrears = std::any_of(s.rooms.begin(), s.rooms.end(), [](const roomsta& r) { return r.rnopay != 0; });
     if (arrears) {
         show_info("家賃未納の部屋があります");
-        g().soundman.mse = "se_nextmonth";
+        g().soundman.request(effect::se_nextmonth);
         co_await engine::wait_seconds(3);
     }
 
@@ -96,7 +96,7 @@ engine::sequence status::addmember()
         int room = s.roomdels.front();
         s.roomdels.erase(s.roomdels.begin());
         show_info(std::to_string(room) + "号室の住人が全員退去しました……");
-        g().soundman.mse = "se_nextmonth";
+        g().soundman.request(effect::se_nextmonth);
         if (s.roomdels.empty())
             s.roomdel = 0;
         co_await engine::wait_seconds(3);
@@ -111,7 +111,7 @@ engine::sequence status::addmember()
         if (std::find(r.rc.begin(), r.rc.end(), n) != r.rc.end()) {
             show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno)
                 + "号室に入居しました！！");
-            g().soundman.mse = "se_nextmonth";
+            g().soundman.request(effect::se_nextmonth);
         }
     co_await engine::wait_seconds(3);
     if (!s.newmember.empty())
@@ -125,7 +125,7 @@ engine::sequence status::opmember(int opn)
     auto& s = g().status;
     show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n"
         + std::to_string(s.rooms[0].rno) + "号室に入居しました！！");
-    g().soundman.mse = "se_nextmonth";
+    g().soundman.request(effect::se_nextmonth);
     co_await engine::wait_seconds(3);
     if (opn < 3)
         start_sequence("opmember", opmember(opn + 1));
