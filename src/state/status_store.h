@@ -15,6 +15,20 @@
 //     non-zero flag reads 1;
 //   - exactly the grade's leading rooms (3, 5, 8, 10) are built, at a rent of 60,000 to the
 //     highest rent up gives; unbuilt rooms have rent 0 and no tenants.
+//
+// When a month's save reaches the file: the scene commits the writes of each frame together, at
+// the end of the frame (engine/scene.h, phase 7), so a month turns in two transactions.
+//   1. The turnover's frame (monthcon, on the frame after the month-advance request): the
+//      learning writes every comedian's routine list (save_routine_list) and the frame commits
+//      them. The other values of the turnover (fees, rents, arrears, evictions, arrivals, the new
+//      month) are changed in memory in the same frame but not yet written.
+//   2. The end of the income sequence (status::inccheck, 3 s after the turnover, 6 s with the
+//      arrears notice): save_status writes every other key and that frame commits them.
+// The game's own rules put the save there: the income notice pays the month's rent into the money
+// before anything is written, so a game closed or killed between the two reloads the month before
+// the turnover with its comedians' new routines already learned, and turns it again. (The volume
+// keys are written by the settings and flushed at once, a commit of their own that takes along
+// whatever the frame has written before it.)
 
 #include "state/charasta.h"
 #include "state/status_globals.h"
