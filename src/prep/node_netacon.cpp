@@ -17,7 +17,10 @@ constexpr std::size_t first_routine_entry = 3;
 
 void node_netacon::start()
 {
+    // The entry is made during play, under a chooser on the overview: its partner is the
+    // overview's own preview box, taken once here.
     charabox = preview_box_above(object());
+    engine::need(*this, static_cast<bool>(charabox), "charabox (the preview box of the overview it is on)");
 }
 
 void node_netacon::refuse(const char* message, float seconds)

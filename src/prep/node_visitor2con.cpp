@@ -15,7 +15,10 @@ constexpr int chosen_placeholder = 1;
 
 void node_visitor2con::start()
 {
+    // The entry is made during play, under a chooser on the overview: its partner is the
+    // overview's own preview box, taken once here.
     charabox = preview_box_above(object());
+    engine::need(*this, static_cast<bool>(charabox), "charabox (the preview box of the overview it is on)");
 }
 
 void node_visitor2con::visitorchoice()
