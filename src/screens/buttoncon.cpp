@@ -51,6 +51,14 @@ void buttoncon::close_live()
     show(manzai, false);
 }
 
+void buttoncon::on_enable()
+{
+    if (is_shown(manzai))
+        return;
+    if (auto* o = overlay())
+        o->set_shown(true);
+}
+
 void buttoncon::update()
 {
     // The publicity button names where it leads.

@@ -69,6 +69,9 @@ public:
     engine::game_object* overlay() const;
 
 protected:
+    // The hub shown again after a live show: the apartment view gets its overlay back (the live
+    // panel hid it when it opened), so the yard's walkers and their clock come back with the hub.
+    void on_enable() override;
     void update() override;
 
 private:
