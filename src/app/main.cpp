@@ -181,7 +181,7 @@ int run(const std::vector<std::string>& args)
     if (record.is_open())
         recorder.emplace(session.scene(), record, seed, start);
     int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
-        { o.window, o.fullscreen, o.font_path });
+        { o.window, o.fullscreen, o.font_path, { KOMOREBI_WM_CLASS, KOMOREBI_APP_ID } });
     report_final_flush(*opened.store);
     if (recorder) {
         recorder->finish();
