@@ -31,8 +31,8 @@ const option_spec* lettered(std::span<const option_spec> table, char letter)
 
 }
 
-std::optional<std::string> parse_command_line(
-    const std::vector<std::string>& args, std::span<const option_spec> table, const operand_taker& operand)
+std::optional<std::string> parse_command_line(const std::vector<std::string>& args, std::span<const option_spec> table,
+    const operand_taker& operand)
 {
     bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -36,8 +36,8 @@ struct option_spec {
 using operand_taker = std::function<std::string(const std::string& operand)>;
 
 // What was wrong, in one line without the program's name, or nothing when the line was read.
-std::optional<std::string> parse_command_line(
-    const std::vector<std::string>& args, std::span<const option_spec> table, const operand_taker& operand);
+std::optional<std::string> parse_command_line(const std::vector<std::string>& args, std::span<const option_spec> table,
+    const operand_taker& operand);
 
 // "Try 'PROGRAM --help'." — the line after a mistake, instead of the whole usage.
 std::string try_help(std::string_view program);

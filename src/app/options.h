@@ -24,7 +24,7 @@ struct options {
     std::optional<std::pair<int, int>> window;
     bool fullscreen = false;
     std::optional<std::string> font_path;
-    std::string script;   // a file, or "-" for standard input
+    std::string script;                       // a file, or "-" for standard input
     std::optional<std::string> record_path;   // the windowed game writes its input there as a script
 };
 

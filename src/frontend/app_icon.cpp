@@ -38,7 +38,9 @@ SDL_Surface* app_icon_surface(int size)
                 std::uint32_t p;
                 std::memcpy(&p, src + y * stride + x * 4, 4);
                 std::uint32_t a = p >> 24;
-                auto straight = [a](std::uint32_t c) { return a ? std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+                auto straight = [a](std::uint32_t c) {
+                    return a ? std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) : 0;
+                };
                 row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8)
                     | straight(p & 0xff);
             }

@@ -150,8 +150,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                         input.handle(ev, scene, g);
                 }
 
-                bool was_away = std::exchange(away,
-                    (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+                bool was_away =
+                    std::exchange(away, (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
                 if (away != was_away) {
                     away ? audio.pause() : audio.resume();
                     redraw = true;

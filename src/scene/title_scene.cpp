@@ -47,7 +47,9 @@ engine::object_template privacy_dialog(std::string address)
             "urllink", [owner, address] { owner->urllink(address); });
         link.get_in_children<engine::text>()->set_colour(link_green);
         push_button(window, "yes", "button", { -140, -255 }, { 240, 96 }, "はい", 32, "yes", [owner] { owner->yes(); });
-        cancels(dialog, push_button(window, "no", "button", { 140, -255 }, { 240, 96 }, "いいえ", 32, "no", [owner] { owner->no(); }));
+        cancels(dialog, push_button(window, "no", "button", { 140, -255 }, { 240, 96 }, "いいえ", 32, "no", [owner] {
+            owner->no();
+        }));
         return dialog;
     };
 }

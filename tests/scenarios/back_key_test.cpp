@@ -43,23 +43,25 @@ TEST(ScenarioBackKey, ClosesWhatIsOpenExactlyAsItsWayOutWould)
     const std::string room = apartment + "tap nobutton\nwait 0.5\n";
     const std::string publicity = apartment + "tap cmbutton\nframes 2\n";
     const std::string lineup = hub + open_lineup;
-    for (auto& c : std::vector<case_> {
-             { "the credits, closed by a tap anywhere", "wait 1\ntap credit\nframes 2\n", "down 0 0\nup 0 0\nframes 1" },
-             { "the privacy dialog", "wait 1\ntap privacyb\nframes 2\n", "tap no" },
-             { "the apartment panel", apartment, "tap apabutton" },
-             { "a room's detail", room, "tap roomclose" },
-             { "a tenant's card over the room", room + "tap charabutton\nwait 0.5\n", "tap characlose" },
-             { "the purchases", publicity, "tap cmbutton" },
-             { "the purchase's confirmation", publicity + "tap b1b\nframes 2\n", "tap agno" },
-             { "the settings", hub + "tap conbutton\nframes 2\n", "tap conbutton 2" },
-             { "the live panel's proposal", hub + "tap manbutton\nwait 0.5\n", "tap manbutton" },
-             { "skipping the month's live", hub + "tap manbutton\nwait 0.5\ntap manzaiclose\nframes 2\n",
-                 "tap agreeno" },
-             { "the line-up chooser (そのまま)", lineup + "tap dejun\nwait 0.5\n", "tap visitorchoice 1" },
-             { "the routine chooser", lineup + "tap dejun\nwait 0.5\ntap visitorchoice 2\nwait 0.5\ntap netajunbutton\nwait 0.5\n",
-                 "tap netaclose" },
-             { "the line-up overview, left as the live button leaves it", lineup, "tap manbutton" },
-         }) {
+    for (auto& c :
+        std::vector<case_> {
+            { "the credits, closed by a tap anywhere", "wait 1\ntap credit\nframes 2\n", "down 0 0\nup 0 0\nframes 1" },
+            { "the privacy dialog", "wait 1\ntap privacyb\nframes 2\n", "tap no" },
+            { "the apartment panel", apartment, "tap apabutton" },
+            { "a room's detail", room, "tap roomclose" },
+            { "a tenant's card over the room", room + "tap charabutton\nwait 0.5\n", "tap characlose" },
+            { "the purchases", publicity, "tap cmbutton" },
+            { "the purchase's confirmation", publicity + "tap b1b\nframes 2\n", "tap agno" },
+            { "the settings", hub + "tap conbutton\nframes 2\n", "tap conbutton 2" },
+            { "the live panel's proposal", hub + "tap manbutton\nwait 0.5\n", "tap manbutton" },
+            { "skipping the month's live", hub + "tap manbutton\nwait 0.5\ntap manzaiclose\nframes 2\n",
+                "tap agreeno" },
+            { "the line-up chooser (そのまま)", lineup + "tap dejun\nwait 0.5\n", "tap visitorchoice 1" },
+            { "the routine chooser",
+                lineup + "tap dejun\nwait 0.5\ntap visitorchoice 2\nwait 0.5\ntap netajunbutton\nwait 0.5\n",
+                "tap netaclose" },
+            { "the line-up overview, left as the live button leaves it", lineup, "tap manbutton" },
+        }) {
         SCOPED_TRACE(c.what);
         auto open = before(c.setup);
         auto by_back = after(c.setup, "back");
@@ -80,11 +82,11 @@ TEST(ScenarioBackKey, DoesNothingWhereNothingCanBeClosed)
     };
     for (auto& c : std::vector<case_> {
              { "wait 1\n", "startb" },   // the title
-             { hub, "apabutton" },        // the hub with no panel open
+             { hub, "apabutton" },       // the hub with no panel open
              // the show: no way out of a live but to watch it or skip it
              { "wait 1\nset status.flag 1\nset status.yen 1000000\nset status.livemember [1,0,0,0,0,2,0,0,0,0]\n"
                "tap startb\nframes 2\n"
-                   + std::string(open_lineup) + "tap openbutton\nwait 10\n",
+                     + std::string(open_lineup) + "tap openbutton\nwait 10\n",
                  "shoutb" },
          }) {
         SCOPED_TRACE(c.setup);
