@@ -84,11 +84,14 @@ komorebi_hardening_flags() {
 # The release build in build/release that scripts/play starts and scripts/package packages, so
 # that the game played is the game shipped and the package needs no build of its own: Debian's
 # hardening flags, no tests or benchmarks, the programs installed to games/ as Debian's games
-# are. komorebi_release_build [extra cmake args...]
+# are. komorebi_release_build DIR [extra cmake args...] (DIR: $komorebi_release_dir, or another
+# folder for a second build of the same kind)
 komorebi_release_dir=$komorebi_root/build/release
 komorebi_release_build() {
+  local dir=$1
+  shift
   komorebi_hardening_flags || return 1
-  komorebi_build "$komorebi_release_dir" Release -DKOMOREBI_TESTS=OFF -DKOMOREBI_BENCHMARKS=OFF \
+  komorebi_build "$dir" Release -DKOMOREBI_TESTS=OFF -DKOMOREBI_BENCHMARKS=OFF \
     -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_C_FLAGS="$komorebi_cflags" -DCMAKE_CXX_FLAGS="$komorebi_cxxflags" \
     -DCMAKE_EXE_LINKER_FLAGS="$komorebi_ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$komorebi_ldflags" \
