@@ -11,21 +11,8 @@ std::variant<autoplay_options, autoplay_usage_error> parse_autoplay_options(cons
 {
     autoplay_options o;
     bool help = false, version = false, has_months = false;
-    auto flag = [](bool& set) {
-        return [&set](const std::string&) {
-            set = true;
-            return std::string();
-        };
-    };
     const std::array table {
-        option_spec { "seed", 0, takes::value,
-            [&o](const std::string& v) {
-                std::uint64_t seed = 0;
-                if (!engine::read_number(v, seed))
-                    return std::string("--seed needs a whole number from 0 to 18446744073709551615");
-                o.seed = seed;
-                return std::string();
-            } },
+        seed_option(o.seed),
         option_spec { "strategy", 0, takes::value,
             [&o](const std::string& v) {
                 auto s = strategy_named(v);
@@ -34,22 +21,10 @@ std::variant<autoplay_options, autoplay_usage_error> parse_autoplay_options(cons
                 o.strategy = *s;
                 return std::string();
             } },
-        option_spec { "report", 0, takes::value,
-            [&o](const std::string& v) {
-                if (v.empty())
-                    return std::string("--report needs a folder path");
-                o.report_dir = v;
-                return std::string();
-            } },
-        option_spec { "save", 0, takes::value,
-            [&o](const std::string& v) {
-                if (v.empty())
-                    return std::string("--save needs a file path");
-                o.save_path = v;
-                return std::string();
-            } },
-        option_spec { "help", 'h', takes::nothing, flag(help) },
-        option_spec { "version", 'V', takes::nothing, flag(version) },
+        path_option("report", o.report_dir, "--report needs a folder path"),
+        path_option("save", o.save_path, "--save needs a file path"),
+        flag_option("help", 'h', help),
+        flag_option("version", 'V', version),
     };
     auto error = parse_command_line(args, table, [&](const std::string& operand) {
         if (has_months)

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "engine/install_paths.h"
+#include "engine/numbers.h"
 #include "engine/services.h"
 
 #include <cerrno>
@@ -29,6 +30,35 @@ const option_spec* lettered(std::span<const option_spec> table, char letter)
     return nullptr;
 }
 
+}
+
+option_spec flag_option(std::string_view name, char letter, bool& set)
+{
+    return { name, letter, takes::nothing, [&set](const std::string&) {
+                set = true;
+                return std::string();
+            } };
+}
+
+option_spec path_option(std::string_view name, std::optional<std::string>& out, std::string message)
+{
+    return { name, 0, takes::value, [&out, message](const std::string& v) {
+                if (v.empty())
+                    return message;
+                out = v;
+                return std::string();
+            } };
+}
+
+option_spec seed_option(std::optional<std::uint64_t>& out)
+{
+    return { "seed", 0, takes::value, [&out](const std::string& v) {
+                std::uint64_t seed = 0;
+                if (!engine::read_number(v, seed))
+                    return std::string("--seed needs a whole number from 0 to 18446744073709551615");
+                out = seed;
+                return std::string();
+            } };
 }
 
 std::optional<std::string> parse_command_line(const std::vector<std::string>& args, std::span<const option_spec> table,

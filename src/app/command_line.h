@@ -13,6 +13,7 @@
 // Parsing never exits or prints: it returns what was wrong in one line, and the program says it
 // with the hint to its --help (try_help()).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -31,6 +32,11 @@ struct option_spec {
     // Takes the option (and its value; "" for a flag). Returns what was wrong, or "".
     std::function<std::string(const std::string& value)> take;
 };
+
+// Rows several programs share: a flag, a value that must not be empty (a path), the game's seed.
+option_spec flag_option(std::string_view name, char letter, bool& set);
+option_spec path_option(std::string_view name, std::optional<std::string>& out, std::string message);
+option_spec seed_option(std::optional<std::uint64_t>& out);
 
 // Each operand in turn; returns what was wrong with it, or "".
 using operand_taker = std::function<std::string(const std::string& operand)>;

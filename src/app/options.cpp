@@ -23,17 +23,6 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
     return true;
 }
 
-// A value option whose value must not be empty.
-option_spec path_option(std::string_view name, std::optional<std::string>& out, std::string message)
-{
-    return { name, 0, takes::value, [&out, message](const std::string& v) {
-                if (v.empty())
-                    return message;
-                out = v;
-                return std::string();
-            } };
-}
-
 }
 
 std::variant<options, usage_error> parse_options(const std::vector<std::string>& args)
@@ -42,22 +31,9 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
     bool headless = false;
     bool help = false, version = false, dump = false;
     std::optional<std::string> script;
-    auto flag = [](bool& set) {
-        return [&set](const std::string&) {
-            set = true;
-            return std::string();
-        };
-    };
     const std::array table {
         path_option("save", o.save_path, "--save needs a file path"),
-        option_spec { "seed", 0, takes::value,
-            [&o](const std::string& v) {
-                std::uint64_t seed = 0;
-                if (!engine::read_number(v, seed))
-                    return std::string("--seed needs a whole number from 0 to 18446744073709551615");
-                o.seed = seed;
-                return std::string();
-            } },
+        seed_option(o.seed),
         option_spec { "window", 0, takes::value,
             [&o](const std::string& v) {
                 std::pair<int, int> size;
@@ -66,14 +42,14 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
                 o.window = size;
                 return std::string();
             } },
-        option_spec { "fullscreen", 0, takes::nothing, flag(o.fullscreen) },
+        flag_option("fullscreen", 0, o.fullscreen),
         path_option("font", o.font_path, "--font needs a font file path"),
-        option_spec { "headless", 0, takes::nothing, flag(headless) },
+        flag_option("headless", 0, headless),
         path_option("script", script, "--script needs a file path or -"),
         path_option("record", o.record_path, "--record needs a file path"),
-        option_spec { "dump-catalogues", 0, takes::nothing, flag(dump) },
-        option_spec { "help", 'h', takes::nothing, flag(help) },
-        option_spec { "version", 'V', takes::nothing, flag(version) },
+        flag_option("dump-catalogues", 0, dump),
+        flag_option("help", 'h', help),
+        flag_option("version", 'V', version),
     };
     auto error = parse_command_line(args, table, [](const std::string& operand) {
         return "unexpected argument '" + operand + "' (the game takes options only)";
