@@ -211,7 +211,8 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
     confirm.set_shown(false);
     label(confirm, "ask", "これにしますか？", 26, { -160, 2 }, { 260, 46 }, cream);
     push_button(confirm, "yes", "button", { 70, 0 }, { 150, 70 }, "はい", 28, "agyes", [&con] { con.agyes(); });
-    push_button(confirm, "no", "button", { 222, 0 }, { 150, 70 }, "いいえ", 28, "agno", [&con] { con.agno(); });
+    cancels(confirm,
+        push_button(confirm, "no", "button", { 222, 0 }, { 150, 70 }, "いいえ", 28, "agno", [&con] { con.agno(); }));
     con.agp = &confirm;
     return cm;
 }
@@ -238,6 +239,7 @@ apartment_panel build_apartment_panel(game_object& hub)
     out.room = detail.room;
     out.charastatus = detail.charastatus;
     out.cm = &build_publicity(apart, out.publicity);
+    cancels(*out.cm, *out.cmbutton);   // the button that opened the purchases leads back
     return out;
 }
 

@@ -55,8 +55,9 @@ live_panel build_live_panel(game_object& hub, buttoncon& hubcon)
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, { 0, 22 }, { 520, 84 });
     push_button(ask, "yes", "button", { -135, -62 }, { 220, 76 }, "はい", 30, "agreeyes",
         [&hubcon] { hubcon.agreeyes(); });
-    push_button(ask, "no", "button", { 135, -62 }, { 220, 76 }, "いいえ", 30, "agreeno",
-        [&hubcon] { hubcon.agreeno(); });
+    cancels(ask, push_button(ask, "no", "button", { 135, -62 }, { 220, 76 }, "いいえ", 30, "agreeno", [&hubcon] {
+        hubcon.agreeno();
+    }));
 
     out.manzai = &manzai;
     out.manzaiop = &op;

@@ -23,7 +23,7 @@ using namespace kit;
 engine::game_object& build_credits(engine::game_object& title)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
-    auto& credits = blocker(title, "credit", 0.55f);
+    auto& credits = cancels(blocker(title, "credit", 0.55f));
     credits.set_shown(false);
     auto& sheet = panel(credits, "panel", { 0, 20 }, { 620, 920 }, "クレジット", 410, taps::ignored);
     label(sheet, "body", std::string(credits_text), 27, { 0, -10 }, { 540, 700 });
@@ -47,7 +47,9 @@ engine::object_template privacy_dialog(std::string address)
             "urllink", [owner, address] { owner->urllink(address); });
         link.get_in_children<engine::text>()->set_colour(link_green);
         push_button(window, "yes", "button", { -140, -255 }, { 240, 96 }, "はい", 32, "yes", [owner] { owner->yes(); });
-        push_button(window, "no", "button", { 140, -255 }, { 240, 96 }, "いいえ", 32, "no", [owner] { owner->no(); });
+        cancels(dialog, push_button(window, "no", "button", { 140, -255 }, { 240, 96 }, "いいえ", 32, "no", [owner] {
+            owner->no();
+        }));
         return dialog;
     };
 }
