@@ -66,7 +66,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             + std::to_string(max_frames / engine::scene::frames_per_second) + " seconds)";
         // Commands whose whole argument is one word, or none: anything after it is a mistake.
         bool one_word = cmd == "frames" || cmd == "wait";
-        if ((cmd == "dump" || cmd == "quit") && !arg.empty())
+        if ((cmd == "dump" || cmd == "quit" || cmd == "back") && !arg.empty())
             return fail(cmd + " takes nothing after it");
         if (one_word && arg.find_first_of(" \t") != std::string::npos)
             return fail(cmd + " takes one value, not \"" + arg + "\"");
@@ -111,6 +111,9 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             if (!target)
                 return fail("no shown button labelled " + arg);
             tap(s, *target);
+        } else if (cmd == "back") {
+            s.scene().back();
+            s.run_frame();
         } else if (cmd == "set") {
             auto gap = arg.find(' ');
             if (gap == std::string::npos)

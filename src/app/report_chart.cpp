@@ -1,19 +1,5 @@
 #include "app/report_chart.h"
 
-#ifdef __EMSCRIPTEN__
-
-// The web build has no plotting library and no autoplay front door; it says so if asked.
-namespace app {
-
-std::string write_report_chart(const std::vector<month_row>&, std::string_view, std::uint64_t, const std::string&)
-{
-    return "the web build draws no report charts";
-}
-
-}
-
-#else
-
 #include <plplot.h>
 
 #include <algorithm>
@@ -269,5 +255,3 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
 }
 
 }
-
-#endif

@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "frontend/audio_output.h"
 #include "frontend/font_finder.h"
+#include "frontend/frame_pacer.h"
 #include "frontend/input_router.h"
 #include "frontend/tree_renderer.h"
 
@@ -22,7 +23,7 @@ namespace frontend {
 
 namespace {
 
-constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
+constexpr const char* title = "こもれび館";
 
 window_geometry measure(SDL_Window* window, SDL_Renderer* renderer)
 {
@@ -50,6 +51,16 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& k)
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+bool is_back_key(const SDL_KeyboardEvent& k)
+{
+    return !k.repeat && (k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK);
+}
+
+double seconds_now()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }
 
 std::pair<int, int> default_window_size(int usable_width, int usable_height)
@@ -71,6 +82,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         std::fprintf(stderr, "%s\n", missing->message.c_str());
         return 1;
     }
+    name_windows(options.identity, title);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -89,7 +101,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
     auto [w, h] = size;
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -105,6 +117,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         SDL_Quit();
         return 1;
     }
+    // After the renderer: an accelerated one may have made the window anew.
+    dress_window(window, title);
 
     int status = 0;
     {
@@ -115,10 +129,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         } else {
             audio_output audio(scene.clips());
             input_router input;
-            Uint64 freq = SDL_GetPerformanceFrequency();
-            Uint64 last = SDL_GetPerformanceCounter();
-            double pending = engine::scene::dt;   // the first frame runs at once
-            bool running = true, redraw = true;
+            frame_pacer pacer(seconds_now());
+            bool running = true, redraw = true, away = false;
             long drawn = 0;
             // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False
             // once the player closed the window or the game quit.
@@ -130,34 +142,38 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                         running = false;
                     else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key))
                         toggle_fullscreen(window);
+                    else if (ev.type == SDL_KEYDOWN && is_back_key(ev.key))
+                        scene.back();
                     else if (ev.type == SDL_WINDOWEVENT)
                         redraw = true;
                     else
                         input.handle(ev, scene, g);
                 }
 
-                Uint64 now = SDL_GetPerformanceCounter();
-                pending += static_cast<double>(now - last) / static_cast<double>(freq);
-                last = now;
-                int steps = 0;
-                while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-                    step();
-                    pending -= engine::scene::dt;
-                    ++steps;
+                bool was_away =
+                    std::exchange(away, (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+                if (away != was_away) {
+                    away ? audio.pause() : audio.resume();
+                    redraw = true;
                 }
-                if (steps == max_frames_per_draw)
-                    pending = 0;
-                audio.update(scene);
+                int steps = pacer.due(seconds_now(), away ? frame_pacer::window::away : frame_pacer::window::shown);
+                for (int i = 0; i < steps; ++i)
+                    step();
+                if (!away)
+                    audio.update(scene);
 
-                bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
-                if ((steps > 0 || redraw) && !minimised) {
+                if ((steps > 0 || redraw) && !away) {
                     tree.draw(scene, measure(window, renderer).box);
                     SDL_RenderPresent(renderer);
                     redraw = false;
                     ++drawn;
                 } else {
 #ifndef __EMSCRIPTEN__
-                    SDL_Delay(minimised ? 10 : 1);
+                    // Away, the loop only waits for the window to come back (or to be closed).
+                    if (away)
+                        SDL_WaitEventTimeout(nullptr, 100);
+                    else
+                        SDL_Delay(1);
 #endif
                 }
                 return running && !scene.services().quit_requested();

@@ -39,6 +39,7 @@ std::optional<font_face> font_finder::from_file(const std::string& path)
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -110,8 +111,18 @@ std::variant<font_face, font_missing> font_finder::find(const std::optional<std:
             return *face;
         return font_missing { "komorebi: the font " + *path + " given with --font cannot be read as a font" };
     }
-    if (auto face = find_japanese())
+    if (auto face = find_japanese()) {
+        // Any Japanese face draws the game; the player hears of it once when it is not the one
+        // the game was drawn for (fonts-noto-cjk missing, fonts-ipafont-gothic or fonts-vlgothic
+        // standing in).
+        static std::once_flag told;
+        if (face->family != preferred_family)
+            std::call_once(told, [&face] {
+                std::fprintf(stderr, "komorebi: %s is not installed; the text is drawn in %s (%s)\n", preferred_family,
+                    face->family.empty() ? "another Japanese font" : face->family.c_str(), face->path.c_str());
+            });
         return *face;
+    }
     return font_missing { std::string(
                               "komorebi: no Japanese font is installed. Install one, for example the Debian package ")
         + debian_package + " (apt-get install " + debian_package + "), or pass a font file with --font PATH" };

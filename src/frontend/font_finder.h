@@ -25,7 +25,8 @@ public:
     static constexpr const char* preferred_family = "Noto Sans CJK JP";
     static constexpr const char* debian_package = "fonts-noto-cjk";
 
-    // The explicit path if one is given, otherwise the best installed Japanese face.
+    // The explicit path if one is given, otherwise the best installed Japanese face; when that is
+    // not the preferred family, one line on standard error (once a run) says which face it is.
     static std::variant<font_face, font_missing> find(const std::optional<std::string>& path);
 
     // The installed face fontconfig offers for "ja", or nothing when no face covers Japanese.

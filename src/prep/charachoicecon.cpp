@@ -1,5 +1,6 @@
 #include "prep/charachoicecon.h"
 
+#include "engine/cancel_target.h"
 #include "engine/text.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
@@ -34,13 +35,15 @@ engine::sequence charachoicecon::delayopen()
     auto& roster = g().charadatabase.charas;
     geinin = candidates(s, roster, s.dejunno);
     people = static_cast<int>(geinin.size());
-    auto add = [this](const std::string& words) {
+    auto add = [this](const std::string& words) -> engine::game_object& {
         auto& entry = scene().instantiate(node_visitor2pre, object());
         vpre = &entry;
         if (auto* t = entry.get_in_children<engine::text>())
             t->set(words);
+        return entry;
     };
-    add("そのまま");
+    // Leaving the slot as it is: the chooser's way out for the back key.
+    add("そのまま").add<engine::cancel_target>();
     for (int c : geinin)
         add(roster_entry(roster, c)->cname);
     add("はずす");

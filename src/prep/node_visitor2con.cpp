@@ -1,5 +1,6 @@
 #include "prep/node_visitor2con.h"
 
+#include "prep/charachoicecon.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
 #include "state/charachoicecon_globals.h"
@@ -23,12 +24,17 @@ void node_visitor2con::start()
 
 void node_visitor2con::visitorchoice()
 {
+    auto* list = object().parent();
+    if (!list)
+        return;
+    if (auto* chooser = list->get<charachoicecon>()) {
+        if (chooser->answered)
+            return;
+        chooser->answered = true;
+    }
     auto& s = g().status;
     g().soundman.request(effect::se_click);
     if (!lineup_ready(s) || s.dejunno < 0 || s.dejunno >= slot_count)
-        return;
-    auto* list = object().parent();
-    if (!list)
         return;
     int slot = s.dejunno;
     auto at = object().sibling_index();

@@ -279,7 +279,8 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
     confirm.set_shown(false);
     label(confirm, "ask", "これにしますか？", 26, confirmation_ask, cream);
     push_button(confirm, "yes", "button", confirmation_yes, "はい", 28, "agyes", [&con] { con.agyes(); });
-    push_button(confirm, "no", "button", confirmation_no, "いいえ", 28, "agno", [&con] { con.agno(); });
+    cancels(confirm,
+        push_button(confirm, "no", "button", confirmation_no, "いいえ", 28, "agno", [&con] { con.agno(); }));
     con.agp = &confirm;
     return cm;
 }
@@ -306,6 +307,7 @@ apartment_panel build_apartment_panel(game_object& hub)
     out.room = detail.room;
     out.charastatus = detail.charastatus.detail;
     out.cm = &build_publicity(apart, out.publicity);
+    cancels(*out.cm, *out.cmbutton);   // the button that opened the purchases leads back
     return out;
 }
 

@@ -190,6 +190,9 @@ void build_hub(game_object& hub, game_object& config, globals&)
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
+    // The two big panels close as their main buttons close them.
+    cancels(*apartment.apart, *buttons.apartb);
+    cancels(*live.manzai, *buttons.manzaib);
 
     con.apart = apartment.apart;
     con.manzai = live.manzai;

@@ -77,8 +77,9 @@ live_panel build_live_panel(game_object& hub, live_proposal& proposal, live_open
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, agree_question);
     push_button(ask, "yes", "button", agree_answers.column(0, agree_answer_size, agree_answers_y), "はい", 30,
         "agreeyes", [&proposal] { proposal.agreeyes(); });
-    push_button(ask, "no", "button", agree_answers.column(1, agree_answer_size, agree_answers_y), "いいえ", 30,
-        "agreeno", [&proposal] { proposal.agreeno(); });
+    cancels(ask,
+        push_button(ask, "no", "button", agree_answers.column(1, agree_answer_size, agree_answers_y), "いいえ", 30,
+            "agreeno", [&proposal] { proposal.agreeno(); }));
 
     out.manzai = &manzai;
     out.manzaiop = &op;

@@ -1,6 +1,7 @@
 #include "scene/scene_kit.h"
 
 #include "engine/button.h"
+#include "engine/cancel_target.h"
 #include "engine/image.h"
 #include "engine/vertical_list.h"
 
@@ -126,8 +127,21 @@ engine::game_object& panel(engine::game_object& parent, std::string name, const 
 engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, float side, std::string operation,
     std::function<void()> on_click)
 {
-    return push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
-        std::move(on_click));
+    return cancels(panel,
+        push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
+            std::move(on_click)));
+}
+
+engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out)
+{
+    panel.add<engine::cancel_target>().via = &way_out;
+    return way_out;
+}
+
+engine::game_object& cancels(engine::game_object& way_out)
+{
+    way_out.add<engine::cancel_target>();
+    return way_out;
 }
 
 }

@@ -188,7 +188,13 @@ engine::game_object& panel(engine::game_object& parent, std::string name, engine
 engine::game_object& panel(engine::game_object& parent, std::string name, const frame& f, std::string title,
     float title_y, taps t = taps::taken);
 
-// The round close button of a panel or card, named "close".
+// Marks a panel, chooser or dialog as one the back key closes by tapping its way out (its いいえ
+// button, the hub button that toggles it; engine/cancel_target.h). Returns the way out.
+engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out);
+// The same for an object that is its own way out (a veil that closes at any tap).
+engine::game_object& cancels(engine::game_object& way_out);
+
+// The round close button of a panel or card, named "close"; the back key taps it.
 engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, float side, std::string operation,
     std::function<void()> on_click);
 

@@ -55,7 +55,7 @@ constexpr vec2 answer_size { 240, 96 };
 engine::game_object& build_credits(engine::game_object& title)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
-    auto& credits = blocker(title, "credit", 0.55f);
+    auto& credits = cancels(blocker(title, "credit", 0.55f));
     credits.set_shown(false);
     auto& sheet = panel(credits, "panel", credits_sheet, "クレジット", credits_title_y, taps::ignored);
     label(sheet, "body", std::string(credits_text), 27, credits_body);
@@ -80,8 +80,9 @@ engine::object_template privacy_dialog(std::string address)
         link.get_in_children<engine::text>()->set_colour(link_green);
         push_button(window, "yes", "button", answers.column(0, answer_size, answers_y), "はい", 32, "yes",
             [owner] { owner->yes(); });
-        push_button(window, "no", "button", answers.column(1, answer_size, answers_y), "いいえ", 32, "no",
-            [owner] { owner->no(); });
+        cancels(dialog,
+            push_button(window, "no", "button", answers.column(1, answer_size, answers_y), "いいえ", 32, "no",
+                [owner] { owner->no(); }));
         return dialog;
     };
 }

@@ -40,6 +40,12 @@ void buttoncon::close_live()
     manzai->set_shown(false);
 }
 
+void buttoncon::on_enable()
+{
+    if (!manzai->shown())
+        overlay().set_shown(true);
+}
+
 void buttoncon::update()
 {
     // The publicity button names where it leads.

@@ -61,6 +61,9 @@ public:
 
 protected:
     void check_partners() const override;
+    // The hub shown again after a live show: the apartment view gets its overlay back (the live
+    // panel hid it when it opened), so the yard's walkers and their clock come back with the hub.
+    void on_enable() override;
     void update() override;
 
 private:

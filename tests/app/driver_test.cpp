@@ -41,6 +41,25 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
         { { "--window", "0x0" }, false, {} },
         { { "--save", "" }, false, {} },
         { { "--frobnicate" }, false, {} },
+        // The GNU forms: values joined by =, short -h and -V, -- ending the options.
+        { { "--seed=7", "--save=/tmp/x.db", "--window=540x960" }, true, app::run_mode::windowed },
+        { { "--headless", "--script=-" }, true, app::run_mode::headless },
+        { { "-h" }, true, app::run_mode::help },
+        { { "-V" }, true, app::run_mode::version },
+        { { "-hV" }, true, app::run_mode::help },
+        { { "--" }, true, app::run_mode::windowed },
+        { { "--save", "--seed" }, true, app::run_mode::windowed },   // a value may look like an option
+        { { "--seed=" }, false, {} },
+        { { "--save=" }, false, {} },
+        { { "--fullscreen=yes" }, false, {} },
+        { { "--help=x" }, false, {} },
+        { { "--sav", "/tmp/x.db" }, false, {} },   // no abbreviations
+        { { "-x" }, false, {} },
+        { { "-hx" }, false, {} },
+        { { "-" }, false, {} },
+        { { "extra" }, false, {} },
+        { { "--", "--help" }, false, {} },
+        { { "--help", "--frobnicate" }, false, {} },
     };
     for (auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -50,14 +69,20 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes)
         ASSERT_EQ(std::holds_alternative<app::options>(r), c.ok) << joined;
         if (c.ok)
             EXPECT_EQ(std::get<app::options>(r).mode, c.mode) << joined;
-        else
-            EXPECT_FALSE(std::get<app::usage_error>(r).message.empty());
+        else {
+            auto& message = std::get<app::usage_error>(r).message;
+            EXPECT_FALSE(message.empty()) << joined;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << joined << ": one line, not " << message;
+        }
     }
     auto full =
         std::get<app::options>(app::parse_options({ "--save", "/tmp/x.db", "--seed", "7", "--window", "540x960" }));
     EXPECT_EQ(*full.save_path, "/tmp/x.db");
     EXPECT_EQ(*full.seed, 7u);
     EXPECT_EQ(full.window->first, 540);
+    auto joined = std::get<app::options>(app::parse_options({ "--save=/tmp/a=b.db", "--seed=0" }));
+    EXPECT_EQ(*joined.save_path, "/tmp/a=b.db") << "only the first = parts the value from the name";
+    EXPECT_EQ(*joined.seed, 0u);
 }
 
 namespace {
@@ -150,18 +175,43 @@ TEST(AppBinary, ExitStatusesOfTheCommandLine)
     };
     std::vector<case_> cases {
         { "--help", 0, "usage: komorebi" },
-        { "--version", 0, "komorebi " },
-        { "--bogus", 2, "usage: komorebi" },
+        { "-h", 0, "usage: komorebi" },
+        { "--version", 0, "License MIT: see " },
+        { "-V", 0, "komorebi " },
+        { "--bogus", 2, "komorebi: unknown option '--bogus'\nTry 'komorebi --help'.\n" },
         { "--seed abc", 2, "--seed" },
+        { "--seed=abc", 2, "--seed" },
         { "--headless --save " + save + " --script /nonexistent/script", 2, "script" },
         { "--headless --save " + save + " --script - < /dev/null", 0, "" },
-        { "--headless --save " + save + " --script " + dir.string(), 2, "usage: komorebi" },
+        { "--headless --save " + save + " --script " + dir.string(), 2, "cannot read the script" },
         { "--headless --save " + save + " --script " + (dir / "bad.txt").string(), 3, "line 1" },
     };
     for (auto& c : cases) {
         int status = run_binary(c.args, out);
         EXPECT_EQ(status, c.status) << c.args << "\n" << out;
         EXPECT_NE(out.find(c.contains), std::string::npos) << c.args << "\n" << out;
+        // A mistake is told in one line and the hint, not the whole usage.
+        if (status == 2) {
+            EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 2) << c.args << "\n" << out;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AppBinary, AnOutputThatCannotBeWrittenFailsTheRun)
+{
+    // Whatever went to standard output must have arrived: a full disk there is an error.
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-full-out-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (std::string args : std::vector<std::string> { "--help", "--version", "--dump-catalogues",
+             "--headless --seed 1 --save " + (dir / "s.db").string() + " --script - <<<dump" }) {
+        std::string cmd = "bash -c '" + std::string(KOMOREBI_BINARY) + " " + args + " >/dev/full 2>"
+            + (dir / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        std::ifstream in(dir / "err.txt");
+        std::string err(std::istreambuf_iterator<char>(in), {});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args << ": " << err;
+        EXPECT_NE(err.find("komorebi: cannot write to standard output"), std::string::npos) << args << ": " << err;
     }
     std::filesystem::remove_all(dir);
 }

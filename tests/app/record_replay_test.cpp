@@ -98,6 +98,14 @@ struct desktop_session {
         press_release(at, at, 6, true);
     }
     std::vector<nlohmann::json> after_taps;
+    // Escape, as the window passes it on: a tap of the topmost way out.
+    void back()
+    {
+        scene().back();
+        frames(1);
+        after_taps.push_back(session->dump());
+        frames(19);
+    }
     void wheel(engine::game_object& over, float lines)
     {
         auto px = window.box.to_pixels(scene().world_rect(over).centre);
@@ -146,7 +154,8 @@ TEST(RecordReplay, ADesktopSessionReplaysHeadlessToTheSameState)
     EXPECT_EQ(st.rooms[1].rrent, rent + 5000);
     // Written as it happens: had the game come down here, the file would hold this tap.
     EXPECT_NE(d.recording.str().find("\ntap rentup\n"), std::string::npos);
-    d.click("roomclose");
+    // The room closed by Escape is recorded as the tap of its close button.
+    d.back();
     d.click("apabutton");
     // A press that slides off its button clicks nothing; a tap on the bare background neither.
     auto* live = engine::find_button(d.scene().root(), "manbutton");
@@ -197,7 +206,7 @@ TEST(RecordReplay, ADesktopSessionReplaysHeadlessToTheSameState)
         return all;
     };
     for (auto* line : { "seed 11\n", "save yen int ", "\ntap startb\n", "\ntap rentup\n", "\ntap nobutton 2\n",
-             "\nwheel ", "\ndown ", "\nmove ", "\ntap agreeyes\n" })
+             "\ntap roomclose\n", "\nwheel ", "\ndown ", "\nmove ", "\ntap agreeyes\n" })
         EXPECT_NE(recorded.find(line), std::string::npos) << line << "\n" << recorded;
 
     // In-process: the start read from the recording's head, the rest played by the driver.

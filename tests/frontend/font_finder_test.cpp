@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <variant>
 
 namespace {
@@ -79,4 +80,49 @@ TEST(FrontendFontFinder, TheGameWithoutAJapaneseFontNamesThePackageAndExits1)
     std::filesystem::remove_all(dir);
 }
 
+}
+
+namespace {
+
+// What the headless game says on standard error when it draws a screenshot under a fontconfig
+// configuration: the system's own, or one that hides the given family.
+std::string stderr_of_a_screenshot(const std::string& hidden_family)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi_fallback_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "fonts.conf")
+        << "<?xml version=\"1.0\"?><fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+        << "<cachedir>" << (dir / "cache").string() << "</cachedir>"
+        << (hidden_family.empty() ? ""
+                                  : "<selectfont><rejectfont><pattern><patelt name=\"family\"><string>" + hidden_family
+                       + "</string></patelt></pattern></rejectfont></selectfont>")
+        << "</fontconfig>\n";
+    std::ofstream(dir / "shot.txt") << "frames 2\nscreenshot " << (dir / "shot.png").string() << "\nscreenshot "
+                                    << (dir / "again.png").string() << "\n";
+    std::string cmd = "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " + std::string(KOMOREBI_BINARY)
+        + " --headless --seed 1 --save " + (dir / "save.db").string() + " --script " + (dir / "shot.txt").string()
+        + " 2>" + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+    std::ifstream err(dir / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(err)), {});
+    std::filesystem::remove_all(dir);
+    return text;
+}
+
+}
+
+// Another Japanese face stands in when the preferred one is missing, and says so in one line;
+// with the preferred one nothing is said.
+TEST(FrontendFontFinder, AnotherJapaneseFaceStandsInAndIsNamedOnce)
+{
+    auto face = font_finder::find_japanese();
+    if (!face || face->family != font_finder::preferred_family)
+        GTEST_SKIP() << "the preferred Japanese font is not installed (fonts-noto-cjk)";
+    EXPECT_EQ(stderr_of_a_screenshot(""), "");
+    auto told = stderr_of_a_screenshot(font_finder::preferred_family);
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("Noto Sans CJK JP is not installed; the text is drawn in "), std::string::npos) << told;
+    EXPECT_EQ(told.find("drawn in Noto Sans CJK JP"), std::string::npos) << told;
 }

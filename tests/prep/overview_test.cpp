@@ -126,6 +126,21 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
     EXPECT_EQ(p.overview().child_count(), 5u);
 }
 
+TEST(PrepLineUp, OnlyTheFirstTapOfAChooserIsTaken)
+{
+    // A second entry tapped while the chooser is closing: one frame later, and two (the frame the
+    // chooser goes, when the second pick's routine reset would die with it).
+    for (const char* between : { "", "frames 1\n" }) {
+        prep p;
+        p.run("tap dejun 2\nframes 2\n");
+        p.run(std::string("tap-text ぬくも\n") + between + "tap-text まるたん\nwait 0.1\n");
+        EXPECT_EQ(members(p)[1], 3) << between;
+        EXPECT_EQ(p.st().liveneta[0][1], p.st().charasave[3][0]) << between;
+        EXPECT_EQ(p.slot_label(1), "ぬくも") << between;
+        EXPECT_TRUE(p.lineup_entries().empty()) << between;
+    }
+}
+
 TEST(PrepLineUp, RemovingAndKeeping)
 {
     const lineup four_acts = { 1, 2, 3, 5, 0, 4, 8, 13, 14, 0 };
