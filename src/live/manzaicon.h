@@ -10,9 +10,9 @@
 // below are per instance and kept between shows: the panel is hidden at the end, not destroyed.
 //
 // The implementation is in two files: manzaicon.cpp holds the preparation (on_enable, seatbuild,
-// timemath, removelist) and the hit record; manzaicon_timeline.cpp
-// holds the frame step, the routines, the entrance, the applause, the shout and skip buttons, the
-// fast-forward and the closing steps.
+// timemath, removelist) and the hit record; manzaicon_timeline.cpp holds the table of the show's
+// steps with what each does, the frame step that runs it, the routines, the entrance, the
+// applause, the shout and skip buttons and the fast-forward.
 
 #include "engine/audio.h"
 #include "engine/image.h"
