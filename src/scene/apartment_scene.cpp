@@ -31,7 +31,7 @@ constexpr frame sub_panel_title_box { { 0, sub_panel_title_y }, { 440, 52 } };
 // sub-panels' place, its list inset 10 on every side).
 constexpr frame publicity_switch { { 0, 304 }, { 380, 70 } };
 constexpr frame room_list_frame { sub_panel_box.at, { 620, 680 } };
-constexpr frame room_list { centre, inset(room_list_frame.size, 10, 10) };
+constexpr frame room_list = content_box(room_list_frame.size, 10);
 
 // A room entry of the list (the list places it): the number over its summary beside the door,
 // a leaf at the right end.

@@ -48,7 +48,7 @@ constexpr frame three_line_text { { 0, 12 }, { 284, 100 } };
 // The advertisement on the yard's fence, over the place the three stop at, where it hides no
 // door and no plate; its text fills it less a border of 10.
 constexpr frame poster_box { { -20, -96 }, { 170, 130 } };
-constexpr frame poster_text { centre, inset(poster_box.size, 10, 10) };
+constexpr frame poster_text = content_box(poster_box.size, 10);
 
 engine::game_object& talk2_bubble(engine::game_object& parent)
 {

@@ -35,8 +35,9 @@ constexpr vec2 board_size { 640, 290 };
 constexpr float column_x = 162;
 constexpr float column_y = -16;
 constexpr vec2 slot_size { 300, 48 };
-constexpr float slot_step = 53;
-constexpr row_stack slot_rows { 2 * slot_step, slot_step };
+constexpr float slot_gap = 5;
+constexpr float slot_step = slot_size.y + slot_gap;
+constexpr row_stack slot_rows = row_stack::spaced(2 * slot_step, slot_size.y, slot_gap);   // act 3 in the middle
 // Each column's heading over it; a slot button's comedian in the middle, its act number at its
 // left end.
 constexpr float heading_y = 131;
@@ -47,7 +48,7 @@ constexpr frame slot_act { { -126, 3 }, { 30, 36 } };
 constexpr vec2 netajun_at { 0, -10 };
 constexpr vec2 netajun_size { 620, 172 };
 constexpr vec2 routine_row_size { 590, 42 };
-constexpr row_stack routine_rows { 46, 46 };
+constexpr row_stack routine_rows = row_stack::spaced(46, routine_row_size.y, 4);   // the second row in the middle
 // The routine panel's title over its three rows; a row's routine after its order number.
 constexpr frame netajun_title { { 0, 62 }, { 400, 34 } };
 constexpr vec2 routine_rows_at { 0, -22 };

@@ -92,6 +92,13 @@ constexpr frame filling(engine::vec2 size)
     return { centre, size };
 }
 
+// The inside of a panel or card of `size`: less `border` on every side and, at the top, less the
+// band its ribbon or title takes (`top_band`); centred on what is left.
+constexpr frame content_box(engine::vec2 size, float border, float top_band = 0)
+{
+    return { { 0, -top_band / 2 }, { size.x - 2 * border, size.y - 2 * border - top_band } };
+}
+
 // The edges and corners a child can be anchored to.
 enum class edge { top, bottom, left, right, top_left, top_right, bottom_left, bottom_right };
 
