@@ -42,7 +42,7 @@ void load_status(engine::save_store& store, status_globals& s, int comedian_coun
 void load_routine_lists(engine::save_store& store, status_globals& s, const std::vector<charasta>& roster,
     int routine_count);
 
-// The end of the month's income sequence: every key but the routine lists.
+// At the month's turnover and at the end of its income sequence: every key but the routine lists.
 void save_status(engine::save_store& store, const status_globals& s);
 // Right after the month's learning: every comedian's routine list.
 void save_routine_lists(engine::save_store& store, const status_globals& s);
