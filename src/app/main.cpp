@@ -3,6 +3,7 @@
 
 #include "app/autoplay.h"
 #include "app/driver.h"
+#include "app/game_save.h"
 #include "app/options.h"
 #include "app/recording.h"
 #include "app/report_chart.h"
@@ -29,23 +30,6 @@ std::uint64_t clock_seed()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
         ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-engine::store_open_result open_store(const app::options& o)
-{
-    // An autoplay starts a new game of its own unless it is given a save to go on from.
-    if (o.mode == app::run_mode::autoplay && !o.save_path)
-        return { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::opened, {} };
-    std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
-    if (path.empty()) {
-        engine::store_open_result r { std::make_unique<engine::memory_store>(),
-            engine::store_open_result::outcome::unavailable, {} };
-        r.messages.push_back(
-            "komorebi: neither XDG_DATA_HOME nor HOME names a folder for the save file; progress will not be kept this "
-            "session (use --save PATH)");
-        return r;
-    }
-    return engine::open_save_store(path);
 }
 
 // The last flush comes after the last frame, where no guide message can tell of it.
@@ -111,21 +95,14 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    auto opened = recorded.seed && !o.save_path
-        ? engine::store_open_result { std::make_unique<engine::memory_store>(recorded.save),
-              engine::store_open_result::outcome::opened, {} }
-        : open_store(o);
+    auto save = app::open_game_save(o, recorded);
+    if (!save.refusal.empty()) {
+        std::cerr << save.refusal << "\n";
+        return save.refusal_status;
+    }
+    auto& opened = save.opened;
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
-    if (recorded.seed && o.save_path) {
-        for (auto& [key, value] : recorded.save) {
-            if (auto* i = std::get_if<int>(&value))
-                opened.store->set_int(key, *i);
-            else
-                opened.store->set_float(key, std::get<float>(value));
-        }
-        opened.store->flush();
-    }
     std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : clock_seed();
 
     if (o.mode == app::run_mode::headless) {

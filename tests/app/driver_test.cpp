@@ -10,9 +10,12 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,3 +196,135 @@ TEST(AppBinary, AFullDiskDuringPlayAndAtQuitIsTold)
     std::filesystem::remove_all(dir);
 }
 #endif
+
+namespace {
+
+// A game started in the background on the save, driven from a pipe: it holds the save until the
+// pipe closes or it is killed.
+struct background_game {
+    explicit background_game(const std::string& save)
+    {
+        int in[2];
+        EXPECT_EQ(pipe(in), 0);
+        pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            close(in[0]);
+            close(in[1]);
+            execl(KOMOREBI_BINARY, KOMOREBI_BINARY, "--headless", "--save", save.c_str(), "--script", "-",
+                static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        close(in[0]);
+        script = in[1];
+        // Once a frame has run and been dumped, the game has its save open.
+        std::string wait = "frames 1\ndump\n";
+        EXPECT_EQ(write(script, wait.data(), wait.size()), static_cast<ssize_t>(wait.size()));
+        for (int tries = 0; tries < 500 && !std::filesystem::exists(save); ++tries)
+            usleep(10000);
+        usleep(100000);
+    }
+    // Ends the game as a player would; returns its exit status.
+    int quit()
+    {
+        std::string q = "quit\n";
+        EXPECT_EQ(write(script, q.data(), q.size()), static_cast<ssize_t>(q.size()));
+        close(script);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill_it()
+    {
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(script);
+    }
+    pid_t pid = -1;
+    int script = -1;
+};
+
+std::string file_bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+}
+
+// Two games on one save would both write it, the last writer winning: the second is refused,
+// whatever kind of game it is, and the save is left as the first game has it.
+TEST(AppBinary, ASecondGameOnTheSameSaveIsRefusedAndAKilledOneBlocksNothing)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-two-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto save = (dir / "save.db").string();
+    std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
+                                        "set monthcon.monthup true\nwait 20\nquit\n";
+    // A window that did open would run until closed: the timeout ends it as a failure.
+    const std::string dummy = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30";
+    {
+        background_game first(save);
+        std::string before = file_bytes(save);
+        const std::vector<std::string> seconds {
+            "--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(),
+            "--save " + save + " --window 270x480",
+            "--autoplay 2 --save " + save,
+        };
+        for (auto& args : seconds) {
+            EXPECT_EQ(run_binary(args, out, dummy), 1) << args << "\n" << out;
+            EXPECT_NE(out.find("The save \"" + save + "\" is open in another running game (process "
+                          + std::to_string(first.pid) + ")"),
+                std::string::npos)
+                << args << "\n"
+                << out;
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line: " << out;
+        }
+        EXPECT_TRUE(file_bytes(save) == before) << "the refused games wrote nothing";
+        EXPECT_EQ(first.quit(), 0);
+    }
+    EXPECT_EQ(run_binary("--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(), out), 0)
+        << "free once the first game has ended:\n"
+        << out;
+    {
+        background_game killed(save);
+        killed.kill_it();
+    }
+    EXPECT_EQ(run_binary("--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(), out), 0)
+        << "a game that was killed holds nothing:\n"
+        << out;
+    std::filesystem::remove_all(dir);
+}
+
+// A script run from the shell without --save plays a new game in memory: the player's own save
+// is neither read nor written, nor is a new one made.
+TEST(AppBinary, TheHeadlessDriverWithoutSavePlaysANewGameInMemory)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-own-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto own = dir / "data" / "komorebi" / "save.db";
+    std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
+                                        "set monthcon.monthup true\nwait 20\ndump\nquit\n";
+    const std::string home = "HOME=" + dir.string() + " XDG_DATA_HOME=" + (dir / "data").string();
+    // The player's game, seven months in.
+    std::ofstream(dir / "seven.txt") << "set status.monthint 6\nset monthcon.monthup true\nwait 20\nquit\n";
+    ASSERT_EQ(run_binary("--headless --save " + own.string() + " --script " + (dir / "seven.txt").string(), out), 0)
+        << out;
+    ASSERT_TRUE(std::filesystem::exists(own));
+    std::string before = file_bytes(own);
+
+    ASSERT_EQ(run_binary("--headless --seed 1 --script " + (dir / "month.txt").string(), out, home), 0) << out;
+    auto dump = nlohmann::json::parse(out.substr(0, out.find('\n')));
+    EXPECT_EQ(dump["status"]["monthint"], 4) << "a new game's month 3, turned once";
+    EXPECT_TRUE(file_bytes(own) == before) << "the player's save was written";
+    std::filesystem::remove(own);
+    ASSERT_EQ(run_binary("--headless --seed 1 --script " + (dir / "month.txt").string(), out, home), 0) << out;
+    EXPECT_FALSE(std::filesystem::exists(own)) << "no save was made";
+    std::filesystem::remove_all(dir);
+}
