@@ -328,3 +328,27 @@ TEST(AppBinary, TheHeadlessDriverWithoutSavePlaysANewGameInMemory)
     EXPECT_FALSE(std::filesystem::exists(own)) << "no save was made";
     std::filesystem::remove_all(dir);
 }
+
+// Without a display SDL would fall back on a driver that shows nothing, and the game would run
+// unseen for good, holding its save; that driver serves only when asked for by name.
+TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-nodisplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto args = "--save " + (dir / "save.db").string();
+    const std::string bare = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 30";
+    EXPECT_EQ(run_binary(args, out, bare), 1) << out;
+    EXPECT_NE(out.find("komorebi: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(run_binary(args, out, bare + " env DISPLAY=:99"), 1) << out;
+    EXPECT_NE(out.find("komorebi: cannot open a window: no display could be reached (DISPLAY=:99)"), std::string::npos)
+        << out;
+    // Asked for: the window opens on the invisible driver and runs until stopped.
+    EXPECT_EQ(run_binary(args, out,
+                  "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 2"),
+        124)
+        << out;
+    std::filesystem::remove_all(dir);
+}
