@@ -51,6 +51,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
 {
     std::string raw;
     int line_no = 0;
+    bool recorded_session = false;   // a seed or save line has run: the script is someone's recording
     auto fail = [&](const std::string& why) {
         err << "komorebi: script line " << line_no << ": " << why << "\n  " << trim(raw) << "\n";
         s.scene().store().flush();
@@ -130,11 +131,18 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 return fail("screenshot needs a file path");
             if (!screenshot)
                 return fail("screenshots are not available in this build");
-            if (auto error = screenshot(s, arg); !error.empty())
+            auto mode = screenshot_mode::replace;
+            if (recorded_session) {
+                if (auto refusal = recorded_screenshot_refusal(arg))
+                    return fail(*refusal);
+                mode = screenshot_mode::new_file_only;
+            }
+            if (auto error = screenshot(s, arg, mode); !error.empty())
                 return fail(error);
         } else if (cmd == "quit") {
             break;
         } else if (std::optional<std::string> error; run_recorded_command(s, cmd, arg, error)) {
+            recorded_session = recorded_session || cmd == "seed" || cmd == "save";
             if (error)
                 return fail(*error);
         } else {

@@ -15,8 +15,14 @@
 
 namespace app {
 
+// How the file of a screenshot is written. A recorded session (a script with seed or save lines)
+// may come from anyone, so its screenshots only make new files in the current folder.
+enum class screenshot_mode {
+    replace,        // a file at the path is replaced
+    new_file_only   // nothing at the path may be there yet, not even a symbolic link
+};
 // Writes the current frame as a PNG; returns what was wrong, or "" on success.
-using screenshot_fn = std::function<std::string(game::session&, const std::string& path)>;
+using screenshot_fn = std::function<std::string(game::session&, const std::string& path, screenshot_mode)>;
 
 enum class driver_result { finished, failed };
 

@@ -95,6 +95,14 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    auto record_over = o.force ? app::record_over::existing_file : app::record_over::new_file_only;
+    if (o.record_path) {
+        auto save_path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
+        if (auto refusal = app::check_recording_path(*o.record_path, save_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
+        }
+    }
     auto save = app::open_game_save(o, recorded);
     if (!save.refusal.empty()) {
         std::cerr << save.refusal << "\n";
@@ -113,8 +121,10 @@ int main(int argc, char** argv)
             session.tell_unsaved();
         std::istringstream file(script_text);
         std::istream* script = o.script == "-" ? &std::cin : &file;
-        auto screenshot = [&o](game::session& s, const std::string& path) {
-            return frontend::write_screenshot(s.scene(), path, o.font_path);
+        auto screenshot = [&o](game::session& s, const std::string& path, app::screenshot_mode mode) {
+            return frontend::write_screenshot(s.scene(), path, o.font_path,
+                mode == app::screenshot_mode::new_file_only ? frontend::screenshot_file::new_only
+                                                            : frontend::screenshot_file::replace);
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         report_final_flush(*opened.store);
@@ -152,10 +162,9 @@ int main(int argc, char** argv)
 
     std::ofstream record;
     if (o.record_path) {
-        record.open(*o.record_path, std::ios::binary | std::ios::trunc);
-        if (!record) {
-            std::cerr << "komorebi: cannot write the recording " << *o.record_path << "\n";
-            return 1;
+        if (auto refusal = app::open_recording(record, *o.record_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
         }
     }
     // The save as it was before the game touched it is where a replay has to start.

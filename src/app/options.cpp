@@ -25,7 +25,8 @@ bool parse_window(const std::string& s, std::pair<int, int>& out)
 
 std::string usage_text()
 {
-    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]\n"
+    return "usage: komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]\n"
+           "                [--record FILE [--force]]\n"
            "                [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]\n"
            "                [--dump-catalogues] [--help] [--version]\n"
            "\n"
@@ -36,6 +37,8 @@ std::string usage_text()
            "  --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
            "  --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
            "  --record FILE      write every input of the windowed game to FILE as a script for --headless\n"
+           "                     (a new file: never the save, and an existing file only with --force)\n"
+           "  --force            let --record write over a file that is already there\n"
            "  --headless         run without window or sound, driven by --script\n"
            "  --script FILE|-    the driver script for --headless; - reads standard input\n"
            "  --autoplay MONTHS  a bot plays MONTHS months headless and prints a summary\n"
@@ -75,6 +78,9 @@ std::string help_text()
           "  move X Y           move the pressed pointer to X Y\n"
           "  up X Y             release the pointer at X Y\n"
           "  wheel X Y L        turn the wheel by L lines over X Y\n"
+          "A recording may come from anyone, so a script with seed or save lines writes its\n"
+          "screenshots only as new files in the current folder (a plain file name), and is\n"
+          "replayed into --save only when that names a file that is not there yet.\n"
           "\n"
           "Exit status:\n"
           "  0  the game, the script or the autoplay ended normally, or --help, --version,\n"
@@ -154,10 +160,14 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
             if (!value(v) || v.empty())
                 return usage_error { "--report needs a folder path" };
             o.report_dir = v;
+        } else if (a == "--force") {
+            o.force = true;
         } else {
             return usage_error { "unknown option: " + a };
         }
     }
+    if (o.force && !o.record_path)
+        return usage_error { "--force goes with --record" };
     if (headless && !has_script)
         return usage_error { "--headless needs --script FILE or --script -" };
     if (has_script && !headless)

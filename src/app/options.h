@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game:
-//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]
+//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE [--force]]
 //            [--headless --script FILE|-] [--autoplay MONTHS [--strategy NAME] [--report DIR]]
 //            [--dump-catalogues] [--help] [--version]
 // Parsing never exits: it returns the options or what was wrong, and main() decides.
@@ -27,6 +27,8 @@ struct options {
     std::string strategy = "careful";
     std::optional<std::string> report_dir;
     std::optional<std::string> record_path;   // the windowed game writes its input there as a script
+    // --force: the recording may write over a file that is already there.
+    bool force = false;
 };
 
 struct usage_error {
