@@ -21,10 +21,12 @@ std::string trim(std::string s)
     return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
 }
 
-// The most frames one `frames` or `wait` runs: a day of game time, so that a typing slip
-// cannot hang a test run for hours.
-constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
+}
 
+std::string max_frames_text()
+{
+    return std::to_string(max_frames) + " frames (" + std::to_string(max_frames / engine::scene::frames_per_second)
+        + " seconds)";
 }
 
 script_line split_script_line(std::string line)
@@ -63,8 +65,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
         if (cmd.empty())
             continue;
 
-        const std::string bound = std::to_string(max_frames) + " frames ("
-            + std::to_string(max_frames / engine::scene::frames_per_second) + " seconds)";
+        const std::string bound = max_frames_text();
         // Commands whose whole argument is one word, or none: anything after it is a mistake.
         bool one_word = cmd == "frames" || cmd == "wait";
         if ((cmd == "dump" || cmd == "quit") && !arg.empty())

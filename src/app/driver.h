@@ -26,6 +26,12 @@ using screenshot_fn = std::function<std::string(game::session&, const std::strin
 
 enum class driver_result { finished, failed };
 
+// The most frames one command runs (frames, wait, a recording's at): a day of game time, so that
+// a typing slip cannot hang a test run for hours.
+inline constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
+// "5184000 frames (86400 seconds)", for the messages.
+std::string max_frames_text();
+
 // Taps the object's centre through the normal input path (pointer down and up) and runs the frame
 // that handles it: the driver's taps and the autoplay bot's are the same.
 void tap(game::session& session, engine::game_object& target);

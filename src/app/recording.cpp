@@ -102,6 +102,12 @@ session_recorder::~session_recorder()
 
 void session_recorder::at(std::int64_t frame)
 {
+    // A replay's at runs at most a day of frames at a time: a session left open for longer
+    // between two inputs is written in steps of a day.
+    while (frame - m_written_frame > max_frames) {
+        m_written_frame += max_frames;
+        m_out << "at " << m_written_frame << "\n";
+    }
     if (frame != m_written_frame) {
         m_out << "at " << frame << "\n";
         m_written_frame = frame;
@@ -271,13 +277,12 @@ bool run_recorded_command(game::session& s, const std::string& cmd, const std::s
     }
     if (cmd == "at") {
         std::int64_t frame = 0;
-        constexpr std::int64_t most_ahead = 100'000'000;   // about 19 days of game time
         if (w.size() != 1 || !engine::read_number(w[0], frame))
             error = "at takes a frame number";
         else if (frame < scene.frame())
             error = "frame " + w[0] + " has passed: the game is at frame " + std::to_string(scene.frame());
-        else if (frame - scene.frame() > most_ahead)
-            error = "frame " + w[0] + " lies too far ahead";
+        else if (frame - scene.frame() > max_frames)
+            error = "at runs at most " + max_frames_text() + " at a time: frame " + w[0] + " lies beyond";
         else
             while (scene.frame() < frame)
                 s.run_frame();

@@ -252,6 +252,10 @@ TEST(RecordReplay, RecordedLinesAreCheckedLikeEveryScriptLine)
              { "seed 1\nat 10\ndown 1.5 -2\nup 1.5 -2\nat 12\n", "" },
              { "seed 1\nat 10\nat 5\n", "frame 5 has passed: the game is at frame 10" },
              { "seed 1\nat x\n", "at takes a frame number" },
+             // as far as one frames or wait goes, and no further: a day of frames
+             { "seed 1\nat 5184001\n", "at runs at most 5184000 frames (86400 seconds) at a time" },
+             { "seed 1\nat 100000000\n", "at runs at most 5184000 frames (86400 seconds) at a time" },
+             { "seed 1\nat 99999999999999999999\n", "at takes a frame number" },
              { "seed 1\ndown 1\n", "down takes a point X Y of the canvas" },
              { "seed 1\nwheel 0 0 nan\n", "wheel takes a point X Y of the canvas and a number of lines" },
              { "seed 1\nmove 1e30 0\n", "move takes a point X Y of the canvas" },
@@ -274,6 +278,28 @@ TEST(RecordReplay, RecordedLinesAreCheckedLikeEveryScriptLine)
     EXPECT_EQ(app::read_recording_start("save a int 1\n").error, "the script's save lines need a seed line with them");
     EXPECT_EQ(app::read_recording_start("seed 1\nseed 2\n").error, "script line 2: seed takes one whole number, once");
     EXPECT_FALSE(app::read_recording_start("frames 3\nseed 1\n").seed);
+}
+
+// A window left open for more than a day between two inputs is recorded in steps of a day, the
+// most one at line of a replay runs.
+TEST(RecordReplay, ALongPauseIsRecordedInStepsAReplayTakes)
+{
+    engine::memory_store store;
+    engine::fake_services services;
+    engine::scene scene(store, services, 1);
+    std::ostringstream out;
+    app::session_recorder recorder(scene, out, 1, {});
+    const long pause = 2 * app::max_frames + 10;
+    for (long i = 0; i < pause; ++i)
+        scene.run_frame();
+    scene.wheel({ 10, 10 }, 1);
+    scene.run_frame();
+    recorder.finish();
+    std::string text = out.str();
+    auto lines = text.substr(text.find("seed 1\n") + 7);
+    EXPECT_EQ(lines,
+        "at 5184000\nat 10368000\nat " + std::to_string(pause) + "\nwheel 10 10 1\nat " + std::to_string(pause + 1)
+            + "\n");
 }
 
 TEST(RecordReplay, RecordGoesWithTheWindowedGameOnly)
