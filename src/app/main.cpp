@@ -32,6 +32,15 @@ std::uint64_t clock_seed()
         ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// What the guide tells at start about the save: none kept, or a damaged one kept aside.
+void tell_start(game::session& session, const engine::store_open_result& opened)
+{
+    if (opened.result == engine::store_open_result::outcome::unavailable)
+        session.tell_unsaved();
+    else if (opened.result == engine::store_open_result::outcome::moved_aside)
+        session.tell_moved_aside(opened.moved_to.filename().string());
+}
+
 // The last flush comes after the last frame, where no guide message can tell of it.
 void report_final_flush(const engine::save_store& store)
 {
@@ -117,8 +126,7 @@ int main(int argc, char** argv)
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
-        if (opened.result == engine::store_open_result::outcome::unavailable)
-            session.tell_unsaved();
+        tell_start(session, opened);
         std::istringstream file(script_text);
         std::istream* script = o.script == "-" ? &std::cin : &file;
         auto screenshot = [&o](game::session& s, const std::string& path, app::screenshot_mode mode) {
@@ -171,8 +179,7 @@ int main(int argc, char** argv)
     auto start = opened.store->values();
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    if (opened.result == engine::store_open_result::outcome::unavailable)
-        session.tell_unsaved();
+    tell_start(session, opened);
     app::attach_web_page(session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "engine/save_store.h"
 #include "engine/services.h"
+#include "shell/save_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -350,5 +351,39 @@ TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
                   "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 2"),
         124)
         << out;
+    std::filesystem::remove_all(dir);
+}
+
+// A damaged save moved aside is told in the game too, not only on standard error: the guide
+// names the file it was kept as, and a new game begins.
+TEST(AppBinary, ADamagedSaveKeptAsideIsToldByTheGuide)
+{
+    std::string out;
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-damaged-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto save = dir / "save.db";
+    std::ofstream(save) << "not a save at all";
+    std::ofstream(dir / "look.txt") << "wait 4\ndump\nquit\n";
+    const std::string look = " --headless --save " + save.string() + " --script " + (dir / "look.txt").string();
+    // Standard error and the dump, one line each.
+    auto dump_in = [](const std::string& printed) {
+        auto at = printed.find("\n{");
+        return nlohmann::json::parse(printed.substr(at == std::string::npos ? 0 : at + 1));
+    };
+    ASSERT_EQ(run_binary(look, out), 0) << out;
+    std::string kept;
+    for (auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("save.db.broken-"))
+            kept = entry.path().filename().string();
+    ASSERT_FALSE(kept.empty()) << "moved aside";
+    auto dump = dump_in(out);
+    EXPECT_EQ(dump["guide"], nlohmann::json::array({ game::moved_aside_message(kept) }));
+    EXPECT_NE(game::moved_aside_message(kept).find("\n" + kept + "\n"), std::string::npos);
+    EXPECT_EQ(dump["status"]["monthint"], 3) << "a new game";
+    EXPECT_NE(out.find("It was moved to \"" + (dir / kept).string() + "\" unchanged"), std::string::npos) << out;
+    // Started again on the new save, the guide has nothing to say.
+    ASSERT_EQ(run_binary(look, out), 0) << out;
+    EXPECT_EQ(dump_in(out)["guide"], nlohmann::json::array());
     std::filesystem::remove_all(dir);
 }
