@@ -5,6 +5,7 @@
 #include "engine/save_store.h"
 #include "engine/services.h"
 #include "shell/save_watch.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -260,9 +261,8 @@ std::string file_bytes(const std::filesystem::path& path)
 TEST(AppBinary, ASecondGameOnTheSameSaveIsRefusedAndAKilledOneBlocksNothing)
 {
     std::string out;
-    auto dir = std::filesystem::temp_directory_path() / ("komorebi-two-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    harness::scratch_folder scratch;
+    const auto& dir = scratch.dir;
     auto save = (dir / "save.db").string();
     std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
                                         "set monthcon.monthup true\nwait 20\nquit\n";
@@ -298,7 +298,6 @@ TEST(AppBinary, ASecondGameOnTheSameSaveIsRefusedAndAKilledOneBlocksNothing)
     EXPECT_EQ(run_binary("--headless --seed 1 --save " + save + " --script " + (dir / "month.txt").string(), out), 0)
         << "a game that was killed holds nothing:\n"
         << out;
-    std::filesystem::remove_all(dir);
 }
 
 // A script run from the shell without --save plays a new game in memory: the player's own save
@@ -306,9 +305,8 @@ TEST(AppBinary, ASecondGameOnTheSameSaveIsRefusedAndAKilledOneBlocksNothing)
 TEST(AppBinary, TheHeadlessDriverWithoutSavePlaysANewGameInMemory)
 {
     std::string out;
-    auto dir = std::filesystem::temp_directory_path() / ("komorebi-own-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    harness::scratch_folder scratch;
+    const auto& dir = scratch.dir;
     auto own = dir / "data" / "komorebi" / "save.db";
     std::ofstream(dir / "month.txt") << "wait 1\nset status.flag 1\ntap startb\nframes 2\n"
                                         "set monthcon.monthup true\nwait 20\ndump\nquit\n";
@@ -327,7 +325,6 @@ TEST(AppBinary, TheHeadlessDriverWithoutSavePlaysANewGameInMemory)
     std::filesystem::remove(own);
     ASSERT_EQ(run_binary("--headless --seed 1 --script " + (dir / "month.txt").string(), out, home), 0) << out;
     EXPECT_FALSE(std::filesystem::exists(own)) << "no save was made";
-    std::filesystem::remove_all(dir);
 }
 
 // Without a display SDL would fall back on a driver that shows nothing, and the game would run
@@ -335,8 +332,8 @@ TEST(AppBinary, TheHeadlessDriverWithoutSavePlaysANewGameInMemory)
 TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
 {
     std::string out;
-    auto dir = std::filesystem::temp_directory_path() / ("komorebi-nodisplay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    harness::scratch_folder scratch;
+    const auto& dir = scratch.dir;
     auto args = "--save " + (dir / "save.db").string();
     const std::string bare = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 30";
     EXPECT_EQ(run_binary(args, out, bare), 1) << out;
@@ -351,7 +348,6 @@ TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
                   "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 2"),
         124)
         << out;
-    std::filesystem::remove_all(dir);
 }
 
 // A damaged save moved aside is told in the game too, not only on standard error: the guide
@@ -359,9 +355,8 @@ TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
 TEST(AppBinary, ADamagedSaveKeptAsideIsToldByTheGuide)
 {
     std::string out;
-    auto dir = std::filesystem::temp_directory_path() / ("komorebi-damaged-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    harness::scratch_folder scratch;
+    const auto& dir = scratch.dir;
     auto save = dir / "save.db";
     std::ofstream(save) << "not a save at all";
     std::ofstream(dir / "look.txt") << "wait 4\ndump\nquit\n";
@@ -385,5 +380,4 @@ TEST(AppBinary, ADamagedSaveKeptAsideIsToldByTheGuide)
     // Started again on the new save, the guide has nothing to say.
     ASSERT_EQ(run_binary(look, out), 0) << out;
     EXPECT_EQ(dump_in(out)["guide"], nlohmann::json::array());
-    std::filesystem::remove_all(dir);
 }

@@ -11,6 +11,7 @@
 #include "engine/save_store.h"
 #include "engine/services.h"
 #include "frontend/input_router.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -349,18 +350,7 @@ int run_in(const fs::path& folder, const std::string& args, std::string& out)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct scratch {
-    scratch()
-        : dir(fs::temp_directory_path()
-            / ("komorebi-shared-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "here");
-    }
-    ~scratch() { fs::remove_all(dir); }
-    fs::path dir;
-};
+using scratch = harness::scratch_folder;
 
 }
 
@@ -371,6 +361,7 @@ TEST(RecordReplay, ARecordingFromSomeoneElseWritesNoFileOfThePlayers)
 {
     scratch at;
     auto here = at.dir / "here";
+    fs::create_directories(here);
     auto victim = at.dir / "victim.txt";
     std::ofstream(victim) << "the player's file";
     std::ofstream(here / "taken.png") << "already here";

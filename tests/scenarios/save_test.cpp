@@ -6,30 +6,20 @@
 #include "engine/sqlite_store.h"
 #include "scene/session.h"
 #include "support/game_harness.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using harness::json;
 
 namespace {
 
-// A folder of its own for each test, removed at the end.
-struct save_folder {
-    save_folder()
-        : dir(fs::temp_directory_path()
-            / ("komorebi-save-test-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~save_folder() { fs::remove_all(dir); }
-
+// A folder of its own for each test, with the games played in it.
+struct save_folder : harness::scratch_folder {
     // Plays the script on the save file at name, as `komorebi --headless --save FILE --script`
     // would, and returns its dumps. The store is closed at the end, so that only what was
     // committed stays.
@@ -55,8 +45,6 @@ struct save_folder {
         auto opened = engine::open_save_store(dir / name);
         return opened.store->values();
     }
-
-    fs::path dir;
 };
 
 std::string text_of(const engine::save_value& v)
