@@ -167,6 +167,8 @@ def verdict(folder):
             if os.path.isfile(path + suffix) and os.path.getsize(path + suffix) > 0:
                 shutil.copy(path + suffix, os.path.join(copy, "save.db" + suffix))
         db = sqlite3.connect(os.path.join(copy, "save.db"))
+        # A flipped byte may leave text that is not UTF-8; it is compared as the game compares it.
+        db.text_factory = lambda raw: raw.decode("utf-8", "replace")
         try:
             if db.execute("PRAGMA quick_check").fetchall() != [("ok",)]:
                 return "damaged"
@@ -187,7 +189,7 @@ def verdict(folder):
                     continue
                 return "damaged"
             return "save"
-        except sqlite3.DatabaseError:
+        except (sqlite3.DatabaseError, UnicodeDecodeError):   # SQLite's own message may quote the bad bytes
             return "damaged"
         finally:
             db.close()

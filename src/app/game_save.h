@@ -14,7 +14,6 @@
 #include "engine/sqlite_store.h"
 
 #include <string>
-#include <vector>
 
 namespace app {
 

@@ -83,7 +83,7 @@ save_lock::result save_lock::take([[maybe_unused]] const fs::path& save)
                     + (holder.empty() ? std::string() : " (process " + holder + ")")
                     + ": close that game first, or play another save with --save PATH." };
         }
-        return { save_lock(), outcome::not_needed, not_locked(save, path, errno) };
+        return { save_lock(), outcome::not_taken, not_locked(save, path, errno) };
     }
     // Only a second game's message names the holder: the lock holds without the number.
     std::string pid = std::to_string(::getpid()) + "\n";

@@ -3,8 +3,8 @@
 // save, "save.db.lock", for as long as it runs. The kernel lets go of the lock when the process
 // ends in any way, so a game that crashed or was killed never blocks a later start; the file
 // itself stays and means nothing without the lock. The file holds the number of the process
-// that has the lock, for the message of a second game. In the web build the page keeps to one
-// tab, and this lock holds nothing.
+// that has the lock, for the message of a second game. In the web build this lock holds nothing:
+// a second tab is the page's to see to.
 
 #include <filesystem>
 #include <string>
@@ -14,9 +14,10 @@ namespace engine {
 class save_lock {
 public:
     enum class outcome {
-        held,        // this game has the lock until the object goes
-        busy,        // another running game has it: this one must not open the save
-        not_needed   // no lock file can be made there (a read-only folder): the game cannot write either
+        held,       // this game has the lock until the object goes
+        busy,       // another running game has it: this one must not open the save
+        not_taken   // no lock there: a read-only folder, where the game cannot write either, or a
+                    // failure the message tells of
     };
     struct result;
 
@@ -43,8 +44,8 @@ private:
 
 struct save_lock::result {
     save_lock lock;
-    save_lock::outcome what = save_lock::outcome::not_needed;
-    // For busy: one sentence naming the save and that another game has it open. For not_needed
+    save_lock::outcome what = save_lock::outcome::not_taken;
+    // For busy: one sentence naming the save and that another game has it open. For not_taken
     // after an unexpected failure: why no lock could be taken (a warning). Otherwise empty.
     std::string message;
 };
