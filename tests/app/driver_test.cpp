@@ -335,7 +335,12 @@ TEST(AppBinary, AWindowWithoutADisplayIsRefusedUnlessAnInvisibleOneWasAskedFor)
     harness::scratch_folder scratch;
     const auto& dir = scratch.dir;
     auto args = "--save " + (dir / "save.db").string();
-    const std::string bare = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 30";
+    // SDL's look for a display goes through D-Bus, which keeps a buffer to the end of the process:
+    // the sanitizer build's leak check is told it is the library's.
+    std::ofstream(dir / "leaks.supp") << "leak:libdbus-1.so\n";
+    const std::string bare =
+        "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions="
+        + (dir / "leaks.supp").string() + " timeout 30";
     EXPECT_EQ(run_binary(args, out, bare), 1) << out;
     EXPECT_NE(out.find("komorebi: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n"),
         std::string::npos)
