@@ -5,6 +5,7 @@
 #include "app/autoplay.h"
 #include "app/autoplay_options.h"
 #include "app/command_line.h"
+#include "app/game_save.h"
 #include "app/report_chart.h"
 #include "engine/random.h"
 #include "engine/services.h"
@@ -23,10 +24,19 @@ constexpr const char* program = "komorebi-autoplay";
 
 int play(const app::autoplay_options& o)
 {
-    // A new game of its own unless it is given a save to go on from.
-    auto opened = o.save_path ? engine::open_save_store(*o.save_path)
-                              : engine::store_open_result { std::make_unique<engine::memory_store>(),
-                                    engine::store_open_result::outcome::opened, {} };
+    // A new game of its own unless it is given a save to go on from, which it then holds as the
+    // game does: no second game plays on it meanwhile.
+    app::game_save save;
+    if (o.save_path) {
+        save = app::open_locked_save(*o.save_path);
+        if (!save.refusal.empty()) {
+            std::cerr << program << ": " << save.refusal << "\n";
+            return save.refusal_status;
+        }
+    } else {
+        save.opened = { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::opened, {} };
+    }
+    auto& opened = save.opened;
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
     std::uint64_t seed = o.seed ? *o.seed : engine::random::seed_from_clock();

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/game_save.h"
 #include "app/options.h"
 #include "app/recording.h"
 #include "app/web_page.h"
@@ -29,18 +30,13 @@
 
 namespace {
 
-engine::store_open_result open_store(const app::options& o)
+// What the guide tells at start about the save: none kept, or a damaged one kept aside.
+void tell_start(game::session& session, const engine::store_open_result& opened)
 {
-    std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
-    if (path.empty()) {
-        engine::store_open_result r { std::make_unique<engine::memory_store>(),
-            engine::store_open_result::outcome::unavailable, {} };
-        r.messages.push_back(
-            "komorebi: neither XDG_DATA_HOME nor HOME names a folder for the save file; progress will not be kept this "
-            "session (use --save PATH)");
-        return r;
-    }
-    return engine::open_save_store(path);
+    if (opened.result == engine::store_open_result::outcome::unavailable)
+        session.tell_unsaved();
+    else if (opened.result == engine::store_open_result::outcome::moved_aside)
+        session.tell_moved_aside(opened.moved_to.filename().string());
 }
 
 // The last flush comes after the last frame, where no guide message can tell of it.
@@ -129,33 +125,35 @@ int run(const std::vector<std::string>& args)
             return 2;
         }
     }
-    auto opened = recorded.seed && !o.save_path
-        ? engine::store_open_result { std::make_unique<engine::memory_store>(recorded.save),
-              engine::store_open_result::outcome::opened, {} }
-        : open_store(o);
+    auto record_over = o.force ? app::record_over::existing_file : app::record_over::new_file_only;
+    if (o.record_path) {
+        auto save_path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
+        if (auto refusal = app::check_recording_path(*o.record_path, save_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
+        }
+    }
+    auto save = app::open_game_save(o, recorded);
+    if (!save.refusal.empty()) {
+        std::cerr << "komorebi: " << save.refusal << "\n";
+        return save.refusal_status;
+    }
+    auto& opened = save.opened;
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
-    if (recorded.seed && o.save_path) {
-        for (auto& [key, value] : recorded.save) {
-            if (auto* i = std::get_if<int>(&value))
-                opened.store->set_int(key, *i);
-            else
-                opened.store->set_float(key, std::get<float>(value));
-        }
-        opened.store->flush();
-    }
     std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : engine::random::seed_from_clock();
 
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
         services.version_string = engine::build_version();
         game::session session(*opened.store, services, seed);
-        if (opened.result == engine::store_open_result::outcome::unavailable)
-            session.tell_unsaved();
+        tell_start(session, opened);
         std::istringstream file(script_text);
         std::istream* script = o.script == "-" ? &std::cin : &file;
-        auto screenshot = [&o](game::session& s, const std::string& path) {
-            return frontend::write_screenshot(s.scene(), path, o.font_path);
+        auto screenshot = [&o](game::session& s, const std::string& path, app::screenshot_mode mode) {
+            return frontend::write_screenshot(s.scene(), path, o.font_path,
+                mode == app::screenshot_mode::new_file_only ? frontend::screenshot_file::new_only
+                                                            : frontend::screenshot_file::replace);
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         report_final_flush(*opened.store);
@@ -164,18 +162,16 @@ int run(const std::vector<std::string>& args)
 
     std::ofstream record;
     if (o.record_path) {
-        record.open(*o.record_path, std::ios::binary | std::ios::trunc);
-        if (!record) {
-            std::cerr << "komorebi: cannot write the recording " << *o.record_path << "\n";
-            return 1;
+        if (auto refusal = app::open_recording(record, *o.record_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
         }
     }
     // The save as it was before the game touched it is where a replay has to start.
     auto start = opened.store->values();
     engine::desktop_services services;
     game::session session(*opened.store, services, seed);
-    if (opened.result == engine::store_open_result::outcome::unavailable)
-        session.tell_unsaved();
+    tell_start(session, opened);
     app::attach_web_page(session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())

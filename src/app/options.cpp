@@ -47,6 +47,7 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
         flag_option("headless", 0, headless),
         path_option("script", script, "--script needs a file path or -"),
         path_option("record", o.record_path, "--record needs a file path"),
+        flag_option("force", 0, o.force),
         flag_option("dump-catalogues", 0, dump),
         flag_option("help", 'h', help),
         flag_option("version", 'V', version),
@@ -65,6 +66,8 @@ std::variant<options, usage_error> parse_options(const std::vector<std::string>&
         o.mode = run_mode::version;
         return o;
     }
+    if (o.force && !o.record_path)
+        return usage_error { "--force goes with --record" };
     if (headless && !script)
         return usage_error { "--headless needs --script FILE or --script -" };
     if (script && !headless)
@@ -109,12 +112,15 @@ std::string help_text()
     return "usage: komorebi [OPTION]...\n"
            "Plays こもれび館 in its window; with --headless, runs a driver script instead.\n"
            "\n"
-           "      --save PATH        the save file (default: $XDG_DATA_HOME/komorebi/save.db)\n"
+           "      --save PATH        the save file (default: $XDG_DATA_HOME/komorebi/save.db for the\n"
+           "                         window; --headless plays a new game in memory without it)\n"
            "      --seed N           seed of the game's random source (default: from the clock)\n"
            "      --window WxH       window size in pixels, e.g. 540x960\n"
            "      --fullscreen       start in desktop fullscreen (F11 or Alt+Enter toggles)\n"
            "      --font PATH        a Japanese font file to use instead of the one fontconfig finds\n"
            "      --record FILE      write every input of the windowed game to FILE as a script for --headless\n"
+           "                         (a new file: never the save, and an existing file only with --force)\n"
+           "      --force            let --record write over a file that is already there\n"
            "      --headless         run without window or sound, driven by --script\n"
            "      --script FILE|-    the driver script for --headless; - reads standard input\n"
            "      --dump-catalogues  print the comedians, routines and audience as JSON and exit\n"
@@ -131,6 +137,8 @@ std::string help_text()
            "  One SQLite file, $XDG_DATA_HOME/komorebi/save.db (~/.local/share/komorebi/save.db\n"
            "  when XDG_DATA_HOME is not set). A file that is not a readable save is never\n"
            "  overwritten: it is renamed to save.db.broken-YYYYMMDD-HHMMSS and a new game starts.\n"
+           "  One game at a time: a game started on a save that a running game has open\n"
+           "  (it holds a lock on save.db.lock beside it) is refused.\n"
            "\n"
            "The headless driver (--headless --script), one command per line, # starts a comment:\n"
            "  frames N           run N frames (60 a second)\n"
@@ -150,11 +158,15 @@ std::string help_text()
            "  move X Y           move the pressed pointer to X Y\n"
            "  up X Y             release the pointer at X Y\n"
            "  wheel X Y L        turn the wheel by L lines over X Y\n"
+           "A recording may come from anyone, so a script with seed or save lines writes its\n"
+           "screenshots only as new files in the current folder (a plain file name), and is\n"
+           "replayed into --save only when that names a file that is not there yet.\n"
            "\n"
            "Exit status:\n"
            "  0  the game or the script ended normally, or --help, --version, --dump-catalogues\n"
-           "  1  the window, renderer or font could not be set up, a recording could not be\n"
-           "     written, or standard output could not be written\n"
+           "  1  the window, renderer or font could not be set up, another running game has\n"
+           "     the save open, a recording could not be written, or standard output could not\n"
+           "     be written\n"
            "  2  a wrong command line, or a script that cannot be read\n"
            "  3  a script command that could not be carried out\n"
            "\n"

@@ -1,8 +1,9 @@
 #pragma once
 // The command line of the game (read as app/command_line.h says: --opt value or --opt=value,
 // -- ends the options, -h and -V):
-//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH] [--record FILE]
-//            [--headless --script FILE|-] [--dump-catalogues] [-h|--help] [-V|--version]
+//   komorebi [--save PATH] [--seed N] [--window WxH] [--fullscreen] [--font PATH]
+//            [--record FILE [--force]] [--headless --script FILE|-] [--dump-catalogues]
+//            [-h|--help] [-V|--version]
 // The autoplay is a program of its own, komorebi-autoplay; `komorebi --autoplay MONTHS ...` still
 // runs it for this release (autoplay_arguments()).
 // Parsing never exits: it returns the options or what was wrong, and main() decides.
@@ -26,6 +27,8 @@ struct options {
     std::optional<std::string> font_path;
     std::string script;                       // a file, or "-" for standard input
     std::optional<std::string> record_path;   // the windowed game writes its input there as a script
+    // --force: the recording may write over a file that is already there.
+    bool force = false;
 };
 
 struct usage_error {

@@ -17,6 +17,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace frontend {
@@ -61,6 +65,25 @@ double seconds_now()
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// SDL falls back on drivers that show nothing when it reaches no display (over SSH, on a text
+// console): the game would run unseen for good, holding its save. Those drivers serve only when
+// asked for by name. Why there is no window, or nothing when there is one.
+std::optional<std::string> no_display()
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return std::nullopt;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    std::string why = "no display could be reached (";
+    why += x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
+    why += "), and SDL's \"" + std::string(driver) + "\" driver shows nothing";
+    return why;
+}
+
 }
 
 std::pair<int, int> default_window_size(int usable_width, int usable_height)
@@ -85,6 +108,11 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
     name_windows(options.identity, title);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (auto why = no_display()) {
+        std::fprintf(stderr, "komorebi: cannot open a window: %s\n", why->c_str());
+        SDL_Quit();
         return 1;
     }
     std::pair<int, int> size { 540, 960 };

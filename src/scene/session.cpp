@@ -23,11 +23,26 @@ session::session(engine::save_store& store, engine::services& services, std::uin
     build_scene(m_scene, m_globals);
 }
 
+namespace {
+
+save_watch* watch_of(engine::scene& scene)
+{
+    auto* spawner = scene.root().find_child("msg");
+    return spawner ? spawner->get<save_watch>() : nullptr;
+}
+
+}
+
 void session::tell_unsaved()
 {
-    if (auto* spawner = m_scene.root().find_child("msg"))
-        if (auto* watch = spawner->get<save_watch>())
-            watch->unsaved = true;
+    if (auto* watch = watch_of(m_scene))
+        watch->unsaved = true;
+}
+
+void session::tell_moved_aside(const std::string& kept_as)
+{
+    if (auto* watch = watch_of(m_scene))
+        watch->moved_aside = kept_as;
 }
 
 namespace {

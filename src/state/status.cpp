@@ -1,6 +1,7 @@
 #include "state/status.h"
 
 #include "engine/text.h"
+#include "state/income_rules.h"
 #include "state/status_rules.h"
 #include "state/status_store.h"
 
@@ -54,9 +55,7 @@ engine::sequence status::inccheck()
 {
     auto& s = g().status;
     s.nextmonth = false;
-    if (s.flag == 0)
-        s.minc = first_month_income;
-    s.yen = add_capped(s.yen, s.minc, money_cap);
+    pay_income(s);
     show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
     g().soundman.request(effect::se_money);
     s.minc = 0;
@@ -70,14 +69,8 @@ engine::sequence status::inccheck()
     }
 
     if (s.flag == 0) {
-        auto& charas = g().charadatabase.charas;
-        auto& first_room = s.rooms[0];
-        for (int c = 1; c <= 3; ++c) {
-            first_room.rc[static_cast<std::size_t>(c - 1)] = c;
-            first_room.rcinc[static_cast<std::size_t>(c - 1)] = charas[static_cast<std::size_t>(c)].cinc;
-        }
+        move_in_first_tenants(s, g().charadatabase.charas);
         start_sequence("opmember", opmember(1));
-        s.flag = 1;
     }
     // Evictions are told at the turnover that made them, even when nobody moved in. A last
     // emptied room that is not on the list (a state edited by hand) is told after the others,
@@ -86,6 +79,8 @@ engine::sequence status::inccheck()
         s.roomdels.push_back(s.roomdel);
     if (!s.newmember.empty() || !s.roomdels.empty())
         start_sequence("addmember", addmember());
+    // The turnover has already saved the month as this sequence leaves it; this writes what the
+    // player changed during the notices.
     save_status(scene().store(), s);
 }
 

@@ -229,3 +229,25 @@ TEST(Autoplay, AReportWhoseChartsCannotBeDrawnFailsAndSaysSo)
     EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png.tmp"));
     std::filesystem::remove_all(dir);
 }
+
+TEST(Autoplay, AReportFolderWithPercentSignsInItsNameGetsItsCharts)
+{
+    // PLplot reads "%n" in a file name as a family member's number; the folder's name is the
+    // player's, and the charts go into it as it is named.
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-percent-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    for (const char* name : { "a%n", "100%", "%d%s%%" }) {
+        std::string cmd = std::string(KOMOREBI_BINARY) + " --autoplay 1 --seed 2 --strategy idle --report '"
+            + (dir / name).string() + "' >" + (dir.string() + "-out.txt") + " 2>&1 </dev/null";
+        std::filesystem::create_directories(dir);
+        int status = std::system(cmd.c_str());
+        std::ifstream in(dir.string() + "-out.txt");
+        std::string out(std::istreambuf_iterator<char>(in), {});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << "\n" << out;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(dir / name / "report.png", ec), 20000u) << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "nothing beside " << name;
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::remove(dir.string() + "-out.txt");
+}
