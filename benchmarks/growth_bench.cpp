@@ -219,6 +219,8 @@ BENCHMARK(BM_GrowthBubblesDrawnFrame)->Arg(0)->Arg(1)->Arg(5)->Arg(10)->Unit(ben
 
 // ---- months played --------------------------------------------------------------------------
 
+#ifdef KOMOREBI_BENCH_AUTOPLAY
+
 // The save of 120 months of careful play, made once.
 const engine::save_values& saved_after(int months)
 {
@@ -308,5 +310,6 @@ void BM_GrowthMonthsTurnover(benchmark::State& state)
     fs::remove_all(dir);
 }
 BENCHMARK(BM_GrowthMonthsTurnover)->Arg(0)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 }

@@ -1,8 +1,15 @@
 #include "engine/random.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
+
+std::uint64_t random::seed_from_clock()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 int random::range(int a, int b)
 {

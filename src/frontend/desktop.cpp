@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "frontend/audio_output.h"
 #include "frontend/font_finder.h"
+#include "frontend/frame_pacer.h"
 #include "frontend/input_router.h"
 #include "frontend/tree_renderer.h"
 #include "frontend/window_presenter.h"
@@ -17,6 +18,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <variant>
 
@@ -24,7 +29,7 @@ namespace frontend {
 
 namespace {
 
-constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
+constexpr const char* title = "こもれび館";
 
 window_geometry measure(SDL_Window* window, window_presenter& presenter)
 {
@@ -52,6 +57,35 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& k)
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+bool is_back_key(const SDL_KeyboardEvent& k)
+{
+    return !k.repeat && (k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK);
+}
+
+double seconds_now()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// SDL falls back on drivers that show nothing when it reaches no display (over SSH, on a text
+// console): the game would run unseen for good, holding its save. Those drivers serve only when
+// asked for by name. Why there is no window, or nothing when there is one.
+std::optional<std::string> no_display()
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return std::nullopt;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    std::string why = "no display could be reached (";
+    why += x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
+    why += "), and SDL's \"" + std::string(driver) + "\" driver shows nothing";
+    return why;
+}
+
 }
 
 std::pair<int, int> default_window_size(int usable_width, int usable_height)
@@ -73,10 +107,16 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         std::fprintf(stderr, "%s\n", missing->message.c_str());
         return 1;
     }
+    name_windows(options.identity, title);
     // Before SDL's video starts: deciding may take a look in a child process.
     const renderer_choice renderer = resolve_renderer(options.renderer);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (auto why = no_display()) {
+        std::fprintf(stderr, "komorebi: cannot open a window: %s\n", why->c_str());
+        SDL_Quit();
         return 1;
     }
     std::pair<int, int> size { 540, 960 };
@@ -93,7 +133,7 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
     auto [w, h] = size;
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -108,6 +148,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         SDL_Quit();
         return 1;
     }
+    // After the renderer: an accelerated one may have made the window anew.
+    dress_window(window, title);
 
     int status = 0;
     {
@@ -118,10 +160,8 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         } else {
             audio_output audio(scene.clips());
             input_router input;
-            Uint64 freq = SDL_GetPerformanceFrequency();
-            Uint64 last = SDL_GetPerformanceCounter();
-            double pending = engine::scene::dt;   // the first frame runs at once
-            bool running = true, redraw = true;
+            frame_pacer pacer(seconds_now());
+            bool running = true, redraw = true, away = false;
             long drawn = 0;
             // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False
             // once the player closed the window or the game quit.
@@ -133,27 +173,27 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                         running = false;
                     else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key))
                         toggle_fullscreen(window);
+                    else if (ev.type == SDL_KEYDOWN && is_back_key(ev.key))
+                        scene.back();
                     else if (ev.type == SDL_WINDOWEVENT)
                         redraw = true;
                     else
                         input.handle(ev, scene, g);
                 }
 
-                Uint64 now = SDL_GetPerformanceCounter();
-                pending += static_cast<double>(now - last) / static_cast<double>(freq);
-                last = now;
-                int steps = 0;
-                while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-                    step();
-                    pending -= engine::scene::dt;
-                    ++steps;
+                bool was_away =
+                    std::exchange(away, (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+                if (away != was_away) {
+                    away ? audio.pause() : audio.resume();
+                    redraw = true;
                 }
-                if (steps == max_frames_per_draw)
-                    pending = 0;
-                audio.update(scene);
+                int steps = pacer.due(seconds_now(), away ? frame_pacer::window::away : frame_pacer::window::shown);
+                for (int i = 0; i < steps; ++i)
+                    step();
+                if (!away)
+                    audio.update(scene);
 
-                bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
-                if ((steps > 0 || redraw) && !minimised) {
+                if ((steps > 0 || redraw) && !away) {
                     window_geometry now_g = measure(window, *presenter);
                     tree.draw(scene, now_g.box, now_g.pixel_width, now_g.pixel_height);
                     presenter->present(tree, tree.changed(), redraw);
@@ -161,9 +201,11 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
                     ++drawn;
                 } else {
 #ifndef __EMSCRIPTEN__
-                    // Asleep until the next frame is due.
-                    int ms = static_cast<int>((engine::scene::dt - pending) * 1000);
-                    SDL_Delay(minimised ? 10 : static_cast<Uint32>(std::clamp(ms, 1, 16)));
+                    // Away, the loop only waits for the window to come back (or to be closed).
+                    if (away)
+                        SDL_WaitEventTimeout(nullptr, 100);
+                    else
+                        SDL_Delay(1);
 #endif
                 }
                 return running && !scene.services().quit_requested();

@@ -15,6 +15,8 @@ void paint_backdrop_title(cairo_t* cr, const sheet& s);
 // The game's icon: the title screen's house under its morning sky on a rounded square, kept
 // square and centred in the sheet (transparent outside the square's rounded corners).
 void paint_app_icon(cairo_t* cr, const sheet& s);
+// The same house drawn plainly in whole pixels, for the 16 and 24 pixel icons.
+void paint_app_icon_small(cairo_t* cr, const sheet& s);
 void paint_backdrop_apartment(cairo_t* cr, const sheet& s);
 void paint_house(cairo_t* cr, const sheet& s);
 void paint_room_built(cairo_t* cr, const sheet& s);

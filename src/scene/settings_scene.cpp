@@ -12,6 +12,9 @@ namespace {
 
 using namespace kit;
 
+// The settings panel's places are still written inline: the panel gains its save buttons next, and
+// is to be laid out with scene_kit's frames then, as the other screens are.
+
 // The volume sliders run over the mixer's whole useful range, silence at the left.
 constexpr float volume_min = engine::audio_mixer::silence_db;
 constexpr float volume_max = 0;

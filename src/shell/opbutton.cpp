@@ -8,14 +8,14 @@ void opbutton::startb()
         hub->set_shown(true);
     if (auto* opening = op.get())
         opening->set_shown(true);
-    g().soundman.mse = "se_click";
-    g().soundman.mbgm = "bgm_apart";
+    g().soundman.request(effect::se_click);
+    g().soundman.request(music::bgm_apart);
     object().set_shown(false);
 }
 
 void opbutton::credit()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* panel = creditobj.get()) {
         panel->set_shown(true);
         m_credit_opened_frame = scene().frame();
@@ -24,7 +24,7 @@ void opbutton::credit()
 
 void opbutton::privacyb()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (privacypre)
         scene().instantiate(privacypre, object());
 }
@@ -37,7 +37,7 @@ void opbutton::update()
     auto* panel = creditobj.get();
     if (!panel || !panel->shown() || !scene().pointer_pressed_this_frame() || m_credit_opened_frame == scene().frame())
         return;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     panel->set_shown(false);
 }
 
