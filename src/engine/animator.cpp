@@ -157,6 +157,7 @@ void animator::set_animation_set(const animation_set* set)
 void animator::play(const std::string& state, float time)
 {
     wake_up();
+    m_lagging = false;   // the clock is set anew
     m_state = state;
     m_current = m_set ? m_set->find(m_state) : nullptr;
     m_place = m_current ? static_cast<int>(m_current - m_set->states.data()) : -1;
@@ -182,7 +183,10 @@ void animator::on_enable()
 
 void animator::on_disable()
 {
-    // One that is awake is frozen by the next animation phase, which passes it over.
+    // One that is awake is frozen by the next animation phase, which passes it over; the steps
+    // it missed before it woke were steps while shown.
+    if (m_lagging)
+        catch_up();
     if (m_resting && !m_frozen) {
         catch_up();
         settle();
@@ -207,7 +211,9 @@ void animator::wake_up()
 {
     if (!m_resting)
         return;
-    catch_up();
+    // The steps it missed are made up for when its clock is next read or stepped: a transition
+    // it was woken for sets the clock anew, and then none need making up at all.
+    m_lagging = !m_frozen;
     settle();
     m_resting = false;
     m_frozen = false;
@@ -243,6 +249,7 @@ void animator::catch_up() const
         m_time = t;
     }
     m_rested_from = now;
+    m_lagging = false;
 }
 
 void animator::rest_if_idle()
@@ -278,6 +285,8 @@ void animator::step_time(float dt)
         else
             take_transitions();
     }
+    if (m_lagging)
+        catch_up();
     // The state's clip, looked up when the state was entered: this runs for every animator
     // on every frame.
     const animation_state* s = m_current;

@@ -42,7 +42,7 @@ public:
     const std::string& state() const { return m_state; }
     float state_time() const
     {
-        if (m_resting)
+        if (m_resting || m_lagging)
             catch_up();
         return m_time;
     }
@@ -107,6 +107,7 @@ private:
     // Resting: the scene's count of animation steps when the clock was last brought up to date.
     bool m_resting = false;
     bool m_frozen = false;            // resting while hidden: no steps count
+    mutable bool m_lagging = false;   // woken, with the steps it rested through not yet made up
     bool m_wake_when_shown = false;   // frozen with something still to do
     bool m_listed = false;            // among the scene's animators that the phase visits
     mutable std::int64_t m_rested_from = 0;
