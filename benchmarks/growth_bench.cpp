@@ -7,16 +7,12 @@
 
 #include "app/autoplay.h"
 #include "engine/image.h"
-#include "engine/save_store.h"
-#include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "engine/text.h"
-#include "frontend/font_finder.h"
 #include "frontend/tree_renderer.h"
-#include "live/guestcon.h"
-#include "live/manzaicon.h"
-#include "scene/session.h"
 #include "state/status_store.h"
+
+#include "bench_games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,71 +29,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<frontend::font_face> japanese_font()
-{
-    auto found = frontend::font_finder::find(std::nullopt);
-    if (auto* face = std::get_if<frontend::font_face>(&found))
-        return *face;
-    return std::nullopt;
-}
-
 // ---- guests -------------------------------------------------------------------------------
 
-// A theatre of grade 4 whose full house is thinned out to `guests`, laughing at a punchline
-// every three seconds, the director's clock held so that the show never ends.
-struct thinned_house {
-    engine::memory_store store { engine::save_values { { "flag", 1 }, { "llv", 4 }, { "pop", 6000 } } };
-    engine::fake_services services;
-    game::session s { store, services, 7 };
-    engine::game_object* panel = nullptr;
-    std::vector<game::guestcon*> guests;
-    int frame = 0;
-
+// The full house thinned out to `guests`, laughing on.
+struct thinned_house : bench::full_house {
     explicit thinned_house(std::size_t keep)
     {
-        s.scene().root().find_child("hub")->set_shown(true);
-        s.run_frame();
-        s.run_frame();
-        auto& st = s.g().status;
-        st.livemember = { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 };
-        st.liveneta = { { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 }, std::vector<int>(10), std::vector<int>(10) };
-        panel = s.scene().root().find_child("manzaicom");
-        s.scene().root().find_child("hub")->set_shown(false);
-        panel->set_shown(true);
-        for (int i = 0; i < 3; ++i)
-            s.run_frame();
-        collect(*panel);
-        while (guests.size() > keep) {
-            s.scene().remove(guests.back()->object());
-            guests.pop_back();
-        }
+        seat_everyone();
+        thin_to(keep);
         s.g().manzaicon.program = 20;
         for (int i = 0; i < 7 * 60; ++i)
             s.run_frame();
-    }
-    void collect(engine::game_object& o)
-    {
-        if (auto* g = o.get<game::guestcon>(); g && !o.marked_for_removal())
-            guests.push_back(g);
-        for (std::size_t i = 0; i < o.child_count(); ++i)
-            collect(o.child(i));
-    }
-    // Everything a frame does before it is timed.
-    void prepare()
-    {
-        panel->get<game::manzaicon>()->count_frames = 0;
-        if (frame++ % 180 != 0)
-            return;
-        auto& g = s.g();
-        for (auto* gc : guests) {
-            gc->g_laughnow = 0;
-            gc->g_sta = 0;
-            gc->stop_all_sequences();
-        }
-        g.laughcon.lpnow = 0;
-        g.manzaicon.guestdata.clear();
-        g.manzaicon.guestdata.push_back(game::toguest(1, 0, 3, 30, 20, "ぽぽろ", "まるたん", 10, 110, 105));
-        g.manzaicon.mathtime = true;
     }
 };
 
@@ -106,7 +48,7 @@ void BM_GrowthGuestsLogicFrame(benchmark::State& state)
     thinned_house h(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        h.prepare();
+        h.laugh_on();
         state.ResumeTiming();
         h.s.run_frame();
     }
@@ -116,31 +58,9 @@ BENCHMARK(BM_GrowthGuestsLogicFrame)->Arg(1)->Arg(10)->Arg(40)->Arg(80)->Unit(be
 
 void BM_GrowthGuestsDrawnFrame(benchmark::State& state)
 {
-    auto face = japanese_font();
-    if (!face) {
-        state.SkipWithError("no Japanese font installed");
-        return;
-    }
     thinned_house h(static_cast<std::size_t>(state.range(0)));
-    frontend::tree_renderer tree(*face);
-    tree.open();
-    for (int i = 0; i < 60; ++i) {
-        h.prepare();
-        h.s.run_frame();
-        tree.draw(h.s.scene(), 720, 1280);
-    }
-    double repainted = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        h.prepare();
-        h.s.run_frame();
-        state.ResumeTiming();
-        tree.draw(h.s.scene(), 720, 1280);
-        repainted += static_cast<double>(tree.last_frame().repainted_pixels);
-    }
+    bench::time_drawing(state, h.s, [&] { h.laugh_on(); });
     state.counters["guests"] = static_cast<double>(h.guests.size());
-    state.counters["repainted_share"] =
-        benchmark::Counter(repainted / (720.0 * 1280.0), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GrowthGuestsDrawnFrame)->Arg(1)->Arg(10)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
@@ -150,16 +70,9 @@ BENCHMARK(BM_GrowthGuestsDrawnFrame)->Arg(1)->Arg(10)->Arg(40)->Arg(80)->Unit(be
 // characters one character every two frames and starting again once it is all out.
 void BM_GrowthBubblesDrawnFrame(benchmark::State& state)
 {
-    auto face = japanese_font();
-    if (!face) {
-        state.SkipWithError("no Japanese font installed");
-        return;
-    }
-    engine::memory_store store(engine::save_values { { "flag", 1 } });
-    engine::fake_services services;
-    game::session s(store, services, 7);
-    auto* hub = s.scene().root().find_child("hub");
-    hub->set_shown(true);
+    bench::hub_game game;
+    auto& s = game.s;
+    auto* hub = game.hub;
     const std::u32string line = U"きょうも いちにち おつかれさまでした。あしたの ライブも たのしみに してて ください！";
     std::vector<engine::text*> texts;
     for (int i = 0; i < state.range(0); ++i) {
@@ -171,8 +84,6 @@ void BM_GrowthBubblesDrawnFrame(benchmark::State& state)
         words.size = { 290, 120 };
         texts.push_back(&words.add<engine::text>("", 24));
     }
-    frontend::tree_renderer tree(*face);
-    tree.open();
     auto utf8 = [](std::u32string_view s) {
         std::string out;
         for (char32_t c : s) {
@@ -187,33 +98,16 @@ void BM_GrowthBubblesDrawnFrame(benchmark::State& state)
         return out;
     };
     int frame = 0;
-    auto step = [&] {
+    bench::time_drawing(state, s, [&] {
+        if (frame % 420 == 0)
+            game.show_again();   // between the wandering comedians, as on the hub at rest
         for (std::size_t i = 0; i < texts.size(); ++i) {
             std::size_t shown = (static_cast<std::size_t>(frame) / 2 + i * 7) % (line.size() + 1);
             texts[i]->set(utf8(std::u32string_view(line).substr(0, shown)));
         }
         ++frame;
-        s.run_frame();
-    };
-    for (int i = 0; i < 180; ++i) {
-        step();
-        tree.draw(s.scene(), 720, 1280);
-    }
-    double rasterised = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (frame % 420 == 0) {
-            // Between the wandering comedians, as on the hub at rest.
-            hub->set_shown(false);
-            hub->set_shown(true);
-        }
-        step();
-        state.ResumeTiming();
-        tree.draw(s.scene(), 720, 1280);
-        rasterised += static_cast<double>(tree.last_frame().texts_rasterised);
-    }
+    });
     state.counters["bubbles"] = static_cast<double>(texts.size());
-    state.counters["texts_rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GrowthBubblesDrawnFrame)->Arg(0)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -239,24 +133,19 @@ void BM_GrowthMonthsHubFrame(benchmark::State& state)
 {
     engine::save_values values = saved_after(static_cast<int>(state.range(0)));
     values["flag"] = 1;
-    engine::memory_store store(values);
-    engine::fake_services services;
-    game::session s(store, services, 7);
-    auto* hub = s.scene().root().find_child("hub");
-    hub->set_shown(true);
+    bench::hub_game game(values);
     for (int i = 0; i < 120; ++i)
-        s.run_frame();
+        game.s.run_frame();
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 420 == 0) {
             state.PauseTiming();
-            hub->set_shown(false);
-            hub->set_shown(true);
+            game.show_again();
             state.ResumeTiming();
         }
-        s.run_frame();
+        game.s.run_frame();
     }
-    state.counters["keys"] = static_cast<double>(store.values().size());
+    state.counters["keys"] = static_cast<double>(game.store.values().size());
 }
 BENCHMARK(BM_GrowthMonthsHubFrame)->Arg(0)->Arg(120)->Unit(benchmark::kMicrosecond);
 

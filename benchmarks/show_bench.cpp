@@ -5,15 +5,8 @@
 // sixteen blocks of seats and seating the 80 guests on their first frame (target < 5 ms).
 // Run: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy komorebi_bench --benchmark_filter=Show
 
-#include "engine/save_store.h"
-#include "engine/services.h"
-#include "frontend/font_finder.h"
-#include "frontend/tree_renderer.h"
-#include "live/guestcon.h"
-#include "live/manzaicon.h"
-#include "scene/session.h"
-
 #include "allocation_count.h"
+#include "bench_games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,72 +16,7 @@
 
 namespace {
 
-struct full_house {
-    engine::memory_store store { engine::save_values { { "flag", 1 }, { "llv", 4 }, { "pop", 6000 } } };
-    engine::fake_services services;
-    game::session s { store, services, 7 };
-    engine::game_object* panel = nullptr;
-    std::vector<game::guestcon*> guests;
-
-    full_house()
-    {
-        s.scene().root().find_child("hub")->set_shown(true);
-        s.run_frame();
-        s.run_frame();
-        auto& st = s.g().status;
-        st.livemember = { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 };
-        st.liveneta = { { 1, 0, 0, 0, 0, 2, 0, 0, 0, 0 }, std::vector<int>(10), std::vector<int>(10) };
-        panel = s.scene().root().find_child("manzaicom");
-    }
-    void open()
-    {
-        s.scene().root().find_child("hub")->set_shown(false);
-        panel->set_shown(true);
-    }
-    void seat_everyone()
-    {
-        open();
-        s.run_frame();
-        s.run_frame();
-        s.run_frame();
-        guests.clear();
-        collect(*panel);
-    }
-    void collect(engine::game_object& o)
-    {
-        if (auto* g = o.get<game::guestcon>(); g && !o.marked_for_removal())
-            guests.push_back(g);
-        for (std::size_t i = 0; i < o.child_count(); ++i)
-            collect(o.child(i));
-    }
-    // The audience as it is before a punchline: nobody laughing, no record pending.
-    // The director's step clock held back, so that however many iterations run the show never
-    // reaches its end, where the guests leave and these pointers would dangle.
-    void hold_clock() { panel->get<game::manzaicon>()->count_frames = 0; }
-    void calm()
-    {
-        auto& g = s.g();
-        for (auto* gc : guests) {
-            gc->g_laughnow = 0;
-            gc->g_sta = 0;
-            gc->renuke = 0;
-            gc->rensuberi = 0;
-            gc->stop_all_sequences();
-        }
-        g.laughcon.lpnow = 0;
-        hold_clock();
-        g.manzaicon.mathtime = false;
-        g.manzaicon.guestdata.clear();
-        s.run_frame();
-    }
-    // The punchline's hit record: a duo's routine with its retort, shouted half-way.
-    void punchline()
-    {
-        auto& m = s.g().manzaicon;
-        m.guestdata.push_back(game::toguest(1, 0, 3, 30, 20, "ぽぽろ", "まるたん", 10, 110, 105));
-        m.mathtime = true;
-    }
-};
+using bench::full_house;
 
 void BM_ShowPunchlineFrameFullHouse(benchmark::State& state)
 {
@@ -140,48 +68,15 @@ BENCHMARK(BM_ShowSteadyFrameFullHouse)->Unit(benchmark::kMicrosecond);
 // iterations run; its frame, in which every guest changes at once, is among them.
 void BM_ShowDrawnFullHouseFrame(benchmark::State& state)
 {
-    auto found = frontend::font_finder::find(std::nullopt);
-    if (!std::holds_alternative<frontend::font_face>(found)) {
-        state.SkipWithError("no Japanese font installed");
-        return;
-    }
     full_house h;
     h.seat_everyone();
     h.s.g().manzaicon.program = 20;   // the house dark, as during a routine
-    frontend::tree_renderer tree(std::get<frontend::font_face>(found));
-    tree.open();
     // Past the guide's welcome, whose letters are still appearing in the first seconds.
     for (int i = 0; i < 7 * 60; ++i)
         h.s.run_frame();
     h.calm();
     h.punchline();
-    // Warm: every picture and text once, and the laughing states under way.
-    for (int i = 0; i < 30; ++i) {
-        h.s.run_frame();
-        tree.draw(h.s.scene(), 720, 1280);
-    }
-    double painted = 0, rasterised = 0, repainted = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        h.hold_clock();
-        if (++frame % 180 == 0) {
-            h.calm();
-            h.punchline();
-        }
-        h.s.run_frame();
-        state.ResumeTiming();
-        tree.draw(h.s.scene(), 720, 1280);
-        benchmark::DoNotOptimize(tree.pixels());
-        painted += static_cast<double>(tree.last_frame().pictures_painted);
-        rasterised += static_cast<double>(tree.last_frame().texts_rasterised);
-        repainted += static_cast<double>(tree.last_frame().repainted_pixels);
-    }
-    state.counters["repainted_share"] =
-        benchmark::Counter(repainted / (720.0 * 1280.0), benchmark::Counter::kAvgIterations);
-    state.counters["pictures_painted"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
-    state.counters["texts_rasterised"] = benchmark::Counter(rasterised, benchmark::Counter::kAvgIterations);
-    state.counters["objects"] = static_cast<double>(tree.last_frame().objects);
+    bench::time_drawing(state, h.s, [&] { h.laugh_on(); });
 }
 BENCHMARK(BM_ShowDrawnFullHouseFrame)->Unit(benchmark::kMillisecond);
 
