@@ -145,7 +145,8 @@ void break_paragraph(std::string_view para, int max_width, const text_layout::fi
             end = k;
             // Then back to where a word ends, if the line has the room.
             if (!space(glyphs[end].code) && !word_ends_between(glyphs[end - 1].code, glyphs[end].code)) {
-                std::size_t least = start + std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(n * keep_at_least)));
+                std::size_t least =
+                    start + std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(n * keep_at_least)));
                 for (std::size_t b = end - 1; b >= least && b > start; --b) {
                     if (word_ends_between(glyphs[b - 1].code, glyphs[b].code) || space(glyphs[b].code)) {
                         end = b;
@@ -177,6 +178,8 @@ void break_paragraph(std::string_view para, int max_width, const text_layout::fi
 // The widest advance of each printable ASCII character in the faces the game draws with, in
 // hundredths of an em, with a little room for hinting: the game's Japanese face has proportional
 // Latin letters, the other faces it may fall back on half-width ones.
+// A table, laid out by the characters' order.
+// clang-format off
 constexpr unsigned char ascii_advance[95] = {
     // space ! " # $ % & ' ( ) * + , - . /
     26, 36, 51, 60, 60, 96, 72, 32, 38, 38, 51, 60, 32, 39, 32, 43,
@@ -193,6 +196,7 @@ constexpr unsigned char ascii_advance[95] = {
     // { | } ~
     38, 31, 38, 60,
 };
+// clang-format on
 
 double advance_em(char32_t c)
 {
