@@ -13,6 +13,7 @@
 #include "screens/housecon.h"
 #include "screens/live_opening.h"
 #include "screens/live_proposal.h"
+#include "shell/bubble_layout.h"
 #include "shell/characon.h"
 #include "shell/chararandom.h"
 #include "shell/yen.h"
@@ -90,13 +91,15 @@ void build_house(game_object& scenery)
 // A wandering comedian walks along the front of the yard, under the house.
 constexpr vec2 wanderer_size { 120, 215 };
 constexpr float wanderer_y = -250;
-// His line rides over his head, a little ahead of him; the bubble holds 4 lines of 12.
-constexpr vec2 wander_bubble_at { -40, 150 };
-
+// His line rides over his head, its tail on him; the bubble holds 4 lines of 12. It passes:
+// unseen while he is mostly out of view at the edge.
 engine::game_object& wander_bubble(game_object& walker)
 {
     auto& b = sized_bubble(walker, four_line_bubble, four_line_text, 23);
-    b.position = wander_bubble_at;
+    auto& layout = *b.get<bubble_layout>();
+    layout.parent_speaks = true;
+    layout.figure_aspect = figure_aspect;
+    layout.passing = true;
     return b;
 }
 

@@ -14,6 +14,7 @@
 #include "prep/node_visitor2con.h"
 #include "scene/scene_kit.h"
 #include "screens/live_opening.h"
+#include "shell/bubble_layout.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -64,10 +65,11 @@ constexpr float charabox_scale = 0.7f;
 constexpr vec2 figure_size { 120, 215 };
 // What the empty stage says, a little above its middle.
 constexpr frame stage_hint { { 0, 8 }, { 520, 80 } };
-// A preview bubble beside the speaker, towards the middle of the stage: the funny man's figure
-// is mirrored, so the same place lands on his right and on the straight man's left.
-constexpr frame preview_bubble_box { { -240, 30 }, { 440, 190 } };
+// A preview bubble over the speaker's head with its tail on him, inside the little stage; its
+// place here is only where it is made (the figures are in a box at 0.7, so these are its units).
+constexpr frame preview_bubble_box { { 0, 150 }, { 440, 190 } };
 constexpr frame preview_bubble_text { { 0, 16 }, { 400, 134 } };
+constexpr float preview_smallest_font = 22;
 
 constexpr vec2 info_at { -105, -337 };
 constexpr vec2 info_size { 410, 84 };
@@ -147,21 +149,29 @@ game_object& routine_chooser(game_object& netajun)
 
 // ---- the preview ----------------------------------------------------------------------------
 
-game_object& preview_bubble(game_object& figure)
+game_object& preview_bubble(game_object& figure, game_object& stage)
 {
     auto& bubble = picture(figure, "bubble", "bubble", preview_bubble_box);
     label(bubble, "text", "", 28, preview_bubble_text);
     bubble.add<engine::animator>(&bubble_animations());
     bubble.add<textcon>();
+    auto& layout = bubble.add<bubble_layout>();
+    layout.parent_speaks = true;
+    layout.figure_aspect = figure_aspect;
+    layout.smallest_font = preview_smallest_font;
+    layout.room = bubble_room::region;
+    layout.region = &stage;
     return bubble;
 }
 
-void preview_figure(game_object& box, const char* name)
+void preview_figure(game_object& box, game_object& stage, const char* name)
 {
     auto& figure = box.add_child(name);
     figure.size = figure_size;
     figure.add<engine::animator>();
-    figure.add<choicecharacon>().serifpre = preview_bubble;
+    figure.add<choicecharacon>().serifpre = [&stage](game_object& parent) -> game_object& {
+        return preview_bubble(parent, stage);
+    };
     figure.set_shown(false);
 }
 
@@ -234,8 +244,8 @@ stage_parts build_stage(game_object& overview)
     box.position = charabox_at;
     box.scale = { charabox_scale, charabox_scale };
     box.size = { stage_size.x / charabox_scale, stage_size.y / charabox_scale };
-    preview_figure(box, "chara1");
-    preview_figure(box, "chara2");
+    preview_figure(box, stage, "chara1");
+    preview_figure(box, stage, "chara2");
     box.set_shown(false);
     return { &box, &hint.object() };
 }

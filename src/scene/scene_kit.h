@@ -47,6 +47,10 @@ inline constexpr engine::vec2 main_button_size { 214, 104 };
 inline constexpr engine::vec2 live_page_at { 0, -40 };
 inline constexpr engine::vec2 live_page_size { 640, 760 };
 
+// The comedians' figures are drawn this wide for their height, standing on the foot of their
+// box and centred in it: a bubble over a figure's head finds the head there.
+inline constexpr float figure_aspect = 96.0f / 134.0f;
+
 // ---- the layout vocabulary ----------------------------------------------------------------
 
 // The parent's centre: where a child that fills its parent, or centres on it, sits.

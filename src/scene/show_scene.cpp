@@ -13,6 +13,7 @@
 #include "live/show_rules.h"
 #include "scene/scene_kit.h"
 #include "scene/shell_scene.h"
+#include "shell/bubble_layout.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -67,14 +68,20 @@ constexpr frame seat_back { { 0, -21 }, { 64, 26 } };
 // The announcer speaks from the lower left corner of the stage, where the show puts the bubble
 // (stage_places::announcer_at, a point: the template's root has no size of its own); the bubble
 // itself (the root's only child) opens out over the empty stage, so that even at its loudest it
-// stays on screen.
+// stays on screen: it grows up from its foot as its text needs, never wider than the stage holds
+// at half as large again.
 constexpr vec2 announcer_point = square(1);
 constexpr frame announcer_bubble_box { { 173, 150 }, { 420, 150 } };
 constexpr frame announcer_text { { 0, 10 }, { 384, 110 } };
+constexpr float announcer_widest = 420;
+constexpr float announcer_tallest = 240;
 
-// A performer's line: above his head and towards his own side (a mirrored performer mirrors the
-// offset), so that the two of them speaking at once do not cover each other.
-constexpr vec2 performer_bubble_at { 60, 175 };
+// A performer's line: over his head, in his own half of the stage, so that the two of them
+// speaking at once (the greeting, the thanks) never cover each other. Such a line may be a
+// little smaller to keep the lines as written, and up to three of them.
+constexpr float performer_line_widest = 310;
+constexpr float performer_line_tallest = 112;
+constexpr float performer_smallest_font = 20;
 
 // A reaction mark around a guest's head; its animator shows which one.
 game_object& reaction_mark(game_object& guest)
@@ -119,7 +126,7 @@ game_object& right_block(game_object& parent)
     return seat_block(parent, "seatline_r");
 }
 
-game_object& announcer_bubble(game_object& parent)
+game_object& announcer_bubble(game_object& parent, game_object& stage)
 {
     auto& voice = parent.add_child("announce");
     voice.size = announcer_point;
@@ -127,6 +134,11 @@ game_object& announcer_bubble(game_object& parent)
     label(bubble, "text", "", 24, announcer_text);
     voice.add<engine::animator>(&bubble_animations());
     voice.add<textcon>();
+    auto& layout = voice.add<bubble_layout>();
+    layout.widest = announcer_widest;
+    layout.tallest = announcer_tallest;
+    layout.room = bubble_room::region;
+    layout.region = &stage;
     return voice;
 }
 
@@ -136,9 +148,16 @@ game_object& performer(game_object& stage, std::string name)
     figure.size = figure_size;
     figure.add<engine::image>();
     figure.add<engine::animator>();
-    figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
+    figure.add<m_characon>().serifpre = [&stage](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        bubble.position = performer_bubble_at;
+        auto& layout = *bubble.get<bubble_layout>();
+        layout.parent_speaks = true;
+        layout.figure_aspect = figure_aspect;
+        layout.room = bubble_room::speakers_half;
+        layout.region = &stage;
+        layout.widest = performer_line_widest;
+        layout.tallest = performer_line_tallest;
+        layout.smallest_font = performer_smallest_font;
         return bubble;
     };
     figure.set_shown(false);
@@ -216,7 +235,7 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     director.stas = &stas;
     director.namet = &caption;
     director.skipbutton = &skip;
-    director.anapre = announcer_bubble;
+    director.anapre = [&stage](game_object& parent) -> game_object& { return announcer_bubble(parent, stage); };
     director.apartcom = &hub;
     director.mixer = &root.scene().mixer();
     return show;
