@@ -41,6 +41,11 @@ struct room_range {
 };
 constexpr std::array<room_range, 3> new_rooms { { { 3, 4 }, { 5, 7 }, { 8, 9 } } };
 
+constexpr const char* no_higher_grade = "これ以上グレードを上げられませんよ！";
+constexpr const char* short_of_money = "お金が足りません！";
+constexpr const char* more_rooms = "新たに住める部屋が増えましたよ！";
+constexpr const char* larger_theatre = "お客さんが座るスペースが増えましたよ！";
+
 void post(globals& g, const char* message, float close)
 {
     g.msgcon.msg = message;
@@ -81,6 +86,15 @@ std::string cmcon::grade_label(int grade)
     if (auto price = extension_price(grade))
         return engine::thousands(*price) + " 円";
     return grade == top_grade ? "最高グレードです！" : "";
+}
+
+std::vector<std::string_view> cmcon::guide_messages()
+{
+    std::vector<std::string_view> out(explanations.begin(), explanations.end());
+    for (auto& ad : adverts)
+        out.push_back(ad.success);
+    out.insert(out.end(), { no_higher_grade, short_of_money, more_rooms, larger_theatre });
+    return out;
 }
 
 void cmcon::check_partners() const
@@ -157,7 +171,7 @@ void cmcon::agyes()
     bool theatre = bno == 5;
     if ((rooms && s.apartlv == top_grade) || (theatre && s.livelv == top_grade)) {
         g().soundman.request(effect::se_click);
-        post(g(), "これ以上グレードを上げられませんよ！", 2);
+        post(g(), no_higher_grade, 2);
         hide();
         return;
     }
@@ -174,7 +188,7 @@ void cmcon::agyes()
     }
     if (s.yen < *price) {
         g().soundman.request(effect::se_click);
-        post(g(), "お金が足りません！", 1);
+        post(g(), short_of_money, 1);
         hide();
         return;
     }
@@ -189,10 +203,10 @@ void cmcon::agyes()
         for (auto i = range.first; i <= range.last && i < s.rooms.size(); ++i)
             s.rooms[i].rrent = built_rent;
         ++s.apartlv;
-        post(g(), "新たに住める部屋が増えましたよ！", 2);
+        post(g(), more_rooms, 2);
     } else {
         ++s.livelv;
-        post(g(), "お客さんが座るスペースが増えましたよ！", 2);
+        post(g(), larger_theatre, 2);
     }
     hide();
 }

@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -40,6 +42,9 @@ public:
     static std::optional<int> extension_price(int grade);
     // The price label of an extension at a grade: "1,000,000 円" … "最高グレードです！"; "" outside 1..4.
     static std::string grade_label(int grade);
+
+    // Every message the panel has the guide say.
+    static std::vector<std::string_view> guide_messages();
 
 protected:
     void check_partners() const override;

@@ -92,7 +92,8 @@ void build_house(game_object& scenery)
 constexpr vec2 wanderer_size { 120, 215 };
 constexpr float wanderer_y = -250;
 // His line rides over his head, its tail on him; the bubble holds 4 lines of 12. It passes:
-// unseen while he is mostly out of view at the edge.
+// unseen while he is mostly out of view at the edge. A line of twelve may be set a little smaller.
+constexpr float wander_smallest_font = 20;
 engine::game_object& wander_bubble(game_object& walker)
 {
     auto& b = sized_bubble(walker, four_line_bubble, four_line_text, 23);
@@ -100,6 +101,7 @@ engine::game_object& wander_bubble(game_object& walker)
     layout.parent_speaks = true;
     layout.figure_aspect = figure_aspect;
     layout.passing = true;
+    layout.smallest_font = wander_smallest_font;
     return b;
 }
 

@@ -44,8 +44,10 @@ constexpr float nukumo_lean = 0.6f;
 // A talk2 bubble holds 3 lines of 12 characters; a talk1 bubble, ぽぽろ's in the exchange, 4.
 constexpr vec2 three_line_bubble { 310, 150 };
 constexpr frame three_line_text { { 0, 12 }, { 284, 100 } };
-// A line of two characters still gets a bubble that reads as one.
+// A line of two characters still gets a bubble that reads as one; a line of twelve is set a
+// little smaller if need be rather than wrapped.
 constexpr float shortest_line = 60;
+constexpr float smallest_font = 20;
 
 // The advertisement on the yard's fence, ahead of the three on their way, where neither their
 // lines nor any door plate covers it; its text fills it less a border of 10.
@@ -69,6 +71,7 @@ bubble_layout& over_speaker(engine::game_object& bubble, engine::game_object* sp
     layout.figure_aspect = figure_aspect;
     layout.lean = lean;
     layout.narrowest = shortest_line;
+    layout.smallest_font = smallest_font;
     return layout;
 }
 

@@ -37,6 +37,8 @@ constexpr frame bubble_text { { 0, 14 }, { 266, 112 } };
 constexpr frame guide_text { { 92, 0 }, { 452, 146 } };
 // The most a message may take: eight lines, the window then reaching up over the panels' foot.
 constexpr float guide_text_tallest = 260;
+// A line a character too long for the window is set a little smaller rather than wrapped.
+constexpr float guide_smallest_font = 20;
 // The banner's place at the top of the screen.
 constexpr float banner_height = 100;
 
@@ -74,6 +76,7 @@ engine::game_object& guide_window(engine::game_object& parent)
     auto& layout = window.add<bubble_layout>();
     layout.fixed_width = true;
     layout.tallest = guide_text_tallest;
+    layout.smallest_font = guide_smallest_font;
     layout.covers_earlier = true;
     return window;
 }

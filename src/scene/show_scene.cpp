@@ -5,6 +5,7 @@
 #include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/slider.h"
+#include "engine/text_fit.h"
 #include "live/guestcon.h"
 #include "live/laughcon.h"
 #include "live/m_characon.h"
@@ -45,6 +46,7 @@ constexpr float first_line_y = 236;   // the line nearest the stage
 constexpr frame act_caption { { -60, 614 }, { 560, 44 } };
 constexpr frame time_bar { { -60, 579 }, { 560, 18 } };
 constexpr frame skip_button { { 290, 600 }, { 124, 64 } };
+constexpr float caption_smallest_font = 22;
 
 // The house laugh meter: its frame, and the 20 segments in a row across it.
 constexpr vec2 meter_size { 660, 56 };
@@ -192,7 +194,9 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     auto& chara2 = performer(stage, "chara2");
 
     // The act's caption and time bar over the stage.
+    // A caption of two long names is set smaller rather than wrapped.
     auto& caption = label(show, "namet", "", 30, act_caption, white);
+    caption.object().add<engine::text_fit>(caption_smallest_font);
     auto& times = display_bar(show, "times", time_bar, 0);
 
     // The house laugh meter: its frame is child 0, the segments children 1 to 20.

@@ -70,7 +70,7 @@ void apartbcon::rentunpaid()
     if (!r)
         return;
     r->rnopay = final_notice;
-    g().msgcon.msg = "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
+    g().msgcon.msg = dunning_message;
     g().msgcon.msgclose = 5;
     unpaid->set_shown(false);
     pay->set(pay_text(*r));
