@@ -31,6 +31,28 @@ drawn_text measure_text(TTF_Font* font, int font_px, std::string_view text, int 
     }
     int skip = static_cast<int>(std::lround(font_px * engine::text_layout::line_spacing));
     out.height = skip * static_cast<int>(out.lines.size() - 1) + TTF_FontHeight(font);
+    const int ascent = TTF_FontAscent(font);
+    out.ink_top = out.height;
+    out.ink_bottom = 0;
+    for (std::size_t i = 0; i < out.lines.size(); ++i) {
+        const std::string& l = out.lines[i];
+        const int baseline = static_cast<int>(i) * skip + ascent;
+        for (std::size_t at = 0; at < l.size();) {
+            auto lead = static_cast<unsigned char>(l[at]);
+            int n = std::min<int>(engine::text_layout::utf8_length(lead), static_cast<int>(l.size() - at));
+            Uint32 c = n == 1 ? lead : static_cast<Uint32>(lead & (0x7f >> n));
+            for (int k = 1; k < n; ++k)
+                c = (c << 6) | (static_cast<unsigned char>(l[at + static_cast<std::size_t>(k)]) & 0x3f);
+            at += static_cast<std::size_t>(n);
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (c == ' ' || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny)
+                continue;
+            out.ink_top = std::min(out.ink_top, baseline - maxy);
+            out.ink_bottom = std::max(out.ink_bottom, baseline - miny);
+        }
+    }
+    if (out.ink_bottom < out.ink_top)
+        out.ink_top = out.ink_bottom = 0;
     return out;
 }
 

@@ -20,6 +20,11 @@ struct drawn_text {
     std::vector<int> widths;   // each line's width in pixels
     int width = 0;             // the widest line's
     int height = 0;            // the block's: the first line's height and the spacing of the rest
+    // Where the letters' ink reaches, in pixels down from the block's top: the font's line is
+    // taller than any letter, so a block may be a little taller than its box and its letters
+    // still inside it.
+    int ink_top = 0;
+    int ink_bottom = 0;
 };
 
 // `wrap_px` 0 or less: no wrapping.

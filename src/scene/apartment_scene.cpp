@@ -80,7 +80,8 @@ constexpr float portrait_y = -28;
 constexpr vec2 portrait_size { 116, 176 };
 constexpr frame routine_list { { 80, portrait_y }, { 420, 200 } };
 constexpr vec2 routine_heading_size { 400, 34 };
-constexpr vec2 routine_row_size { 400, 48 };
+// A routine of the list on one line, or on two when it is long.
+constexpr vec2 routine_row_size { 400, 54 };
 
 // The publicity panel: its lead under the title, the five purchases in rows (the name on the
 // left, the price or grade on the right, each wide enough for its longest text on one line:

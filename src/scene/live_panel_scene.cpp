@@ -5,6 +5,7 @@
 #include "scene/scene_kit.h"
 #include "screens/live_opening.h"
 #include "screens/live_proposal.h"
+#include "shell/bubble_layout.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -42,6 +43,8 @@ game_object& proposal_window(game_object& parent)
     label(window, "text", "", 25, proposal_text_box, ink, engine::text_align::left);
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
+    // It keeps its size: every proposal fits it as it is.
+    window.add<bubble_layout>().fixed_width = true;
     return window;
 }
 
