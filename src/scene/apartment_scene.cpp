@@ -35,7 +35,7 @@ constexpr frame room_list = content_box(room_list_frame.size, 10);
 
 // A room entry of the list (the list places it): the number over its summary beside the door,
 // a leaf at the right end.
-constexpr vec2 room_entry_size { 570, 104 };
+constexpr vec2 room_entry_size { 564, 104 };
 constexpr frame entry_number { { -40, 18 }, { 300, 46 } };
 constexpr frame entry_summary { { -40, -22 }, { 300, 36 } };
 constexpr frame entry_door { { -230, 0 }, { 50, 76 } };
@@ -157,7 +157,7 @@ tenant_detail build_tenant_detail(game_object& room)
     portrait.add<engine::animator>();
     auto& figure = portrait.add<sta_anm>();
 
-    auto& routines = scrolling_box(detail, "netalist", routine_list, 2, 4);
+    auto& routines = scrolling_box_with_bar(detail, "netalist", routine_list, 2, 4);
     // The heading is the list's first child, the one that stays through every rebuild.
     label(routines, "heading", "覚えているネタ", 22, centre, routine_heading_size, link_green);
     auto& list = routines.add<charalistcon>();
@@ -298,7 +298,7 @@ apartment_panel build_apartment_panel(game_object& hub)
     out.cmbutton = &push_button(apart, "cmbutton", "button", publicity_switch, "宣伝・増築", 28, "cmbutton", nullptr);
 
     auto& list_frame = picture(apart, "apartno", "frame", room_list_frame);
-    auto& entries = scrolling_box(list_frame, "content", room_list, 10, 10);
+    auto& entries = scrolling_box_with_bar(list_frame, "content", room_list, 10, 10);
 
     auto detail = build_room_detail(apart);
     out.apart = &apart;

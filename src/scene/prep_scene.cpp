@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/text_fit.h"
 #include "prep/charachoicecon.h"
 #include "prep/choicebutton.h"
 #include "prep/choicecharacon.h"
@@ -97,27 +98,32 @@ constexpr vec2 openb_at { 213, foot_y };
 constexpr vec2 openb_size { 194, 84 };
 constexpr frame info_text = content_box(info_size, 10);
 
-// A chooser's root is an anchor; its panel is offset so that the funny man's chooser opens over
-// the straight men's column and, moved to -350, the straight man's over the funny men's.
-constexpr vec2 charachoice_at { 0, 190 };
+// A chooser's root is an anchor under the board, so that none of its entries lies over a slot
+// button (a tap meant for a slot never picks somebody); its panel is offset so that the funny
+// man's chooser opens on the right and, moved to -350, the straight man's on the left, its top
+// a gap under the board.
+constexpr vec2 charachoice_panel_size { 300, 372 };
+constexpr vec2 charachoice_at { 0, board_y - board_height / 2 - part_gap - charachoice_panel_size.y / 2 };
 constexpr vec2 charachoice_panel_at { 175, 0 };
-constexpr vec2 charachoice_panel_size { 300, 380 };
 constexpr vec2 netachoice_panel_at { 0, 128 };
 constexpr vec2 netachoice_panel_size { 600, 440 };
 
 // The choosers' lists: a little space between entries and around them; the list under the
 // chooser's title, an entry's text a little above its middle (the lists place the entries).
 constexpr float list_spacing = 6;
-constexpr frame lineup_list { { 0, -22 }, { 270, 318 } };
-constexpr frame lineup_title { { 0, 165 }, { 260, 36 } };
-constexpr vec2 candidate_size { 270, 48 };
-constexpr frame candidate_name { { 0, 3 }, { 240, 40 } };
+// The chooser's title inside the panel's border, the list under it; when nobody can be offered
+// the chooser says why where the candidates would be, under the first entry.
+constexpr frame lineup_title { { 0, charachoice_panel_size.y / 2 - 34 }, { 240, 34 } };
+constexpr frame lineup_list { { 0, -22 }, { 276, 300 } };
+constexpr frame lineup_note { { 0, 14 }, { 256, 40 } };
+constexpr vec2 candidate_size { 250, 46 };
+constexpr frame candidate_name { { 0, 3 }, { 226, 38 } };
 constexpr frame routine_list { { 0, -18 }, { 576, 386 } };
-constexpr vec2 routine_heading_size { 540, 40 };
+constexpr vec2 routine_heading_size { 520, 40 };
 constexpr vec2 routine_chooser_close_at { 268, 196 };
 constexpr float routine_chooser_close_side = 52;
-constexpr vec2 routine_entry_size { 556, 50 };
-constexpr frame routine_entry_name { { 0, 3 }, { 532, 44 } };
+constexpr vec2 routine_entry_size { 540, 50 };
+constexpr frame routine_entry_name { { 0, 3 }, { 516, 44 } };
 
 // ---- the line-up chooser --------------------------------------------------------------------
 
@@ -135,9 +141,13 @@ game_object& lineup_chooser(game_object& overview)
     auto& root = overview.add_child("charachoice");
     root.position = charachoice_at;
     auto& panel = picture(root, "panel", "panel", charachoice_panel_at, charachoice_panel_size, taps::taken);
-    auto& list = scrolling_box(panel, "list", lineup_list, list_spacing, list_spacing);
-    list.add<charachoicecon>().node_visitor2pre = candidate_entry;
+    auto& list = scrolling_box_with_bar(panel, "list", lineup_list, list_spacing, list_spacing);
+    auto& chooser = list.add<charachoicecon>();
+    chooser.node_visitor2pre = candidate_entry;
     label(panel, "title", "だれにする？", 24, lineup_title, wood_dark);
+    auto& note = label(panel, "note", "", 19, lineup_note, faded_ink);
+    note.object().add<engine::text_fit>(16);
+    chooser.note = &note;
     return root;
 }
 
@@ -156,7 +166,7 @@ game_object& routine_chooser(game_object& netajun)
 {
     auto& root = netajun.add_child("netachoice");
     auto& panel = picture(root, "panel", "panel", netachoice_panel_at, netachoice_panel_size, taps::taken);
-    auto& list = scrolling_box(panel, "list", routine_list, list_spacing, list_spacing);
+    auto& list = scrolling_box_with_bar(panel, "list", routine_list, list_spacing, list_spacing);
     // The fixed element at position 0: the entries follow it.
     label(list, "heading", "ネタをえらんでね", 24, centre, routine_heading_size, link_green);
     list.add<netachoicecon>().node_netapre = routine_entry;

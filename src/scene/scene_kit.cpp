@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/cancel_target.h"
 #include "engine/image.h"
+#include "engine/scroll_indicator.h"
 #include "engine/vertical_list.h"
 
 using engine::vec2;
@@ -67,6 +68,26 @@ engine::game_object& scrolling_box(engine::game_object& parent, std::string name
     float padding)
 {
     return scrolling_box(parent, std::move(name), f.at, f.size, spacing, padding);
+}
+
+engine::game_object& scroll_bar(engine::game_object& parent, engine::game_object& box, const frame& f)
+{
+    auto& bar = picture(parent, box.name() + "_bar", "scroll_track", f);
+    picture(bar, "thumb", "scroll_thumb", filling(f.size));
+    bar.add<engine::scroll_indicator>().list = box.get<engine::vertical_list>();
+    return bar;
+}
+
+engine::game_object& scrolling_box_with_bar(engine::game_object& parent, std::string name, const frame& f,
+    float spacing, float padding)
+{
+    // The entries keep clear of the bar: the box is narrower by the bar and a gap.
+    const float beside = scroll_bar_width + 4;
+    frame list { { f.at.x - beside / 2, f.at.y }, { f.size.x - beside, f.size.y } };
+    auto& box = scrolling_box(parent, std::move(name), list, spacing, padding);
+    scroll_bar(parent, box,
+        { { f.right() - scroll_bar_width / 2, f.at.y }, { scroll_bar_width, f.size.y - 2 * padding } });
+    return box;
 }
 
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, const frame& f,

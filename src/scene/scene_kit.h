@@ -173,6 +173,14 @@ engine::game_object& scrolling_box(engine::game_object& parent, std::string name
 engine::game_object& scrolling_box(engine::game_object& parent, std::string name, const frame& f, float spacing,
     float padding);
 
+// The bar beside a scrolling box that shows it scrolls, at `f` (right of the box, as tall): drawn
+// only while the box has more than it shows.
+inline constexpr float scroll_bar_width = 8;
+engine::game_object& scroll_bar(engine::game_object& parent, engine::game_object& box, const frame& f);
+// A scrolling box with its bar along its right edge, inside it.
+engine::game_object& scrolling_box_with_bar(engine::game_object& parent, std::string name, const frame& f,
+    float spacing, float padding);
+
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour = ink, engine::text_align align = engine::text_align::centre);
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, const frame& f,
