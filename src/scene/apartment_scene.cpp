@@ -12,6 +12,7 @@
 #include "screens/node_visitorcon.h"
 #include "screens/panel_closer.h"
 #include "screens/sta_anm.h"
+#include "screens/tenant_switch.h"
 
 namespace game {
 
@@ -66,11 +67,14 @@ constexpr vec2 tenant_row_size { 560, 36 };
 constexpr frame tenant_name { { 0, 2 }, { 520, 32 } };
 
 // The tenant detail card over the lower half of the room detail: its foot clear of the room
-// panel's border; its paper (24 below its top edge, under the ribbon) begins where the fourth
-// tenant row does, so the rows it covers do not peek out beside the ribbon, which sits in the
-// gap under the third. The portrait on its stage at the left, the routines at the right, the
-// name on the ribbon.
-constexpr frame tenant_card { { 0, -189 }, { 600, 274 } };
+// panel's border; its top edge (with the ribbon) in the gap under the third tenant row, clear of
+// it, its paper over the fourth and fifth, which the arrows beside the name reach instead. The
+// portrait on its stage at the left, the routines at the right, the name on the ribbon between
+// the arrows to the tenant before and after.
+constexpr frame tenant_card { { 0, -196 }, { 600, 264 } };
+constexpr float tenant_arrow_x = 196;
+constexpr frame tenant_back_arrow { { -tenant_arrow_x, 108 }, square(44) };
+constexpr frame tenant_on_arrow { { tenant_arrow_x, 108 }, square(44) };
 constexpr frame portrait_stage { { -222, -22 }, { 150, 196 } };
 constexpr vec2 tenant_card_close_at { 260, 96 };
 constexpr float tenant_card_close_side = 56;
@@ -78,7 +82,7 @@ constexpr frame card_leaf { { -272, 100 }, square(32) };
 constexpr frame tenant_card_name { { 0, 112 }, { 300, 40 } };
 constexpr float portrait_y = -28;
 constexpr vec2 portrait_size { 116, 176 };
-constexpr frame routine_list { { 80, portrait_y }, { 420, 200 } };
+constexpr frame routine_list { { 80, portrait_y }, { 420, 190 } };
 constexpr vec2 routine_heading_size { 400, 34 };
 // A routine of the list on one line, or on two when it is long.
 constexpr vec2 routine_row_size { 400, 54 };
@@ -137,6 +141,7 @@ struct tenant_detail {
     game_object* detail;
     sta_anm* portrait;
     charalistcon* routines;
+    tenant_switch* turn;
 };
 
 tenant_detail build_tenant_detail(game_object& room)
@@ -163,7 +168,14 @@ tenant_detail build_tenant_detail(game_object& room)
     auto& list = routines.add<charalistcon>();
     list.nameobj = &name;
     list.comspre = routine_row;
-    return { &detail, &figure, &list };
+
+    auto& turn = detail.add<tenant_switch>();
+    turn.name = &name;
+    turn.back = &push_button(detail, "back", "button_round", tenant_back_arrow, "◀", 18, "charaback",
+        [&turn] { turn.step(-1); });
+    turn.on =
+        &push_button(detail, "on", "button_round", tenant_on_arrow, "▶", 18, "charaon", [&turn] { turn.step(1); });
+    return { &detail, &figure, &list, &turn };
 }
 
 // ---- room detail ----------------------------------------------------------------------------
@@ -198,7 +210,9 @@ room_detail build_room_detail(game_object& apart)
     auto& tenants = scrolling_box(room, "tenants", tenant_list, 16, 4);
     // Under the list and the tenant detail, seen while it is closed.
     label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 22, tenant_hint, faded_ink);
-    return { &room, &title, &tenants, build_tenant_detail(room) };
+    auto card = build_tenant_detail(room);
+    card.turn->rows = &tenants;
+    return { &room, &title, &tenants, card };
 }
 
 engine::object_template tenant_row(const tenant_detail& charastatus)
