@@ -17,6 +17,7 @@ constexpr float welcome_close = 6;
 
 void manzaicon::on_enable()
 {
+    popularity_gained = 0;
     auto& m = g().manzaicon;
     const auto& s = g().status;
 

@@ -81,6 +81,8 @@ public:
     engine::audio_mixer* mixer = nullptr;   // the game's mixer, parameter "bgm"
     float volume = 0;                       // per instance: music volume read at preparation, dB
     float downf = 0;                        // per instance: music volume while being lowered, dB
+    // Per instance, for the result's board: the popularity the last result added (0 before it).
+    int popularity_gained = 0;
 
     // The preparation (manzaicon.cpp).
     void seatbuild(int line);

@@ -229,7 +229,9 @@ struct manzaicon::steps {
         announce(d, manzaicon::second_announcement, second_announcement_close);
         g.manzaicon.shoutint = 0;
         auto result = result_for(g.laughcon.lppar);
+        int before = g.status.pop;
         g.status.pop = add_capped(g.status.pop, std::int64_t { result.gain_times } * g.status.guestint, max_popularity);
+        d.popularity_gained = g.status.pop - before;
         g.msgcon.msg = std::string(result.message);
         g.msgcon.msgclose = result_close;
         return r.next;
@@ -391,6 +393,16 @@ bool house_is_dark(int program)
 bool result_pending(int program)
 {
     return program == result_step;
+}
+
+bool in_closing(int program)
+{
+    return program >= step::closing && program <= result_step + 1;
+}
+
+bool result_told(int program)
+{
+    return program == result_step + 1;
 }
 
 bool shout_accepted(int program, float stacount, int shoutint)

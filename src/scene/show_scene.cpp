@@ -10,6 +10,7 @@
 #include "live/laughcon.h"
 #include "live/m_characon.h"
 #include "live/manzaicon.h"
+#include "live/result_board.h"
 #include "live/show_animations.h"
 #include "live/show_rules.h"
 #include "scene/scene_kit.h"
@@ -52,6 +53,12 @@ constexpr float caption_smallest_font = 22;
 constexpr vec2 meter_size { 660, 56 };
 constexpr column_stack meter_segments { -262, 29 };
 constexpr vec2 segment_size { 25, 36 };
+
+// The result in figures while the show closes: the percentage on a tab at the meter's right
+// end, over the edge of the empty stage; the popularity gained on a plate just above the guide's
+// window, at its right, however many lines the verdict takes.
+constexpr frame percent_tab { { 250, meter_at.y + 50 }, { 150, 52 } };
+constexpr frame gain_plate { { 200, -272 }, { 240, 56 } };
 
 // The controls along the foot of the screen: the energy bar under its caption on the left, the
 // shout button on the right.
@@ -217,6 +224,18 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     auto& rows = seat.add_child("rows");
     rows.size = seat_area_size;
     rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, first_line_y });
+
+    // The result's figures, over the stage's edge and the seats.
+    auto& board = show.add<result_board>();
+    board.director = &director;
+    auto& tab = picture(show, "percent", "panel_dark", percent_tab);
+    board.percent = &label(tab, "number", "", 32, content_box(percent_tab.size, 6), cream);
+    board.percent_tab = &tab;
+    tab.set_shown(false);
+    auto& plate = picture(show, "gain", "panel_dark", gain_plate);
+    board.gain = &label(plate, "number", "", 28, content_box(gain_plate.size, 6), cream);
+    board.gain_plate = &plate;
+    plate.set_shown(false);
 
     // The buttons.
     auto& skip =
