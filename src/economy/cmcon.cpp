@@ -102,6 +102,8 @@ void cmcon::check_partners() const
     need(agp, "agp (the confirmation)");
     need(b4t, "b4t (the rooms' price label)");
     need(b5t, "b5t (the theatre's price label)");
+    for (auto* b : { &b4, &b5 })
+        engine::need(*this, *b && (*b)->get<engine::button>(), "the extension buttons (b4, b5)");
     for (auto* b : { &apartb, &manzaib, &configb })
         engine::need(*this, *b && (*b)->get<engine::image>() && (*b)->get<engine::button>(),
             "the hub's three main buttons (apartb, manzaib, configb)");
@@ -115,6 +117,9 @@ void cmcon::update()
         b4t->set(label);
     if (auto label = grade_label(s.livelv); !label.empty())
         b5t->set(label);
+    // At the top grade the button still explains and asks; yes then says there is no higher one.
+    b4->get<engine::button>()->looks_unavailable = s.apartlv >= top_grade;
+    b5->get<engine::button>()->looks_unavailable = s.livelv >= top_grade;
     main_buttons_respond(!agp->shown());
 }
 

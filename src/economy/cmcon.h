@@ -24,6 +24,7 @@ public:
     engine::text* b4t = nullptr;                   // price label of the rooms
     engine::text* b5t = nullptr;                   // price label of the theatre
     engine::object_ref apartb, manzaib, configb;   // the hub's main buttons
+    engine::object_ref b4, b5;                     // the extension buttons, drawn unavailable at the top grade
 
     // The purchase buttons and the confirmation.
     void b1b();

@@ -43,6 +43,7 @@ constexpr entry pictures[] = {
     { "button_close", art::paint_button_close, false },
     { "button_empty", art::paint_button_empty, false },
     { "scroll_track", art::paint_scroll_track, false },
+    { "window_unlit", art::paint_window_unlit, false },
     { "scroll_thumb", art::paint_scroll_thumb, false },
     { "bubble", art::paint_bubble, false },
     { "msgwindow", art::paint_msgwindow, false },

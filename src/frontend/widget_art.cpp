@@ -295,6 +295,28 @@ void paint_button_empty(cairo_t* cr, const sheet& s)
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+void paint_window_unlit(cairo_t* cr, const sheet& s)
+{
+    double u = s.u;
+    double i = std::max(0.5, 1 * u);
+    cairo_rectangle(cr, i, i, s.w - 2 * i, s.h - 2 * i);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, s.h);
+    stop(p, 0, hex(0x6E6A78));
+    stop(p, 1, hex(0x4E4A58));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set(cr, hex(0xE8D9BC));
+    cairo_set_line_width(cr, std::max(0.8, 2 * u));
+    cairo_stroke(cr);
+    cairo_move_to(cr, s.w / 2, i);
+    cairo_line_to(cr, s.w / 2, s.h - i);
+    cairo_move_to(cr, i, s.h * 0.45);
+    cairo_line_to(cr, s.w - i, s.h * 0.45);
+    cairo_set_line_width(cr, std::max(0.6, 1.2 * u));
+    cairo_stroke(cr);
+}
+
 void paint_scroll_track(cairo_t* cr, const sheet& s)
 {
     double r = std::min(s.w, s.h) / 2;

@@ -26,6 +26,9 @@ void paint_blocker(cairo_t* cr, const sheet& s);
 
 // A slot with nobody in it: the shape of a button, sunk, with a dashed rim.
 void paint_button_empty(cairo_t* cr, const sheet& s);
+// A window pane with its light out: dusky glass in its frame, for a lit window's light to go
+// out for a while.
+void paint_window_unlit(cairo_t* cr, const sheet& s);
 // A scrolling list's bar and its thumb, upright and slender.
 void paint_scroll_track(cairo_t* cr, const sheet& s);
 void paint_scroll_thumb(cairo_t* cr, const sheet& s);

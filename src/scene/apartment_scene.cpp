@@ -13,6 +13,7 @@
 #include "screens/panel_closer.h"
 #include "screens/sta_anm.h"
 #include "screens/tenant_switch.h"
+#include "shell/empty_look.h"
 
 namespace game {
 
@@ -195,9 +196,11 @@ room_detail build_room_detail(game_object& apart)
     card_close_button(room, room_close_at, room_close_side, "roomclose");
 
     label(room, "rent_caption", "家賃", 26, rent_caption);
-    push_button(room, "rentdown", "button_round", rent_down, "－", 34, "rentdown", [&detail] { detail.rentdown(); });
+    detail.down = &push_button(room, "rentdown", "button_round", rent_down, "－", 34, "rentdown",
+        [&detail] { detail.rentdown(); });
     detail.rent = &label(room, "rent", "", 32, rent_shown, wood_dark);
-    push_button(room, "rentup", "button_round", rent_up, "＋", 34, "rentup", [&detail] { detail.rentup(); });
+    detail.up =
+        &push_button(room, "rentup", "button_round", rent_up, "＋", 34, "rentup", [&detail] { detail.rentup(); });
 
     label(room, "pay_caption", "お支払い", 24, pay_caption);
     detail.pay = &label(room, "pay", "", 24, pay_shown);
@@ -225,6 +228,10 @@ engine::object_template tenant_row(const tenant_detail& charastatus)
         visitor.routines = charastatus.routines;
         row.add<engine::button>("charabutton", [&visitor] { visitor.charabutton(); });
         label(row, "name", "だれかさん", 22, tenant_name);
+        // A room nobody lives in says so in plain words, not on a button.
+        auto& look = row.add<empty_look>();
+        look.placeholder = node_apartcon::no_tenants;
+        look.empty_ink = faded_ink;
         return row;
     };
 }
@@ -284,10 +291,13 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
         int n = static_cast<int>(i) + 1;
         auto& price =
             label(row, "price", cmcon::advert_label(n), 26, purchase_price, wood_dark, engine::text_align::right);
-        if (n == 4)
+        if (n == 4) {
+            con.b4 = &row;
             con.b4t = &price;
-        else if (n == 5)
+        } else if (n == 5) {
+            con.b5 = &row;
             con.b5t = &price;
+        }
     }
     // The confirmation leaves the purchases open: choosing another one keeps it up.
     auto& confirm = picture(cm, "agp", "panel_dark", confirmation, taps::taken);

@@ -53,6 +53,9 @@ constexpr frame money_plate_box { { 170, 0 }, { 330, 84 } };
 constexpr frame money_coin { { -125, 0 }, square(56) };
 constexpr frame money_label { { 30, 2 }, { 240, 60 } };
 
+// A big panel's ×, in its upper right corner beside the ribbon.
+constexpr frame hub_panel_close { { 290, 376 }, square(76) };
+
 // The main buttons along the foot of the screen, one column each.
 constexpr column_stack main_columns = column_stack::centred(3, 230);
 
@@ -195,9 +198,14 @@ void build_hub(game_object& hub, game_object& config, globals&)
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
-    // The two big panels close as their main buttons close them.
+    // The two big panels close as their main buttons close them, from their own × too, as the
+    // settings panel does.
     cancels(*apartment.apart, *buttons.apartb);
     cancels(*live.manzai, *buttons.manzaib);
+    push_button(*apartment.apart, "close", "button_close", hub_panel_close, "", 0, "apabutton",
+        [&con] { con.apabutton(); });
+    push_button(*live.manzai, "close", "button_close", hub_panel_close, "", 0, "manbutton",
+        [&con] { con.manbutton(); });
 
     con.apart = apartment.apart;
     con.manzai = live.manzai;

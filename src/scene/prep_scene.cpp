@@ -16,6 +16,7 @@
 #include "scene/scene_kit.h"
 #include "screens/live_opening.h"
 #include "shell/bubble_layout.h"
+#include "shell/empty_look.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -125,6 +126,15 @@ constexpr float routine_chooser_close_side = 52;
 constexpr vec2 routine_entry_size { 540, 50 };
 constexpr frame routine_entry_name { { 0, 3 }, { 516, 44 } };
 
+// An empty slot or routine row reads as an empty place rather than as a button.
+void empty_place(game_object& button, const char* placeholder)
+{
+    auto& look = button.add<empty_look>();
+    look.placeholder = placeholder;
+    look.empty_picture = "button_empty";
+    look.empty_ink = faded_ink;
+}
+
 // ---- the line-up chooser --------------------------------------------------------------------
 
 game_object& candidate_entry(game_object& parent)
@@ -212,8 +222,9 @@ void preview_figure(game_object& box, game_object& stage, const char* name, floa
 choicebutton& slot_button(game_object& column_box, int act, float y, bool boke)
 {
     auto& b = picture(column_box, "slot" + std::to_string(act), "button", { 0, y }, slot_size, taps::taken);
-    // The label first: the button shows its comedian there.
-    label(b, "name", "---------", 26, slot_name);
+    // The label first: the button shows its comedian there. Nobody there: a sunk, dashed place.
+    label(b, "name", choicebutton::empty_slot, 26, slot_name);
+    empty_place(b, choicebutton::empty_slot);
     label(b, "act", std::to_string(act + 1), 22, slot_act, faded_ink);
     auto& con = b.add<choicebutton>();
     con.boke = boke;
@@ -253,6 +264,7 @@ game_object& build_netajun(game_object& overview)
         auto& row = picture(rows, "row" + std::to_string(n), "button",
             { 0, routine_rows.y(static_cast<std::size_t>(n)) }, routine_row_size, taps::taken);
         label(row, "name", "", 19, routine_row_name, ink, engine::text_align::left);
+        empty_place(row, netajuncon::no_routine);
         label(row, "order", std::to_string(n + 1), 20, routine_row_order, faded_ink);
         auto& con = row.add<netajuncon>();
         con.netachoicepre = routine_chooser;

@@ -4,6 +4,7 @@
 #include "engine/cancel_target.h"
 #include "engine/image.h"
 #include "engine/scroll_indicator.h"
+#include "engine/text_fit.h"
 #include "engine/vertical_list.h"
 
 using engine::vec2;
@@ -14,7 +15,7 @@ namespace {
 
 // The ribbon across a panel's top, its title a little above the middle of the band.
 constexpr vec2 ribbon_size { 440, 100 };
-constexpr frame ribbon_title { { 0, 6 }, { 380, 60 } };
+constexpr frame header_title { { 0, 6 }, { 380, 60 } };
 
 }
 
@@ -128,7 +129,7 @@ engine::game_object& push_button(engine::game_object& parent, std::string name, 
 void header(engine::game_object& panel, std::string words, float y)
 {
     auto& h = picture(panel, "header", "header", { 0, y }, ribbon_size);
-    label(h, "title", std::move(words), 38, ribbon_title, wood_dark);
+    label(h, "title", std::move(words), 38, header_title, wood_dark);
 }
 
 engine::game_object& panel(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
@@ -151,6 +152,13 @@ engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, f
     return cancels(panel,
         push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
             std::move(on_click)));
+}
+
+engine::text& ribbon_title(engine::game_object& on, std::string words, const frame& ribbon, float font)
+{
+    auto& t = label(on, "ribbon_title", std::move(words), font, ribbon, ink);
+    t.object().add<engine::text_fit>(font - 6);
+    return t;
 }
 
 engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out)

@@ -207,6 +207,17 @@ engine::game_object& panel(engine::game_object& parent, std::string name, engine
 engine::game_object& panel(engine::game_object& parent, std::string name, const frame& f, std::string title,
     float title_y, taps t = taps::taken);
 
+// A "popup" card wears its ribbon across its top edge: the band is the top sixth of the card, at
+// most 46 tall, and the ribbon spans the middle three fifths of its width. The title on it, in
+// dark ink (light letters read poorly on the coral), on the object given (the card, or the one
+// child a bubble may have).
+constexpr frame popup_ribbon(engine::vec2 card)
+{
+    const float band = card.y * 0.16f < 46 ? card.y * 0.16f : 46;
+    return { { 0, card.y / 2 - band * 0.48f }, { card.x * 0.5f, band } };
+}
+engine::text& ribbon_title(engine::game_object& on, std::string words, const frame& ribbon, float font = 26);
+
 // Marks a panel, chooser or dialog as one the back key closes by tapping its way out (its いいえ
 // button, the hub button that toggles it; engine/cancel_target.h). Returns the way out.
 engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out);

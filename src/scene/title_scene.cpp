@@ -7,6 +7,7 @@
 #include "shell/opbutton.h"
 #include "shell/privacy.h"
 #include "shell/soundnote.h"
+#include "shell/title_life.h"
 #include "shell/title_texts.h"
 #include "shell/ver.h"
 
@@ -33,8 +34,12 @@ constexpr float small_buttons_y = -480;
 constexpr vec2 small_button_size { 300, 96 };
 constexpr frame version_label { { 220, -610 }, { 240, 40 } };
 
-// Leaves drifting in the light around the house's name, and a star over it.
+// Leaves resting in the light around the house's name, and a star over it; others drifting down
+// over everything (the title's life), and the pane over one of the house's lit windows, upstairs
+// right of the middle, whose light goes out now and then.
 constexpr frame title_star { { 300, 440 }, square(52) };
+constexpr float falling_leaf_sizes[] = { 34, 26, 40, 30, 22 };
+constexpr frame upstairs_window { { 56, -101.5f }, { 34, 40 } };
 
 // The credits: a sheet over a veil, its body under the ribbon and the hint at its foot.
 constexpr frame credits_sheet { { 0, 20 }, { 620, 920 } };
@@ -42,11 +47,10 @@ constexpr float credits_title_y = 410;
 constexpr frame credits_body { { 0, -10 }, { 540, 700 } };
 constexpr frame credits_hint { { 0, -405 }, { 540, 50 } };
 
-// The privacy dialog: its window (which shrinks as it closes), the title under the ribbon, the
+// The privacy dialog: its window (which shrinks as it closes), the title on its ribbon, the
 // text, the link to the page and the two answers side by side.
 constexpr frame privacy_window { { 0, 20 }, { 620, 700 } };
-constexpr frame privacy_title { { 0, 230 }, { 540, 60 } };
-constexpr frame privacy_body { { 0, 40 }, { 570, 300 } };
+constexpr frame privacy_body { { 0, 90 }, { 570, 320 } };
 constexpr frame privacy_link { { 0, -150 }, { 460, 56 } };
 constexpr column_stack answers = column_stack::centred(2, 280);
 constexpr float answers_y = -255;
@@ -71,8 +75,7 @@ engine::object_template privacy_dialog(std::string address)
         p.address = address;
         auto& window = picture(dialog, "window", "popup", privacy_window);
         p.thisobj = &window;
-        // The popup wears its ribbon across the top edge; the title sits under it.
-        label(window, "title", "プライバシーについて", 34, privacy_title, wood_dark);
+        ribbon_title(window, "プライバシーについて", popup_ribbon(privacy_window.size), 28);
         label(window, "body", std::string(privacy_text), 25, privacy_body);
         auto* owner = &p;
         auto& link = push_button(window, "link", "", privacy_link, "説明のページ（privacy.html）", 23, "urllink",
@@ -106,6 +109,12 @@ void decorate_title(engine::game_object& title)
     for (auto& l : leaves)
         picture(title, "leaf" + std::to_string(++n), "leaf", l.at, square(l.size), l.tint);
     picture(title, "star", "star", title_star);
+
+    auto& life = title.add<title_life>();
+    life.unlit_window = picture(title, "window", "window_unlit", upstairs_window).get<engine::image>();
+    n = 0;
+    for (float side : falling_leaf_sizes)
+        life.leaves.push_back(&picture(title, "falling" + std::to_string(++n), "leaf", { centre, square(side) }));
 }
 
 }

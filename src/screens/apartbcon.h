@@ -23,6 +23,7 @@ public:
     engine::text* rent = nullptr;   // "月 60,000円"
     engine::text* pay = nullptr;    // the rent-status label
     engine::object_ref unpaid;      // the dunning-letter button
+    engine::object_ref down, up;    // the rent buttons, drawn unavailable at their bounds
 
     // Bound to the detail's buttons.
     void rentup();
