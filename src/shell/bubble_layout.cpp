@@ -248,8 +248,9 @@ void bubble_layout::place()
 
     // Clear of the bubbles already open there: beside them while the tail can still reach the
     // speaker, else above them. A passing line keeps clear of every line; a line that matters
-    // only of the others that matter (the passing ones yield to it).
-    auto others = others_open(passing);
+    // only of the others that matter (the passing ones yield to it). A bubble nobody speaks (a
+    // window, an announcement) keeps its place.
+    auto others = who ? others_open(passing) : std::vector<engine::rect> {};
     if (!clear_of(best, others)) {
         const float reach = 0.35f * w;
         std::optional<engine::rect> side;
@@ -326,9 +327,6 @@ void bubble_layout::lay_out()
     if (m_laid_out)
         return;
     m_laid_out = true;
-    if (auto* t = object().get<textcon>())
-        fit(t->talktext);
-    place();
     if (covers_earlier)
         if (auto* parent = object().parent())
             for (std::size_t i = 0; i < object().sibling_index(); ++i) {
@@ -340,6 +338,9 @@ void bubble_layout::lay_out()
                     l->m_covered = true;
                 }
             }
+    if (auto* t = object().get<textcon>())
+        fit(t->talktext);
+    place();
 }
 
 void bubble_layout::update()

@@ -299,3 +299,38 @@ TEST(ScreensLayout, TheTenantCardLeavesEveryTenantWithinReach)
     EXPECT_FALSE(s.at("hub/apart/room/charastatus/on").shown());
     EXPECT_FALSE(s.at("hub/apart/room/charastatus/back").shown());
 }
+
+TEST(ScreensLayout, ANewGuideWindowHidesTheOlderForGoodInTheSamePlace)
+{
+    // A purchase explained (3 s), then refused for want of money (1 s) while the explanation is
+    // still up.
+    play s(engine::save_values { { "flag", 1 } });
+    s.run(ongoing_game() + "set status.yen 0\ntap apabutton\nwait 0.5\ntap cmbutton\nwait 0.5\ntap b1b\nwait 1\n");
+    auto& sc = s.scene();
+    auto windows = [&] {
+        std::vector<engine::game_object*> out;
+        auto& spawner = s.at("msg");
+        for (std::size_t i = 0; i < spawner.child_count(); ++i)
+            if (!spawner.child(i).marked_for_removal() && spawner.child(i).name() == ::game::msgwaku_name)
+                out.push_back(&spawner.child(i));
+        return out;
+    };
+    auto drawn = [](engine::game_object& w) { return w.get<engine::image>()->visible; };
+    ASSERT_EQ(windows().size(), 1u);
+    auto* explanation = windows()[0];
+    float foot = sc.world_rect(*explanation).bottom();
+    s.run("tap agyes\nwait 0.5\n");
+    auto open = windows();
+    ASSERT_EQ(open.size(), 2u) << "the explanation stays open on its own time";
+    EXPECT_FALSE(drawn(*open[0])) << "nothing of the older shows through or around the newer";
+    EXPECT_TRUE(drawn(*open[1]));
+    EXPECT_FLOAT_EQ(sc.world_rect(*open[1]).bottom(), foot) << "the newer takes the same place";
+    // The refusal closes before the explanation does: the explanation does not come back.
+    s.run("wait 1\n");
+    open = windows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], explanation);
+    EXPECT_FALSE(drawn(*explanation));
+    s.run("wait 2\n");
+    EXPECT_TRUE(windows().empty());
+}
