@@ -20,13 +20,45 @@ function komorebiSoftwareWebGL() {
   }
 }
 
+// The page's safe area in CSS pixels, top, right, bottom, left: how far a phone's
+// notch, rounded corners and home bar reach in (the game keeps its picture inside it and carries
+// its backdrops on under them). Read from CSS, which alone knows env(safe-area-inset-*).
+(function () {
+  var probe = null;
+  function measure() {
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    Module.komorebiSafeInsets = ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].map(function (side) {
+      return parseFloat(style[side]) || 0;
+    });
+  }
+  Module.komorebiMeasureSafeArea = measure;
+  window.addEventListener('resize', function () { requestAnimationFrame(measure); });
+  window.addEventListener('orientationchange', function () { requestAnimationFrame(measure); });
+})();
+
+// Which renderer draws: ?renderer=software or ?renderer=webgl in the address chooses (for the
+// page's tests, or a player whose graphics driver misbehaves); otherwise WebGL where the browser
+// runs it on a GPU, and SDL's own software renderer where the browser would emulate WebGL on the
+// processor, which is slower.
+function komorebiUseSoftware() {
+  var asked = new URLSearchParams(location.search).get('renderer');
+  if (asked == 'software' || asked == 'webgl')
+    return asked == 'software';
+  return komorebiSoftwareWebGL();
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/data';
-  // With a GPU, SDL draws through WebGL. Without one the browser emulates WebGL on the processor,
-  // which is slower than SDL's own software renderer: then that one draws.
-  if (komorebiSoftwareWebGL())
+  if (komorebiUseSoftware())
     ENV.SDL_RENDER_DRIVER = 'software';
+  Module.komorebiMeasureSafeArea();
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('komorebi-saves');

@@ -15,6 +15,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <variant>
 
@@ -24,16 +25,58 @@ namespace {
 
 constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
 
+#ifdef __EMSCRIPTEN__
+// The page's safe area (web/pre.js keeps it up to date in CSS pixels): how far a phone's notch,
+// rounded corners and home bar reach in from each edge, in the canvas's own pixels.
+safe_insets page_safe_insets(float pixels_per_point)
+{
+    auto side = [pixels_per_point](int i) {
+        double points = EM_ASM_DOUBLE(
+            {
+                var s = Module.komorebiSafeInsets;
+                return s ? s[$0] : 0;
+            },
+            i);
+        return static_cast<int>(std::lround(points * pixels_per_point));
+    };
+    return { side(0), side(1), side(2), side(3) };
+}
+#endif
+
 window_geometry measure(SDL_Window* window, SDL_Renderer* renderer)
 {
     window_geometry g;
+    safe_insets safe;
+#ifdef __EMSCRIPTEN__
+    // The canvas's backing store, in device pixels: the software renderer's output size lags
+    // behind it for a moment after the page is resized.
+    (void)renderer;
+    SDL_GetWindowSizeInPixels(window, &g.pixel_width, &g.pixel_height);
+#else
     SDL_GetRendererOutputSize(renderer, &g.pixel_width, &g.pixel_height);
+#endif
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     g.pixels_per_point = ww > 0 ? static_cast<float>(g.pixel_width) / static_cast<float>(ww) : 1;
-    g.box = letterbox(g.pixel_width, g.pixel_height);
+#ifdef __EMSCRIPTEN__
+    safe = page_safe_insets(g.pixels_per_point);
+#endif
+    g.box = letterbox(g.pixel_width, g.pixel_height, safe);
     return g;
 }
+
+#ifdef __EMSCRIPTEN__
+// On a phone every control takes a fingertip's tap over at least this many CSS pixels.
+constexpr float finger_points = 44;
+
+// Tells the page which renderer draws (its tests read it).
+void tell_page_renderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info {};
+    SDL_GetRendererInfo(renderer, &info);
+    EM_ASM({ Module.komorebiRenderer = UTF8ToString($0); }, info.name ? info.name : "");
+}
+#endif
 
 void toggle_fullscreen(SDL_Window* window)
 {
@@ -106,6 +149,9 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
         return 1;
     }
 
+#ifdef __EMSCRIPTEN__
+    tell_page_renderer(renderer);
+#endif
     int status = 0;
     {
         tree_renderer tree(renderer, std::get<font_face>(found));
@@ -124,6 +170,9 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
             // once the player closed the window or the game quit.
             auto pass = [&]() -> bool {
                 window_geometry g = measure(window, renderer);
+#ifdef __EMSCRIPTEN__
+                scene.set_min_tap_size(finger_points * g.pixels_per_point / g.box.scale());
+#endif
                 SDL_Event ev;
                 while (SDL_PollEvent(&ev)) {
                     if (ev.type == SDL_QUIT)

@@ -49,6 +49,12 @@ pixel_rect intersect(const pixel_rect& a, const pixel_rect& b)
     return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
 }
 
+bool covers(const pixel_rect& outer, const pixel_rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w
+        && outer.y + outer.h >= inner.y + inner.h;
+}
+
 bool overlaps(const pixel_rect& a, const pixel_rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -168,17 +174,36 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                     pic = st->picture;
                 at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
             }
+            // Whatever covers the whole canvas (a backdrop, a veil) carries on into the bars, unless
+            // something between it and the root clips it.
+            const bool whole_canvas = !ctx.clipped && covers(dest, m_box.viewport());
             if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
                     byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b),
                     byte(img->colour.a));
-                SDL_Rect r = sdl(dest);
+                SDL_Rect r = sdl(whole_canvas ? m_box.bounds() : dest);
+                if (whole_canvas)
+                    set_clip(m_box.bounds());
                 SDL_RenderFillRect(m_renderer, &r);
+                if (whole_canvas)
+                    set_clip(ctx.clip);
                 ++m_stats.pictures;
             } else if (!pic.empty()) {
-                draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+                bleed_margins bleed;
+                if (whole_canvas && at == dest && raster_w == dest.w && raster_h == dest.h
+                    && picture_painter::covers_box(pic))
+                    bleed = bleed_around(dest);
+                if (bleed.any()) {
+                    set_clip(m_box.bounds());
+                    pixel_rect wide { at.x - bleed.left, at.y - bleed.top, at.w + bleed.left + bleed.right,
+                        at.h + bleed.top + bleed.bottom };
+                    draw_picture(pic, wide, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h, bleed);
+                    set_clip(ctx.clip);
+                } else {
+                    draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+                }
             }
         }
         if (figure) {
@@ -200,6 +225,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
 
     const pixel_rect outer = ctx.clip;
     if (o.clip_children) {
+        ctx.clipped = true;
         ctx.clip = intersect(ctx.clip, dest);
         if (ctx.clip.w <= 0 || ctx.clip.h <= 0)
             return;
@@ -213,12 +239,22 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
     }
 }
 
+bleed_margins tree_renderer::bleed_around(const pixel_rect& dest) const
+{
+    // As far as the bars reach, and at most a quarter of the picture on a side, so that a
+    // mirrored edge never shows much of the picture twice (a wide window keeps bars beyond).
+    const pixel_rect& all = m_box.bounds();
+    int cap_x = dest.w / 4, cap_y = dest.h / 4;
+    return { std::clamp(dest.y - all.y, 0, cap_y), std::clamp(all.x + all.w - (dest.x + dest.w), 0, cap_x),
+        std::clamp(all.y + all.h - (dest.y + dest.h), 0, cap_y), std::clamp(dest.x - all.x, 0, cap_x) };
+}
+
 void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint,
-    picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h)
+    picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h, bleed_margins bleed)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0);
+    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0, bleed);
     if (!t.texture)
         return;
     Uint8 alpha = byte(tint.a);
