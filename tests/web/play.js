@@ -1,17 +1,27 @@
 // Plays the web build in headless Chromium (run by scripts/test-web, which serves build/web and
-// passes its address): the page loads without a console error, the title is drawn, a tap on
-// はじめる shows the hub, a month passes, and after a reload the month is still there. Then it
-// measures the frame rate on the title, the hub and a full-house show, and the first frame time.
-// Prints one line per check and a JSON line of figures; exits 1 at the first failed check.
+// passes its address). First a whole game at one size: the page loads without a console error,
+// the title is drawn, a tap on はじめる shows the hub, a month passes, after a reload the month
+// is still there, a full-house show plays, and offline the page still loads. Then the picture at
+// phone and desktop densities (device pixel ratios 1 to 3), in portrait and landscape, drawn by
+// SDL's software renderer and by WebGL: the canvas has the screen's own pixels, the title's
+// colours are where they belong, its text is sharp, a touch on the drawn はじめる starts the game,
+// and all of that again after the screen turns. It measures frame rates and the first frame
+// (figures, not checks). Prints one line per check and a JSON line of figures; exits 1 when a
+// check failed.
 //
-//   node tests/web/play.js URL CHROMIUM SHOTS_DIR [FONT_CHARACTERS]
+//   node tests/web/play.js URL CHROMIUM SHOTS_DIR [FONT_CHARACTERS] [--all-densities]
+//
+// The densities CI plays are a few; --all-densities plays every density in both orientations
+// with both renderers, and measures the full-house show at each.
 'use strict';
 const puppeteer = require('puppeteer-core');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [url, chromium, shots, font_characters] = process.argv.slice(2);
+const cli = process.argv.slice(2);
+const all_densities = cli.includes('--all-densities');
+const [url, chromium, shots, font_characters] = cli.filter((a) => !a.startsWith('--'));
 // The characters the page's font was cut down to (scripts/web-font writes the list): every text
 // the game shows must be among them, or it would show as empty boxes.
 const font_set = font_characters ? new Set(fs.readFileSync(font_characters, 'utf8')) : null;
@@ -113,10 +123,226 @@ async function colours_at(page, points) {
   }, png, points);
 }
 
+// ---- densities ------------------------------------------------------------------------------
+
+// Phones and a desktop window, in CSS pixels at their device pixel ratio. CI plays the lean set;
+// --all-densities plays each in portrait and landscape with both renderers.
+const densities = [
+  { name: 'desktop', width: 540, height: 960, dpr: 1 },
+  { name: 'hidpi-laptop', width: 600, height: 900, dpr: 2 },
+  { name: 'android', width: 412, height: 915, dpr: 2.625 },
+  { name: 'iphone', width: 390, height: 844, dpr: 3 },
+];
+const lean = [
+  { density: 'iphone', renderer: 'software', turn: true, show: true, safe: { top: 47, bottom: 34 } },
+  { density: 'android', renderer: 'webgl', turn: true, show: true },
+  { density: 'hidpi-laptop', renderer: 'software', landscape: true },
+];
+function density_cases() {
+  if (!all_densities)
+    return lean;
+  const out = [];
+  for (const d of densities)
+    for (const renderer of ['software', 'webgl'])
+      for (const landscape of [false, true])
+        out.push({ density: d.name, renderer, landscape, turn: true, show: true,
+          safe: d.name === 'iphone' ? { top: 47, bottom: 34 } : undefined });
+  return out;
+}
+
+// The canvas as the game draws it: its backing store in device pixels and where the 720 x 1280
+// picture lands in it (the game's own letterbox: the largest fit inside the safe area, centred).
+async function canvas_geometry(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    const inset = Module.komorebiSafeInsets || [0, 0, 0, 0];
+    const ppp = c.width / Math.floor(r.width);   // device pixels per whole CSS pixel, as SDL counts
+    const [top, right, bottom, left] = inset.map((v) => Math.round(v * ppp));
+    const room_w = c.width - left - right, room_h = c.height - top - bottom;
+    const scale = Math.min(room_w / 720, room_h / 1280);
+    const w = Math.round(720 * scale), h = Math.round(1280 * scale);
+    return {
+      width: c.width, height: c.height, css_width: r.width, css_height: r.height, dpr: devicePixelRatio,
+      renderer: Module.komorebiRenderer, scale,
+      viewport: { x: left + Math.floor((room_w - w) / 2), y: top + Math.floor((room_h - h) / 2), w, h },
+    };
+  });
+}
+// A canvas point (origin at the centre, y up) in the canvas's device pixels, and in CSS pixels.
+function device_point(g, x, y) {
+  return { x: g.viewport.x + (x + 360) * g.scale, y: g.viewport.y + (640 - y) * g.scale };
+}
+function css_point(g, x, y) {
+  const d = device_point(g, x, y);
+  return { x: d.x * g.css_width / g.width, y: d.y * g.css_height / g.height };
+}
+
+// The page's pixels, at device resolution, as a function (x, y) -> [r, g, b].
+async function page_pixels(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  const data = await page.evaluate(async (png) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + png;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, img.width, img.height).data;
+    // Handed back as a string of bytes: much faster across the protocol than an array.
+    let s = '';
+    for (let i = 0; i < d.length; i += 4)
+      s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return { w: img.width, h: img.height, s };
+  }, png);
+  const at = (x, y) => {
+    x = Math.max(0, Math.min(data.w - 1, Math.round(x)));
+    y = Math.max(0, Math.min(data.h - 1, Math.round(y)));
+    const i = (y * data.w + x) * 3;
+    return [data.s.charCodeAt(i), data.s.charCodeAt(i + 1), data.s.charCodeAt(i + 2)];
+  };
+  // Mean of a 9 x 9 patch, so that a falling leaf or a sparkle does not decide a colour.
+  at.patch = (x, y) => {
+    const sum = [0, 0, 0];
+    for (let dy = -4; dy <= 4; dy++)
+      for (let dx = -4; dx <= 4; dx++)
+        at(x + dx, y + dy).forEach((v, k) => { sum[k] += v; });
+    return sum.map((v) => Math.round(v / 81));
+  };
+  return at;
+}
+const luminance = ([r, g, b]) => 0.299 * r + 0.587 * g + 0.114 * b;
+const bar_rgb = [38, 28, 22];   // the window's colour around the picture
+const off = (a, b) => Math.max(...a.map((v, k) => Math.abs(v - b[k])));
+
+// The title as one density and renderer shows it: colours at their points, sharp text, the
+// scene's backdrop rather than bars above and below on a tall screen.
+async function check_title(page, what) {
+  const g = await canvas_geometry(page);
+  const px = await page_pixels(page);
+  title_colours.forEach((c) => {
+    const p = device_point(g, ...c.at);
+    const seen = px.patch(p.x, p.y);
+    check(off(seen, c.rgb) <= 40, what + ': the title shows its ' + c.what,
+      'rgb ' + seen.join(',') + ', expected ' + c.rgb.join(','));
+  });
+  // Drawn at the screen's own pixels, the label's strokes change colour from one device pixel to
+  // the next; stretched up from fewer pixels they would fade over several.
+  let step = 0;
+  for (const y of [-318, -322, -326, -330, -334, -338, -342]) {
+    const row = device_point(g, 0, y).y;
+    const x0 = device_point(g, -110, y).x, x1 = device_point(g, 110, y).x;
+    for (let x = Math.ceil(x0); x < x1; x++)
+      step = Math.max(step, Math.abs(luminance(px(x, row)) - luminance(px(x + 1, row))));
+  }
+  check(step >= 100, what + ': はじめる is drawn sharp at the screen\'s pixels', 'strongest step ' + Math.round(step));
+  // Above and below the picture, or beside it, the scene goes on instead of the bars.
+  if (g.viewport.y >= 12) {
+    const top = px.patch(g.width / 2, g.viewport.y / 2), bottom = px.patch(g.width / 2, (g.viewport.y + g.viewport.h + g.height) / 2);
+    check(off(top, bar_rgb) > 20 && off(bottom, bar_rgb) > 20, what + ': the backdrop fills the screen above and below',
+      'rgb ' + top.join(',') + ' and ' + bottom.join(','));
+  }
+  return g;
+}
+
+// One density and renderer, on a page of its own with storage of its own.
+async function play_density(browser, c, figures) {
+  const d = densities.find((x) => x.name === c.density);
+  const portrait = { width: d.width, height: d.height };
+  const view = c.landscape ? { width: d.height, height: d.width } : portrait;
+  const what = d.name + ' ' + view.width + 'x' + view.height + '@' + d.dpr + ' ' + c.renderer;
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const errors = watch_console(page);
+    await page.setViewport({ ...view, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
+    if (c.safe) {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: c.safe }).catch(() => {});
+    }
+    await page.goto(url + '?renderer=' + c.renderer, { waitUntil: 'load' });
+    await wait_for_first_frame(page);
+    await sleep(1200);
+    let g = await canvas_geometry(page);
+    check(g.renderer === (c.renderer === 'webgl' ? 'opengles2' : 'software'), what + ': drawn by the renderer asked for',
+      g.renderer);
+    const device_w = Math.round(view.width * d.dpr), device_h = Math.round(view.height * d.dpr);
+    check(g.width === device_w && g.height === device_h, what + ': the canvas has the screen\'s own pixels',
+      g.width + 'x' + g.height + ', the screen ' + device_w + 'x' + device_h);
+    if (c.safe) {
+      check(g.viewport.y >= Math.round(c.safe.top * d.dpr), what + ': the picture keeps clear of the notch',
+        'top at ' + g.viewport.y + ' device pixels');
+    }
+    g = await check_title(page, what);
+    await page.screenshot({ path: path.join(shots, 'title-' + d.name + '-' + c.renderer + (c.landscape ? '-landscape' : '') + '.png') });
+
+    if (c.turn) {
+      // The screen turns: the canvas follows, and the picture and the taps with it.
+      const turned = { width: view.height, height: view.width };
+      await page.setViewport({ ...turned, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
+      await sleep(800);
+      const t = await canvas_geometry(page);
+      const tw = Math.round(turned.width * d.dpr), th = Math.round(turned.height * d.dpr);
+      check(t.width === tw && t.height === th, what + ' turned: the canvas follows the screen',
+        t.width + 'x' + t.height + ', the screen ' + tw + 'x' + th);
+      await check_title(page, what + ' turned');
+      // And back: the taps below land on what is drawn after two turns.
+      await page.setViewport({ ...view, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
+      await sleep(800);
+      g = await canvas_geometry(page);
+    }
+    const start = css_point(g, 0, -330);
+    await page.touchscreen.tap(start.x, start.y);
+    await sleep(500);
+    const hub = await dump(page);
+    check(hub.texts.includes('ライブ') && hub.texts.includes('アパート'), what + ': a touch on the drawn はじめる starts the game');
+    if (c.show) {
+      await start_full_house_show(page);
+      await sleep(500);
+      figures['show_fps_' + d.name + '_' + c.renderer + (c.landscape ? '_landscape' : '')] =
+        await frame_rate(page, 4000);
+      await page.screenshot({ path: path.join(shots, 'show-' + d.name + '-' + c.renderer + '.png') });
+    }
+    check(errors.length === 0, what + ': no console error', errors.join(' | '));
+  } finally {
+    await context.close();
+  }
+}
+
+// Collects a page's console errors (and writes everything it said into the log at the end).
+const messages = [];
+function watch_console(page) {
+  const errors = [];
+  page.on('console', (m) => {
+    messages.push(m.type() + ': ' + m.text());
+    if (m.type() === 'error')
+      errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  return errors;
+}
+
+// A full-house show: the top theatre and popularity, five duos with three routines each. Returns
+// the driver's output.
+async function start_full_house_show(page) {
+  return page.evaluate(() => Module.komorebiRun([
+    'set status.livelv 4', 'set status.pop 5000', 'set status.yen 5000000',
+    'tap manbutton', 'wait 0.1', 'tap manzaiopen', 'frames 1',
+    'set status.livemember [1,2,3,5,6,4,8,13,14,19]',
+    'set status.liveneta.0 [13,35,24,24,11,21,31,6,22,30]',
+    'set status.liveneta.1 [1,5,9,3,7,2,6,2,8,4]',
+    'set status.liveneta.2 [3,7,1,5,9,4,8,4,2,6]',
+    'set status.allguara 200000', 'frames 1', 'tap openbutton', 'wait 30', 'dump'].join('\n')));
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  // No GPU here: WebGL, where a page asks for it, runs on SwiftShader.
+  const args = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--user-data-dir=' + profile];
   if (process.getuid && process.getuid() === 0)
@@ -126,16 +352,9 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport({ ...viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
-    const errors = [];
-    const messages = [];   // everything the page said, written out for a failed run
+    // Everything the pages said, written out for a failed run.
     process.on('exit', () => fs.writeFileSync(path.join(shots, 'console.log'), messages.join('\n') + '\n'));
-    page.on('console', (m) => {
-      messages.push(m.type() + ': ' + m.text());
-      if (m.type() === 'error')
-        errors.push(m.text());
-    });
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+    const errors = watch_console(page);
 
     // The page and its title.
     await page.goto(url, { waitUntil: 'load' });
@@ -192,14 +411,7 @@ async function main() {
     bail();
 
     // A full-house show: the top theatre and popularity, five duos with three routines each.
-    const out = await page.evaluate(() => Module.komorebiRun([
-      'set status.livelv 4', 'set status.pop 5000', 'set status.yen 5000000',
-      'tap manbutton', 'wait 0.1', 'tap manzaiopen', 'frames 1',
-      'set status.livemember [1,2,3,5,6,4,8,13,14,19]',
-      'set status.liveneta.0 [13,35,24,24,11,21,31,6,22,30]',
-      'set status.liveneta.1 [1,5,9,3,7,2,6,2,8,4]',
-      'set status.liveneta.2 [3,7,1,5,9,4,8,4,2,6]',
-      'set status.allguara 200000', 'frames 1', 'tap openbutton', 'wait 30', 'dump'].join('\n')));
+    const out = await start_full_house_show(page);
     check(!out.includes('error:'), 'a full-house show starts', out.split('\n').filter((l) => l.startsWith('error')).join(''));
     await sleep(500);
     figures.show_fps = await frame_rate(page, 5000);
@@ -219,12 +431,17 @@ async function main() {
     await page.setOfflineMode(false);
 
     check(errors.length === 0, 'no console error', errors.join(' | '));
+
+    for (const c of density_cases())
+      await play_density(browser, c, figures);
+
     if (font_set) {
       const missing = [...shown].filter((c) => !/\s/.test(c) && !font_set.has(c));
       check(missing.length === 0, 'the font has every character shown (' + shown.size + ')', missing.join(''));
     }
-    for (const [what, fps] of [['title', figures.title_fps], ['hub', figures.hub_fps], ['show', figures.show_fps]])
-      console.log('     ' + what + ': ' + fps.drawn + ' frames drawn a second, ' + fps.game + ' game frames a second');
+    for (const [what, fps] of Object.entries(figures).filter(([k]) => k.endsWith('fps')))
+      console.log('     ' + what.replace(/_fps$/, '').replace(/^show_fps_/, 'show ').replace(/_/g, ' ') + ': ' + fps.drawn
+        + ' frames drawn a second, ' + fps.game + ' game frames a second');
     console.log(JSON.stringify(figures));
   } finally {
     await browser.close();
