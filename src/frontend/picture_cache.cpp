@@ -14,6 +14,23 @@ namespace frontend {
 
 namespace {
 
+// Textures in the byte order of the frame they are drawn into, so that an opaque picture is a
+// plain copy for the software renderer: the browser's canvas takes red, green, blue in that order,
+// the desktop's window surfaces the other way round.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ABGR8888;
+#else
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+#endif
+
+// The painter's 0xAARRGGBB pixels in the texture's format.
+void to_texture_order(std::vector<std::uint32_t>& pixels)
+{
+    if constexpr (texture_format == SDL_PIXELFORMAT_ABGR8888)
+        for (auto& p : pixels)
+            p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
 std::uint32_t pack_rgb(engine::color c)
 {
     auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0l, 255l)); };
@@ -52,8 +69,7 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
 {
     if (width <= 0 || height <= 0 || !picture_painter::knows(name))
         return {};
-    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state,
-        bleed };
+    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state, bleed };
     auto it = m_entries.find(k);
     if (it != m_entries.end()) {
         it->second.last_used = m_frame;
@@ -86,7 +102,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
         if (bleed.any())
             painted = picture_painter::with_bleed(*painted, bleed);
         int w = painted->width, h = painted->height;
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        to_texture_order(painted->pixels);
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, texture_format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (t) {
             SDL_UpdateTexture(t, nullptr, painted->pixels.data(), w * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

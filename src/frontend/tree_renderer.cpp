@@ -98,8 +98,28 @@ std::string tree_renderer::open()
 
 void tree_renderer::set_clip(const pixel_rect& r)
 {
+    m_clip = r;
     SDL_Rect c = sdl(r);
     SDL_RenderSetClipRect(m_renderer, &c);
+}
+
+void tree_renderer::clear_unless_covered(const pixel_rect* opaque)
+{
+    if (!m_clear_pending)
+        return;
+    m_clear_pending = false;
+    // The first thing drawn is an opaque picture over everything (a backdrop carried on into the
+    // bars): clearing first would only fill millions of pixels for nothing.
+    if (opaque && covers(*opaque, m_box.bounds()))
+        return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
+    SDL_RenderClear(m_renderer);
+    SDL_Rect canvas = sdl(m_box.viewport());
+    SDL_SetRenderDrawColor(m_renderer, canvas_colour.r, canvas_colour.g, canvas_colour.b, canvas_colour.a);
+    SDL_RenderFillRect(m_renderer, &canvas);
+    set_clip(m_clip);
 }
 
 void tree_renderer::draw(engine::scene& scene, const letterbox& box)
@@ -113,18 +133,12 @@ void tree_renderer::draw(engine::scene& scene, const letterbox& box)
     m_last_scale = box.scale();
     std::uint64_t texts_before = m_texts.rasterised(), pictures_before = m_pictures.painted();
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
-    SDL_RenderClear(m_renderer);
-    SDL_Rect canvas = sdl(box.viewport());
-    SDL_SetRenderDrawColor(m_renderer, canvas_colour.r, canvas_colour.g, canvas_colour.b, canvas_colour.a);
-    SDL_RenderFillRect(m_renderer, &canvas);
-
+    m_clear_pending = true;
     context root;
     root.clip = box.viewport();
     set_clip(root.clip);
     draw_object(scene, scene.root(), root);
+    clear_unless_covered(nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
 
     m_texts.end_frame();
@@ -179,6 +193,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
             const bool whole_canvas = !ctx.clipped && covers(dest, m_box.viewport());
             if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
+                clear_unless_covered(nullptr);
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
                     byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b),
@@ -258,8 +273,10 @@ void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, 
     if (!t.texture)
         return;
     Uint8 alpha = byte(tint.a);
+    const bool opaque = t.opaque && alpha == 255;
+    clear_unless_covered(opaque && intersect(dest, m_clip) == m_box.bounds() ? &dest : nullptr);
     SDL_SetTextureAlphaMod(t.texture, alpha);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect d = sdl(dest);
     if (flip_x || flip_y) {
         int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
@@ -286,6 +303,7 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
         picture_texture t =
             m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
         if (t.texture) {
+            clear_unless_covered(nullptr);
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             SDL_Rect src { 0, 0, fill_w, track.h };
@@ -336,6 +354,7 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
         c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
         alpha *= 0.6f;
     }
+    clear_unless_covered(nullptr);
     SDL_SetTextureColorMod(tex.texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(tex.texture, byte(alpha));
     SDL_Rect d { x, y, w, h };

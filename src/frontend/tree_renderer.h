@@ -75,12 +75,17 @@ private:
     void draw_text(std::uint64_t key, const engine::text& t, const pixel_rect& dest, engine::vec2 world_scale,
         bool disabled);
     void set_clip(const pixel_rect& r);
+    // Before the first drawing of a frame: the bars and the canvas's ground are filled, unless
+    // what is about to be drawn is opaque and covers the whole drawable area anyway.
+    void clear_unless_covered(const pixel_rect* opaque);
 
     SDL_Renderer* m_renderer;
     text_cache m_texts;
     picture_cache m_pictures;
     letterbox m_box;
     frame_stats m_stats;
+    pixel_rect m_clip;
+    bool m_clear_pending = false;
     float m_last_scale = 0;
     int m_unsettled = 0;   // drawn frames left in which stale sizes are good enough
 };

@@ -299,7 +299,10 @@ async function play_density(browser, c, figures) {
     const hub = await dump(page);
     check(hub.texts.includes('ライブ') && hub.texts.includes('アパート'), what + ': a touch on the drawn はじめる starts the game');
     if (c.show) {
-      await start_full_house_show(page);
+      // Past the new game's opening (150.6 s) at once, then a full house.
+      await page.evaluate(() => Module.komorebiRun('wait 152'));
+      const out = await start_full_house_show(page);
+      check(!out.includes('error:'), what + ': a full-house show starts', out.split('\n').filter((l) => l.startsWith('error')).join(''));
       await sleep(500);
       figures['show_fps_' + d.name + '_' + c.renderer + (c.landscape ? '_landscape' : '')] =
         await frame_rate(page, 4000);
