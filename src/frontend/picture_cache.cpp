@@ -17,10 +17,14 @@ namespace {
 // Textures in the byte order of the frame they are drawn into, so that an opaque picture is a
 // plain copy for the software renderer: the browser's canvas takes red, green, blue in that order,
 // the desktop's window surfaces the other way round.
+// An opaque picture on the web is in the canvas's very format, alpha byte unused, so that the
+// software renderer copies it with memcpy.
 #ifdef __EMSCRIPTEN__
 constexpr Uint32 texture_format = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 opaque_format = SDL_PIXELFORMAT_BGR888;
 #else
 constexpr Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 opaque_format = SDL_PIXELFORMAT_ARGB8888;
 #endif
 
 // The painter's 0xAARRGGBB pixels in the texture's format.
@@ -103,7 +107,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
             painted = picture_painter::with_bleed(*painted, bleed);
         int w = painted->width, h = painted->height;
         to_texture_order(painted->pixels);
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, texture_format, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, painted->opaque ? opaque_format : texture_format,
+            SDL_TEXTUREACCESS_STATIC, w, h);
         if (t) {
             SDL_UpdateTexture(t, nullptr, painted->pixels.data(), w * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

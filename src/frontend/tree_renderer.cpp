@@ -333,7 +333,14 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
     if (font_px < 1)
         return;
     int wrap_px = static_cast<int>(std::lround(std::fabs(t.object().size.x) * s * bx));
-    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, m_unsettled > 0);
+    engine::color c = t.colour();
+    float alpha = c.a;
+    if (disabled) {
+        float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
+        alpha *= 0.6f;
+    }
+    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, c, m_unsettled > 0);
     if (!tex.texture)
         return;
     // Texts are never mirrored: a flipped figure's line stays readable. A stale texture is
@@ -347,15 +354,7 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
     else if (t.align() == engine::text_align::right)
         x = dest.x + dest.w - w;
     int y = dest.y + (dest.h - h) / 2;
-    engine::color c = t.colour();
-    float alpha = c.a;
-    if (disabled) {
-        float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-        c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
-        alpha *= 0.6f;
-    }
     clear_unless_covered(nullptr);
-    SDL_SetTextureColorMod(tex.texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(tex.texture, byte(alpha));
     SDL_Rect d { x, y, w, h };
     SDL_RenderCopy(m_renderer, tex.texture, nullptr, &d);

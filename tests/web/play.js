@@ -293,18 +293,22 @@ async function play_density(browser, c, figures) {
       await sleep(800);
       g = await canvas_geometry(page);
     }
+    const tag = d.name + '_' + c.renderer + (c.landscape ? '_landscape' : '');
+    if (c.show)
+      figures['title_fps_' + tag] = await frame_rate(page, 2500);
     const start = css_point(g, 0, -330);
     await page.touchscreen.tap(start.x, start.y);
     await sleep(500);
     const hub = await dump(page);
     check(hub.texts.includes('ライブ') && hub.texts.includes('アパート'), what + ': a touch on the drawn はじめる starts the game');
     if (c.show) {
+      figures['hub_fps_' + tag] = await frame_rate(page, 2500);
       // Past the new game's opening (150.6 s) at once, then a full house.
       await page.evaluate(() => Module.komorebiRun('wait 152'));
       const out = await start_full_house_show(page);
       check(!out.includes('error:'), what + ': a full-house show starts', out.split('\n').filter((l) => l.startsWith('error')).join(''));
       await sleep(500);
-      figures['show_fps_' + d.name + '_' + c.renderer + (c.landscape ? '_landscape' : '')] =
+      figures['show_fps_' + tag] =
         await frame_rate(page, 4000);
       await page.screenshot({ path: path.join(shots, 'show-' + d.name + '-' + c.renderer + '.png') });
     }
@@ -442,8 +446,8 @@ async function main() {
       const missing = [...shown].filter((c) => !/\s/.test(c) && !font_set.has(c));
       check(missing.length === 0, 'the font has every character shown (' + shown.size + ')', missing.join(''));
     }
-    for (const [what, fps] of Object.entries(figures).filter(([k]) => k.endsWith('fps')))
-      console.log('     ' + what.replace(/_fps$/, '').replace(/^show_fps_/, 'show ').replace(/_/g, ' ') + ': ' + fps.drawn
+    for (const [what, fps] of Object.entries(figures).filter(([k]) => k.includes('_fps')))
+      console.log('     ' + what.replace(/_fps$/, '').replace(/_fps_/, ' ').replace(/_/g, ' ') + ': ' + fps.drawn
         + ' frames drawn a second, ' + fps.game + ' game frames a second');
     console.log(JSON.stringify(figures));
   } finally {
