@@ -131,6 +131,10 @@ int main(int argc, char** argv)
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
         services.version_string = engine::build_version();
+        // A copy of the save handed to the player lands in the temporary folder, never among
+        // the player's own files; the dump names it.
+        std::error_code no_temp;
+        services.hand_over_folder = std::filesystem::temp_directory_path(no_temp);
         game::session session(*opened.store, services, seed);
         if (opened.result == engine::store_open_result::outcome::unavailable)
             session.tell_unsaved();

@@ -147,8 +147,8 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
 // panel.
 void add_settings(game_object& config, buttoncon& con)
 {
-    // A row of its own under the sound check, well inside the panel's border.
-    constexpr float row_y = -215;
+    // A row of its own between the sound check and the save's buttons.
+    constexpr float row_y = -130;
     label(config, "voice_caption", "てんのこえ", 24, { -198, row_y }, { 130, 50 });
     auto& voice = push_button(config, "voiceb", "button", { -62, row_y }, { 130, 56 }, "オン", 24, "voiceb",
         [&con] { con.voiceb(); });

@@ -4,7 +4,10 @@
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "scene/scene_kit.h"
+#include "shell/save_transfer.h"
 #include "shell/volumecon.h"
+
+#include <iostream>
 
 namespace game {
 
@@ -24,6 +27,23 @@ engine::slider& volume_slider(engine::game_object& panel, std::string name, std:
     return o.add<engine::slider>(volume_min, volume_max, volume_min);
 }
 
+// Asks before a save brought from another device takes the place of the current one.
+engine::object_template replace_dialog(save_transfer& transfer)
+{
+    return [&transfer](engine::game_object& parent) -> engine::game_object& {
+        // Laid over the whole screen: the panel's parent is the root, whose centre is the canvas's.
+        auto& dialog = blocker(parent, "replace", 0.45f, engine::canvas_size, { 0, -parent.position.y });
+        auto& window = picture(dialog, "window", "popup", { 0, 20 }, { 600, 420 });
+        label(window, "title", "セーブを読み込む", 34, { 0, 140 }, { 520, 60 }, wood_dark);
+        label(window, "body", replace_question, 27, { 0, 30 }, { 520, 120 });
+        push_button(window, "yes", "button", { -140, -110 }, { 240, 96 }, "はい", 32, "yes",
+            [&transfer] { transfer.yes(); });
+        push_button(window, "no", "button", { 140, -110 }, { 240, 96 }, "いいえ", 32, "no",
+            [&transfer] { transfer.no(); });
+        return dialog;
+    };
+}
+
 }
 
 settings_panel build_settings(engine::game_object& root)
@@ -35,18 +55,31 @@ settings_panel build_settings(engine::game_object& root)
 
     // The panel is the hub's, but not its child: the hub's own children keep the places the hub
     // counts on. Drawn over the hub.
-    auto& config = panel(root, "config", { 0, 40 }, { 620, 700 }, "せってい", 300);
+    // From under the top bar down to the guide's window, which must stay in sight: the guide
+    // tells how a save went.
+    auto& config = panel(root, "config", { 0, 100 }, { 620, 820 }, "せってい", 360);
     config.set_shown(false);
     // The close button is the hub's settings switch: the same click and the same panel rules.
-    auto& close = close_button(config, { 262, 296 }, 84, "conbutton", nullptr);
-    // The two sliders with their hint just under them, the sound check, and (from the hub) the
-    // guide's switch and the way out on a row of their own.
-    constexpr row_stack rows { 170, 105 };
+    auto& close = close_button(config, { 262, 356 }, 84, "conbutton", nullptr);
+    // The two sliders with their hint just under them, the sound check, (from the hub) the
+    // guide's switch and the way out on a row of their own, and the save's way to another device.
+    constexpr row_stack rows { 225, 100 };
     auto& bgm = volume_slider(config, "bgms", "音楽", rows.y(0));
     auto& se = volume_slider(config, "ses", "効果音", rows.y(1));
-    label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, 10 }, { 560, 40 }, faded_ink);
-    push_button(config, "seon", "button", { 0, -85 }, { 320, 90 }, "音をためす", 30, "seon",
+    label(config, "hint", "つまみを左いっぱいにすると、音が消えます", 22, { 0, 75 }, { 560, 40 }, faded_ink);
+    push_button(config, "seon", "button", { 0, -20 }, { 320, 90 }, "音をためす", 30, "seon",
         [&volume] { volume.seon(); });
+
+    auto& transfer = config.add<save_transfer>();
+    transfer.log = &std::cerr;
+    transfer.confirmpre = replace_dialog(transfer);
+    constexpr column_stack save_columns { -142, 284 };
+    push_button(config, "saveout", "button", { save_columns.x(0), -245 }, { 270, 76 }, "セーブを書き出す", 25,
+        "saveout", [&transfer] { transfer.saveout(); });
+    push_button(config, "savein", "button", { save_columns.x(1), -245 }, { 270, 76 }, "セーブを読み込む", 25, "savein",
+        [&transfer] { transfer.savein(); });
+    label(config, "save_hint", "セーブを書き出して、ほかの端末で続きを遊べます", 21, { 0, -322 }, { 580, 40 },
+        faded_ink);
 
     volume.bgms = &bgm;
     volume.ses = &se;

@@ -59,7 +59,7 @@ TEST(HelpText, SaysWhatTheManualPageSays)
     auto help_commands = matches(section(help, "The headless driver", "Exit status"), std::regex("\n  ([a-z-]+) "), 1);
     auto man_commands =
         matches(section(man, "HEADLESS DRIVER", "EXIT STATUS"), std::regex("\n\\.TP\n\\.BI? ([a-z-]+)"), 1);
-    EXPECT_EQ(help_commands.size(), 15u);   // eight commands and seven a recording adds
+    EXPECT_EQ(help_commands.size(), 16u);   // nine commands and seven a recording adds
     EXPECT_EQ(help_commands, man_commands);
 
     auto help_statuses = matches(section(help, "Exit status", "See "), std::regex("\n  ([0-9]+) "), 1);
