@@ -112,3 +112,48 @@ Module.komorebiRun = function (script) {
     _free(text);
   }
 };
+
+// The page's file picker for セーブを読み込む (engine/services.cpp asks for it). A file input opens
+// only on the player's own tap in most phone browsers, so the page shows a small panel of its own
+// with a real button; the chosen file is copied into the game's file system and handed to the
+// game (app/web_page.cpp), which looks at it as it looks at its own save.
+(function () {
+  var chosen = 0;
+  function close(panel) {
+    if (panel && panel.parentNode)
+      panel.parentNode.removeChild(panel);
+  }
+  Module.komorebiChooseFile = function () {
+    close(document.getElementById('chooser'));
+    var panel = document.createElement('div');
+    panel.id = 'chooser';
+    panel.innerHTML = '<p>読み込むセーブのファイルを選んでください</p>' +
+      '<label class="choose">ファイルを選ぶ<input type="file" hidden></label>' +
+      '<button type="button" class="cancel">やめる</button>';
+    var input = panel.querySelector('input');
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      close(panel);
+      if (!file)
+        return;
+      file.arrayBuffer().then(function (buffer) {
+        var folder = '/tmp/komorebi-in';
+        try {
+          FS.mkdirTree(folder);
+        } catch (e) {
+        }
+        var path = folder + '/chosen-' + (++chosen) + '.db';
+        FS.writeFile(path, new Uint8Array(buffer));
+        var bytes = lengthBytesUTF8(path) + 1;
+        var text = _malloc(bytes);
+        stringToUTF8(path, text, bytes);
+        _komorebi_file_chosen(text);
+        _free(text);
+      }, function (err) {
+        console.warn('komorebi: the file could not be read (' + err + ')');
+      });
+    });
+    panel.querySelector('.cancel').addEventListener('click', function () { close(panel); });
+    document.body.appendChild(panel);
+  };
+})();

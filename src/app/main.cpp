@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/recording.h"
 #include "app/report_chart.h"
+#include "app/restart.h"
 #include "app/web_page.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -188,15 +190,30 @@ int main(int argc, char** argv)
     // The save as it was before the game touched it is where a replay has to start.
     auto start = opened.store->values();
     engine::desktop_services services;
-    game::session session(*opened.store, services, seed);
+    auto session = std::make_unique<game::session>(*opened.store, services, seed);
     if (opened.result == engine::store_open_result::outcome::unavailable)
-        session.tell_unsaved();
-    app::attach_web_page(session);   // the web build's page reaches the game through it
+        session->tell_unsaved();
+    app::attach_web_page(*session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())
-        recorder.emplace(session.scene(), record, seed, start);
-    int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
-        { o.window, o.fullscreen, o.font_path });
+        recorder.emplace(session->scene(), record, seed, start);
+    // After a game that ended to start again on a loaded save, the next one.
+    auto next = [&]() -> engine::scene* {
+        if (!services.restart_requested())
+            return nullptr;
+        if (recorder) {
+            // A replay cannot follow into another save: the recording ends here.
+            recorder->finish();
+            recorder.reset();
+            std::cerr << "komorebi: the recording ends where the game started again on a loaded save\n";
+        }
+        session = app::start_again(session, *opened.store, services, clock_seed());
+        if (!session)
+            return nullptr;
+        app::attach_web_page(*session);
+        return &session->scene();
+    };
+    int status = frontend::run_desktop(session->scene(), next, { o.window, o.fullscreen, o.font_path });
     report_final_flush(*opened.store);
     if (recorder) {
         recorder->finish();

@@ -3,6 +3,7 @@
 #ifdef __EMSCRIPTEN__
 
 #include "app/driver.h"
+#include "engine/services.h"
 
 #include <emscripten.h>
 
@@ -29,6 +30,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* komorebi_run(const char* script)
     if (result != app::driver_result::finished)
         last_output += "error: " + err.str();
     return last_output.c_str();
+}
+
+// Called from the page (web/pre.js) with the path, in the game's file system, of a file the
+// player chose in the page's file picker.
+extern "C" EMSCRIPTEN_KEEPALIVE void komorebi_file_chosen(const char* path)
+{
+    if (attached && path)
+        attached->scene().services().file_arrived(path);
 }
 
 namespace app {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <variant>
 
 namespace frontend {
@@ -107,7 +108,7 @@ std::pair<int, int> default_window_size(int usable_width, int usable_height)
     return { w, h };
 }
 
-int run_desktop(engine::scene& scene, const frame_step& step, const desktop_options& options)
+int run_desktop(engine::scene& first, const next_game& next, const desktop_options& options)
 {
     auto found = font_finder::find(options.font_path);
     if (auto* missing = std::get_if<font_missing>(&found)) {
@@ -152,98 +153,136 @@ int run_desktop(engine::scene& scene, const frame_step& step, const desktop_opti
 #ifdef __EMSCRIPTEN__
     tell_page_renderer(renderer);
 #endif
+    // What one game needs to be drawn and heard; made anew for the game that follows (a new scene's
+    // objects must never meet the caches of the old one).
+    struct playing {
+        engine::scene* scene;
+        tree_renderer tree;
+        audio_output audio;
+        input_router input;
+        playing(SDL_Renderer* renderer, const font_face& face, engine::scene& s)
+            : scene(&s)
+            , tree(renderer, face)
+            , audio(s.clips())
+        {
+        }
+    };
+    const font_face face = std::get<font_face>(found);
+    std::unique_ptr<playing> game;
     int status = 0;
-    {
-        tree_renderer tree(renderer, std::get<font_face>(found));
-        if (auto error = tree.open(); !error.empty()) {
+    auto begin = [&](engine::scene& s) {
+        game = std::make_unique<playing>(renderer, face, s);
+        if (auto error = game->tree.open(); !error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             status = 1;
-        } else {
-            audio_output audio(scene.clips());
-            input_router input;
-            Uint64 freq = SDL_GetPerformanceFrequency();
-            Uint64 last = SDL_GetPerformanceCounter();
-            double pending = engine::scene::dt;   // the first frame runs at once
-            bool running = true, redraw = true;
-            long drawn = 0;
-            // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False
-            // once the player closed the window or the game quit.
-            auto pass = [&]() -> bool {
-                window_geometry g = measure(window, renderer);
-#ifdef __EMSCRIPTEN__
-                scene.set_min_tap_size(finger_points * g.pixels_per_point / g.box.scale());
-#endif
-                SDL_Event ev;
-                while (SDL_PollEvent(&ev)) {
-                    if (ev.type == SDL_QUIT)
-                        running = false;
-                    else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key))
-                        toggle_fullscreen(window);
-                    else if (ev.type == SDL_WINDOWEVENT)
-                        redraw = true;
-                    else
-                        input.handle(ev, scene, g);
-                }
-
-                Uint64 now = SDL_GetPerformanceCounter();
-                pending += static_cast<double>(now - last) / static_cast<double>(freq);
-                last = now;
-                int steps = 0;
-                while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-                    step();
-                    pending -= engine::scene::dt;
-                    ++steps;
-                }
-                if (steps == max_frames_per_draw)
-                    pending = 0;
-                audio.update(scene);
-
-                bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
-                if ((steps > 0 || redraw) && !minimised) {
-                    tree.draw(scene, measure(window, renderer).box);
-                    SDL_RenderPresent(renderer);
-                    redraw = false;
-                    ++drawn;
-                } else {
-#ifndef __EMSCRIPTEN__
-                    SDL_Delay(minimised ? 10 : 1);
-#endif
-                }
-                return running && !scene.services().quit_requested();
-            };
-#ifdef __EMSCRIPTEN__
-            // The browser owns the loop: one pass per animation frame. The call never returns
-            // (the stack stays as it is, so everything above lives on). The store commits every
-            // frame, so closing the tab loses nothing; the game's own quit stops the loop and the
-            // page says goodbye.
-            bool told_first_frame = false;
-            auto web_pass = [&]() {
-                bool more = pass();
-                if (drawn > 0 && !told_first_frame) {
-                    // The page takes away its loading notice and notes the time.
-                    told_first_frame = true;
-                    EM_ASM({
-                        if (typeof Module.komorebiFirstFrame == 'function')
-                            Module.komorebiFirstFrame();
-                    });
-                }
-                if (more)
-                    return;
-                emscripten_cancel_main_loop();
-                scene.store().flush();
-                EM_ASM({
-                    if (typeof Module.komorebiEnded == 'function')
-                        Module.komorebiEnded();
-                });
-            };
-            emscripten_set_main_loop_arg([](void* arg) { (*static_cast<decltype(web_pass)*>(arg))(); }, &web_pass, 0,
-                1);
-#else
-            while (pass()) { }
-#endif
+            game.reset();
         }
+        return game != nullptr;
+    };
+    if (begin(first)) {
+        Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        double pending = engine::scene::dt;   // the first frame runs at once
+        bool running = true, redraw = true;
+        long drawn = 0;
+        // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False once
+        // the player closed the window, or the game ended and no game follows it.
+        auto pass = [&]() -> bool {
+            engine::scene& scene = *game->scene;
+            window_geometry g = measure(window, renderer);
+#ifdef __EMSCRIPTEN__
+            scene.set_min_tap_size(finger_points * g.pixels_per_point / g.box.scale());
+#endif
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) {
+                if (ev.type == SDL_QUIT) {
+                    running = false;
+                } else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key)) {
+                    toggle_fullscreen(window);
+                } else if (ev.type == SDL_WINDOWEVENT) {
+                    redraw = true;
+                } else if (ev.type == SDL_DROPFILE) {
+                    if (ev.drop.file)
+                        scene.services().file_arrived(ev.drop.file);
+                    SDL_free(ev.drop.file);
+                } else {
+                    game->input.handle(ev, scene, g);
+                }
+            }
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            pending += static_cast<double>(now - last) / static_cast<double>(freq);
+            last = now;
+            int steps = 0;
+            while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
+                scene.run_frame();
+                pending -= engine::scene::dt;
+                ++steps;
+            }
+            if (steps == max_frames_per_draw)
+                pending = 0;
+            game->audio.update(scene);
+
+            bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+            if ((steps > 0 || redraw) && !minimised) {
+                game->tree.draw(scene, measure(window, renderer).box);
+                SDL_RenderPresent(renderer);
+                redraw = false;
+                ++drawn;
+            } else {
+#ifndef __EMSCRIPTEN__
+                SDL_Delay(minimised ? 10 : 1);
+#endif
+            }
+            if (!running)
+                return false;
+            if (!scene.services().quit_requested() && !scene.services().restart_requested())
+                return true;
+            // The game has ended; the next one, if any, takes the window over from its first frame.
+            scene.store().flush();
+            game.reset();
+            engine::scene* following = next ? next() : nullptr;
+            if (!following || !begin(*following))
+                return false;
+            last = SDL_GetPerformanceCounter();
+            pending = engine::scene::dt;
+            redraw = true;
+            return true;
+        };
+#ifdef __EMSCRIPTEN__
+        // The browser owns the loop: one pass per animation frame. The call never returns (the
+        // stack stays as it is, so everything above lives on). The store commits every frame, so
+        // closing the tab loses nothing; the game's own quit stops the loop and the page says
+        // goodbye.
+        bool told_first_frame = false;
+        auto web_pass = [&]() {
+            bool more = pass();
+            if (drawn > 0 && !told_first_frame) {
+                // The page takes away its loading notice and notes the time.
+                told_first_frame = true;
+                EM_ASM({
+                    if (typeof Module.komorebiFirstFrame == 'function')
+                        Module.komorebiFirstFrame();
+                });
+            }
+            if (more)
+                return;
+            emscripten_cancel_main_loop();
+            if (game)
+                game->scene->store().flush();
+            EM_ASM({
+                if (typeof Module.komorebiEnded == 'function')
+                    Module.komorebiEnded();
+            });
+        };
+        emscripten_set_main_loop_arg([](void* arg) { (*static_cast<decltype(web_pass)*>(arg))(); }, &web_pass, 0, 1);
+#else
+        while (pass()) { }
+#endif
     }
-    scene.store().flush();
+    if (game)
+        game->scene->store().flush();
+    game.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -9,19 +9,22 @@
 // (figures, not checks). Prints one line per check and a JSON line of figures; exits 1 when a
 // check failed.
 //
-//   node tests/web/play.js URL CHROMIUM SHOTS_DIR [FONT_CHARACTERS] [--all-densities]
+//   node tests/web/play.js URL CHROMIUM SHOTS_DIR FONT_CHARACTERS NATIVE_GAME SITE_DIR [--all-densities]
+//
+// NATIVE_GAME is the desktop build's binary: a save moves between it and the page both ways.
 //
 // The densities CI plays are a few; --all-densities plays every density in both orientations
 // with both renderers, and measures the full-house show at each.
 'use strict';
 const puppeteer = require('puppeteer-core');
+const child_process = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
 const cli = process.argv.slice(2);
 const all_densities = cli.includes('--all-densities');
-const [url, chromium, shots, font_characters] = cli.filter((a) => !a.startsWith('--'));
+const [url, chromium, shots, font_characters, native, site_dir] = cli.filter((a) => !a.startsWith('--'));
 // The characters the page's font was cut down to (scripts/web-font writes the list): every text
 // the game shows must be among them, or it would show as empty boxes.
 const font_set = font_characters ? new Set(fs.readFileSync(font_characters, 'utf8')) : null;
@@ -58,6 +61,7 @@ function bail() {
     throw new Error('a check failed');
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const replace_question = 'いまのセーブは上書きされます。よろしいですか？';
 
 async function dump(page) {
   const out = await page.evaluate(() => Module.komorebiRun('dump'));
@@ -121,6 +125,99 @@ async function colours_at(page, points) {
       return sum.map((v) => Math.round(v / (d.length / 4)));
     });
   }, png, points);
+}
+
+// ---- a save that moves between the browser and the desktop --------------------------------
+
+// The native game on a save file, headless: what its last dump says.
+function native_dump(save, script) {
+  const out = child_process.execFileSync(native, ['--headless', '--seed', '5', '--save', save, '--script', '-'],
+    { input: script + '\ndump\nquit\n', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  const lines = out.toString().trim().split('\n');
+  return JSON.parse(lines[lines.length - 1]);
+}
+
+// Waits until a file appears in the folder (a download finishing) and returns its path.
+async function downloaded(folder, ms) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    const done = fs.readdirSync(folder).filter((f) => !f.endsWith('.crdownload'));
+    if (done.length)
+      return path.join(folder, done[0]);
+    await sleep(100);
+  }
+  return null;
+}
+
+// Loads a file through the page's own picker, as a player does after セーブを読み込む.
+async function load_through_picker(page, file) {
+  await page.evaluate(() => Module.komorebiRun('tap savein\nframes 1'));
+  await page.waitForSelector('#chooser .choose', { timeout: 5000 });
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), page.click('#chooser .choose')]);
+  await chooser.accept([file]);
+  await sleep(500);
+  await page.evaluate(() => Module.komorebiRun('frames 2'));
+}
+
+async function play_save_transfer(browser, work) {
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads, { recursive: true });
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+  try {
+    const page = await context.newPage();
+    const errors = watch_console(page);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    await page.goto(url, { waitUntil: 'load' });
+    await wait_for_first_frame(page);
+    // A month into a new game, then the save is written out of the settings.
+    await page.evaluate(() => Module.komorebiRun('wait 1\ntap startb\nwait 152\nset status.yen 31415\n'
+      + 'set monthcon.monthup true\nwait 10\ntap conbutton\nwait 0.5\ntap saveout\nwait 3'));
+    const web = await dump(page);
+    const copy = await downloaded(downloads, 10000);
+    check(copy !== null && /^komorebi-save-\d{4}-\d{2}-\d{2}\.db$/.test(path.basename(copy)),
+      'セーブを書き出す downloads the save with the date in its name', copy ? path.basename(copy) : 'nothing downloaded');
+    check(web.guide.some((g) => g.includes('セーブを書き出しました')), 'the guide tells that the save was written out');
+    if (copy) {
+      const desktop = native_dump(copy, 'wait 1');
+      check(desktop.status.monthint === web.status.monthint && desktop.status.yen === web.status.yen,
+        'the desktop game loads the save the browser wrote out',
+        'month ' + desktop.status.monthint + ' and ' + desktop.status.yen + ' yen, in the browser month '
+          + web.status.monthint + ' and ' + web.status.yen + ' yen');
+    }
+
+    // Not a save: refused, and the game goes on.
+    await load_through_picker(page, path.join(site_dir, "icon-64.png"));
+    await page.evaluate(() => Module.komorebiRun('wait 3'));
+    let d = await dump(page);
+    check(d.guide.some((g) => g.includes('セーブではない')) && !d.texts.includes(replace_question),
+      'a file that is not a save is refused with a guide message', d.guide.join(' / '));
+
+    // A desktop save (in WAL mode, as the desktop keeps it) loads after the question's yes.
+    const desktop_save = path.join(work, 'desktop.db');
+    const before = native_dump(desktop_save, 'wait 1\ntap startb\nwait 152\nset monthcon.monthup true\nwait 10\n'
+      + 'set monthcon.monthup true\nwait 10');
+    await page.evaluate(() => Module.komorebiRun('wait 8'));
+    await load_through_picker(page, desktop_save);
+    d = await dump(page);
+    check(d.texts.includes(replace_question), 'a save of the game is offered with the question', d.texts.slice(-6).join(' '));
+    await page.evaluate(() => Module.komorebiRun('tap yes\nframes 3'));
+    await sleep(500);
+    d = await dump(page);
+    check(d.texts.includes('はじめる') && d.status.monthint === before.status.monthint,
+      'after yes the game starts again at the title on the desktop\'s save',
+      'month ' + d.status.monthint + ', the desktop\'s ' + before.status.monthint);
+    await page.waitForFunction(() => Module.komorebiPersisted > 0, { timeout: 10000 }).catch(() => {});
+    await sleep(500);
+    await page.reload({ waitUntil: 'load' });
+    await wait_for_first_frame(page);
+    await sleep(500);
+    d = await dump(page);
+    check(d.status.monthint === before.status.monthint, 'after a reload the loaded save is still there',
+      'month ' + d.status.monthint);
+    check(errors.length === 0, 'moving saves: no console error', errors.join(' | '));
+  } finally {
+    await context.close();
+  }
 }
 
 // ---- densities ------------------------------------------------------------------------------
@@ -438,6 +535,8 @@ async function main() {
     await page.setOfflineMode(false);
 
     check(errors.length === 0, 'no console error', errors.join(' | '));
+
+    await play_save_transfer(browser, fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-transfer-')));
 
     for (const c of density_cases())
       await play_density(browser, c, figures);
