@@ -102,15 +102,22 @@ Module.preRun.push(function () {
 
 // Runs headless-driver commands on the game the page shows (see src/app/web_page.h) and returns
 // their output: Module.komorebiRun('dump') gives the game's values as one line of JSON.
-Module.komorebiRun = function (script) {
+// Module.komorebiPlay(script, seed) plays them on a new game of its own with that seed.
+function komorebiWithString(script, call) {
   var bytes = lengthBytesUTF8(script) + 1;
   var text = _malloc(bytes);
   try {
     stringToUTF8(script, text, bytes);
-    return UTF8ToString(_komorebi_run(text));
+    return UTF8ToString(call(text));
   } finally {
     _free(text);
   }
+}
+Module.komorebiRun = function (script) {
+  return komorebiWithString(script, function (text) { return _komorebi_run(text); });
+};
+Module.komorebiPlay = function (script, seed) {
+  return komorebiWithString(script, function (text) { return _komorebi_play(text, seed); });
 };
 
 // The page's file picker for セーブを読み込む (engine/services.cpp asks for it). A file input opens

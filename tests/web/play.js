@@ -220,6 +220,45 @@ async function play_save_transfer(browser, work) {
   }
 }
 
+// ---- one seed, one game ----------------------------------------------------------------------
+
+// A new game's opening, its first month, then a full-house live and the turn after it: every kind
+// of random draw the game makes (arrivals, learning, the audience, their laughs). The page plays
+// it on a game of its own with the seed and must print exactly what the desktop's driver prints.
+function compare_with_native(page_output, native_output) {
+  const a = page_output.trim().split('\n'), b = native_output.trim().split('\n');
+  if (a.length !== b.length)
+    return a.length + ' lines in the page, ' + b.length + ' on the desktop';
+  for (let i = 0; i < a.length; i++) {
+    if (a[i] === b[i])
+      continue;
+    const x = JSON.parse(a[i]), y = JSON.parse(b[i]);
+    const keys = Object.keys(y).filter((k) => JSON.stringify(x[k]) !== JSON.stringify(y[k]));
+    return 'dump ' + (i + 1) + ' differs in ' + keys.join(', ');
+  }
+  return '';
+}
+
+async function play_same_seed(page) {
+  const live = fs.readFileSync(path.join(__dirname, '..', 'scenarios', 'scripts', 'full_house_live.txt'), 'utf8')
+    .split('\n').filter((l) => !/^(wait 1|set status\.flag 1|tap startb|quit)$/.test(l.trim())).join('\n');
+  const script = 'wait 1\ntap startb\nwait 152\ndump\n' + live + '\n';
+  for (const seed of [3, 20261226]) {
+    const started = Date.now();
+    const in_page = await page.evaluate((script, seed) => Module.komorebiPlay(script, seed), script, seed);
+    const ms = Date.now() - started;
+    // A new save file of its own, as the page's game is new (never the player's save).
+    const save = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-seed-')), 'save.db');
+    const on_desktop = child_process.execFileSync(native, ['--headless', '--seed', String(seed), '--save', save,
+      '--script', '-'], { input: script, env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } })
+      .toString();
+    fs.rmSync(path.dirname(save), { recursive: true, force: true });
+    const diff = in_page.includes('error:') ? in_page.slice(in_page.indexOf('error:')) : compare_with_native(in_page, on_desktop);
+    check(diff === '', 'seed ' + seed + ': the page plays the same game as the desktop',
+      diff || (in_page.trim().split('\n').length + ' dumps alike, ' + ms + ' ms in the page'));
+  }
+}
+
 // ---- densities ------------------------------------------------------------------------------
 
 // Phones and a desktop window, in CSS pixels at their device pixel ratio. CI plays the lean set;
@@ -536,6 +575,7 @@ async function main() {
 
     check(errors.length === 0, 'no console error', errors.join(' | '));
 
+    await play_same_seed(page);
     await play_save_transfer(browser, fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-transfer-')));
 
     for (const c of density_cases())
