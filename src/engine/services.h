@@ -43,6 +43,9 @@ public:
     // Asks the player for a file to load: a file dialog where there is one. False where there is
     // none: the player drops the file onto the window instead.
     virtual bool ask_for_file() = 0;
+    // Whether the player cannot reach the game's own files (the browser keeps them in its
+    // storage): then a damaged save kept aside is handed over with the copy of the save.
+    virtual bool files_out_of_reach() const { return false; }
     // A file the player chose in that dialog or dropped onto the window (the front-end and the
     // page hand them in), each once, oldest first.
     void file_arrived(std::filesystem::path path) { m_files.push_back(std::move(path)); }
@@ -76,6 +79,9 @@ public:
     bool request_banner() override { return false; }
     handed_over hand_over_file(const std::string& file_name, const file_writer& write) override;
     bool ask_for_file() override;
+#ifdef __EMSCRIPTEN__
+    bool files_out_of_reach() const override { return true; }
+#endif
     ~desktop_services() override;
 
 protected:
@@ -120,12 +126,14 @@ public:
         file_requests++;
         return false;
     }
+    bool files_out_of_reach() const override { return out_of_reach; }
 
     std::vector<std::string> opened;
     std::string version_string = "test";
     int quit_calls = 0;
     int banner_requests = 0;
     int file_requests = 0;
+    bool out_of_reach = false;
     std::filesystem::path hand_over_folder;   // none: handing over fails
     std::vector<std::filesystem::path> handed;
 };

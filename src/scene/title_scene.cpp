@@ -20,13 +20,21 @@ using engine::color;
 using engine::vec2;
 using namespace kit;
 
-engine::game_object& build_credits(engine::game_object& title)
+engine::game_object& build_credits(engine::game_object& title, opbutton& screen)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
     auto& credits = blocker(title, "credit", 0.55f);
     credits.set_shown(false);
     auto& sheet = panel(credits, "panel", { 0, 20 }, { 620, 920 }, "クレジット", 410, taps::ignored);
-    label(sheet, "body", std::string(credits_text), 27, { 0, -10 }, { 540, 700 });
+    label(sheet, "body", std::string(credits_text), 26, { 0, 15 }, { 560, 680 });
+    // Where the build has a page of the licences (the browser), a link to it; the tap on it is
+    // the one tap that leaves the credits open.
+    screen.licences_address = licences_page_address();
+    if (!screen.licences_address.empty()) {
+        auto& link = push_button(sheet, "licences", "", { 0, -350 }, { 460, 56 }, "ライセンスの全文（licenses.html）",
+            23, "licences", [&screen] { screen.licences(); });
+        link.get_in_children<engine::text>()->set_colour(link_green);
+    }
     label(sheet, "hint", "画面のどこかをタップすると閉じます", 22, { 0, -405 }, { 540, 50 }, faded_ink);
     return credits;
 }
@@ -102,7 +110,7 @@ engine::game_object& build_title(engine::game_object& root, engine::game_object&
 
     screen.apartcom = &hub;
     screen.op = &opening;
-    screen.creditobj = &build_credits(title);
+    screen.creditobj = &build_credits(title, screen);
     screen.privacypre = privacy_dialog(privacy_page_address());
     return title;
 }

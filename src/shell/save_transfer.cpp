@@ -3,7 +3,10 @@
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <vector>
 #include <ostream>
 
 namespace game {
@@ -16,6 +19,10 @@ constexpr const char* downloaded =
     "ダウンロードしたファイルを、\n"
     "ほかの端末の「セーブを読み込む」で\n"
     "読み込めば、続きから遊べます。";
+constexpr const char* downloaded_with_damaged =
+    "セーブを書き出しました！\n"
+    "こわれていた古いセーブも、\n"
+    "いっしょにダウンロードしました。";
 constexpr const char* not_handed_over =
     "ごめんなさい、セーブを\n"
     "書き出せませんでした……";
@@ -64,6 +71,29 @@ void save_transfer::say(const std::string& words, float seconds)
     g().msgcon.msgclose = seconds;
 }
 
+namespace {
+
+// The damaged saves the store kept beside the save (save.db.broken-YYYYMMDD-HHMMSS, without the
+// journals that went with them), oldest first.
+std::vector<std::filesystem::path> kept_aside(const engine::save_store& store)
+{
+    std::vector<std::filesystem::path> out;
+    auto* file = dynamic_cast<const engine::sqlite_store*>(&store);
+    if (!file)
+        return out;
+    std::error_code ec;
+    const std::string prefix = file->path().filename().string() + ".broken-";
+    for (const auto& entry : std::filesystem::directory_iterator(file->path().parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm") && !name.ends_with("-journal"))
+            out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}
+
 void save_transfer::saveout()
 {
     g().soundman.mse = "se_click";
@@ -71,14 +101,30 @@ void save_transfer::saveout()
     // The copy is the game as it stands: every change of this month committed first.
     store.flush();
     engine::save_values values = store.values();
-    auto result = scene().services().hand_over_file(copy_name(),
+    auto& services = scene().services();
+    auto result = services.hand_over_file(copy_name(),
         [&values](const std::filesystem::path& path) { return engine::write_save_file(values, path); });
+    // Where the player cannot reach the game's files, a damaged save the game kept aside goes with
+    // the copy, as it was found (it stays kept as well).
+    int damaged = 0;
+    if (result.error.empty() && services.files_out_of_reach()) {
+        for (auto& broken : kept_aside(store)) {
+            std::string name = "komorebi-damaged-" + broken.filename().string().substr(broken.filename().string().rfind(
+                                                         ".broken-") + 8) + ".db";
+            auto copied = services.hand_over_file(name, [&broken](const std::filesystem::path& path) {
+                std::error_code ec;
+                std::filesystem::copy_file(broken, path, ec);
+                return ec ? ec.message() : std::string();
+            });
+            damaged += copied.error.empty() ? 1 : 0;
+        }
+    }
     if (!result.error.empty()) {
         if (log)
             *log << "komorebi: the save could not be handed over: " << result.error << "\n";
         say(not_handed_over, 5);
     } else if (result.downloaded) {
-        say(downloaded, 7);
+        say(damaged > 0 ? downloaded_with_damaged : downloaded, 7);
     } else {
         auto folder = result.path.parent_path().string();
         say(handed_over_here + folder + "/\n" + result.path.filename().string(), 8);

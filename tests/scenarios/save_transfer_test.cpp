@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <regex>
 #include <unistd.h>
 
@@ -174,4 +176,43 @@ TEST(ScenarioSaveTransfer, AFileDroppedWhileTheSettingsAreClosedIsLetGo)
     // Dropped while open, it is taken up.
     s.run("drop " + file.string() + "\nframes 2\n");
     EXPECT_TRUE(asks_to_replace(s.dump()));
+}
+
+// Where the player cannot reach the game's files (the browser), a damaged save the game kept
+// aside at start goes out with the copy of the save, byte for byte, and stays kept.
+TEST(ScenarioSaveTransfer, ADamagedSaveKeptAsideGoesOutWithTheCopyWhereFilesAreOutOfReach)
+{
+    fs::path dir = fs::temp_directory_path() / ("komorebi-transfer-damaged-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "downloads");
+    const std::string garbage = "this was a save once, before the disk went bad";
+    std::ofstream(dir / "save.db", std::ios::binary) << garbage;
+    auto opened = engine::open_save_store(dir / "save.db");
+    ASSERT_EQ(opened.result, engine::store_open_result::outcome::moved_aside);
+    for (bool out_of_reach : { false, true }) {
+        SCOPED_TRACE(out_of_reach ? "out of reach" : "on the desktop");
+        engine::fake_services services;
+        services.out_of_reach = out_of_reach;
+        services.hand_over_folder = dir / "downloads" / (out_of_reach ? "web" : "desktop");
+        fs::create_directories(services.hand_over_folder);
+        game::session s(*opened.store, services, 1);
+        std::istringstream script(
+            "wait 1\nset status.flag 1\ntap startb\nframes 2\ntap conbutton\nwait 0.5\ntap saveout\nwait 0.2\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(app::run_script(s, script, out, err, nullptr), app::driver_result::finished) << err.str();
+        ASSERT_EQ(services.handed.size(), out_of_reach ? 2u : 1u);
+        if (out_of_reach) {
+            EXPECT_TRUE(std::regex_match(services.handed[1].filename().string(),
+                std::regex("komorebi-damaged-\\d{8}-\\d{6}\\.db")))
+                << services.handed[1];
+            std::ifstream in(services.handed[1], std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+        }
+    }
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        kept += e.path().filename().string().starts_with("save.db.broken-") ? 1 : 0;
+    EXPECT_EQ(kept, 1) << "the damaged save stays where the game kept it";
+    opened.store.reset();
+    fs::remove_all(dir);
 }
