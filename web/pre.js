@@ -62,16 +62,68 @@ Module.preRun.push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('komorebi-saves');
-  FS.syncfs(true, function (err) {
-    if (err) {
-      // No IndexedDB (a private window in some browsers): the game still runs, without keeping
-      // progress past the page.
-      console.warn('komorebi: the saved games cannot be read from this browser (' + err + ')');
-      Module.komorebiNoStorage = true;
-    }
-    removeRunDependency('komorebi-saves');
+  // The save is read only once this page holds the game: a second tab on the same site waits.
+  komorebiHoldTheGame(function () {
+    FS.syncfs(true, function (err) {
+      if (err) {
+        // No IndexedDB (a private window in some browsers): the game still runs, without keeping
+        // progress past the page.
+        console.warn('komorebi: the saved games cannot be read from this browser (' + err + ')');
+        Module.komorebiNoStorage = true;
+      }
+      removeRunDependency('komorebi-saves');
+    });
   });
 });
+
+// One game per site at a time: two tabs on the same save would both write it, the last one
+// winning. The page that holds the browser's lock plays (until it is closed, when the browser lets
+// the lock go); another tab says so (Module.komorebiOtherTab, the page's) and starts by itself,
+// on the save as the first left it, as soon as the lock is free. Without the Web Locks API a
+// BroadcastChannel asks whether another tab plays, once.
+function komorebiHoldTheGame(start) {
+  var forever = function () { return new Promise(function () {}); };
+  var waiting = function (yes) {
+    if (typeof Module.komorebiOtherTab == 'function')
+      Module.komorebiOtherTab(yes);
+  };
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request('komorebi-game', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        start();
+        return forever();
+      }
+      waiting(true);
+      navigator.locks.request('komorebi-game', function () {
+        waiting(false);
+        start();
+        return forever();
+      });
+    });
+    return;
+  }
+  if (typeof BroadcastChannel != 'function') {
+    start();
+    return;
+  }
+  var channel = new BroadcastChannel('komorebi-game');
+  var answered = false;
+  channel.onmessage = function (e) {
+    if (e.data == 'playing?' && Module.komorebiPlaying)
+      channel.postMessage('playing');
+    else if (e.data == 'playing')
+      answered = true;
+  };
+  channel.postMessage('playing?');
+  setTimeout(function () {
+    if (answered) {
+      waiting(true);
+      return;
+    }
+    Module.komorebiPlaying = true;
+    start();
+  }, 300);
+}
 
 (function () {
   var busy = false, again = false;

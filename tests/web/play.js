@@ -220,6 +220,43 @@ async function play_save_transfer(browser, work) {
   }
 }
 
+// ---- one game per site ------------------------------------------------------------------------
+
+// A second tab on the same site says that another plays and waits; once the first tab is closed
+// it starts by itself, on the save the first left.
+async function play_second_tab(browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await context.newPage();
+    const errors = watch_console(first);
+    await first.goto(url, { waitUntil: 'load' });
+    await wait_for_first_frame(first);
+    await first.evaluate(() => Module.komorebiRun('wait 1\ntap startb\nwait 152'));
+    const month = (await dump(first)).status.monthint;
+    await first.waitForFunction(() => Module.komorebiPersisted > 0, { timeout: 10000 });
+    const second = await context.newPage();
+    const second_errors = watch_console(second);
+    await second.goto(url, { waitUntil: 'load' });
+    await sleep(2000);
+    const told = await second.evaluate(() => ({
+      notice: document.getElementById('notice').textContent, started: !!(window.Module && Module.komorebiFirstFrameAt),
+    }));
+    check(!told.started && told.notice.includes('ほかのタブ'), 'a second tab says another one plays, and waits',
+      told.notice);
+    await first.close();
+    const started = await wait_for_first_frame(second).then(() => true, () => false);
+    check(started, 'once the first tab is closed, the second starts by itself');
+    if (started) {
+      await sleep(500);
+      const d = await dump(second);
+      check(d.status.monthint === month, 'the second tab plays on the save the first left', 'month ' + d.status.monthint);
+    }
+    check(errors.length + second_errors.length === 0, 'two tabs: no console error', [...errors, ...second_errors].join(' | '));
+  } finally {
+    await context.close();
+  }
+}
+
 // ---- one seed, one game ----------------------------------------------------------------------
 
 // A new game's opening, its first month, then a full-house live and the turn after it: every kind
@@ -463,7 +500,7 @@ function watch_console(page) {
     if (m.type() === 'error')
       errors.push(m.text());
   });
-  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('pageerror', (e) => errors.push(String(e) + (e.stack ? ' ' + e.stack.split('\n').slice(1, 8).join(' <') : '')));
   page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
   return errors;
 }
@@ -576,6 +613,7 @@ async function main() {
     check(errors.length === 0, 'no console error', errors.join(' | '));
 
     await play_same_seed(page);
+    await play_second_tab(browser);
     await play_save_transfer(browser, fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-transfer-')));
 
     for (const c of density_cases())
