@@ -372,6 +372,30 @@ void paint_app_icon(cairo_t* cr, const sheet& s)
     cairo_restore(cr);
 }
 
+void paint_app_icon_full_bleed(cairo_t* cr, const sheet& s)
+{
+    constexpr double grid = 256;
+    double side = std::min(s.w, s.h);
+    cairo_save(cr);
+    cairo_translate(cr, (s.w - side) / 2, (s.h - side) / 2);
+    cairo_scale(cr, side / grid, side / grid);
+    cairo_rectangle(cr, 0, 0, grid, grid);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 190);
+    stop(sky, 0, hex(0x86C5E0));
+    stop(sky, 0.6, hex(0xD6EDE2));
+    stop(sky, 1, hex(0xFFEBC4));
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    glow(cr, 180, 70, 150, sun_pale, 0.9);
+    glow(cr, 180, 70, 36, white, 0.95);
+    // The ground to the edges, the house on it inside the circle every shape keeps.
+    cairo_rectangle(cr, 0, 186, grid, grid - 186);
+    fill_vertical(cr, 186, grid, hex(0xB3D67F), hex(0x62934A));
+    apartment_silhouette(cr, 64, 100, 128, 92, 0);
+    cairo_restore(cr);
+}
+
 void paint_backdrop_title(cairo_t* cr, const sheet& s)
 {
     to_design_space(cr, s);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 namespace game {
 
@@ -85,7 +85,8 @@ std::vector<std::filesystem::path> kept_aside(const engine::save_store& store)
     const std::string prefix = file->path().filename().string() + ".broken-";
     for (const auto& entry : std::filesystem::directory_iterator(file->path().parent_path(), ec)) {
         std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm") && !name.ends_with("-journal"))
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")
+            && !name.ends_with("-journal"))
             out.push_back(entry.path());
     }
     std::sort(out.begin(), out.end());
@@ -109,8 +110,8 @@ void save_transfer::saveout()
     int damaged = 0;
     if (result.error.empty() && services.files_out_of_reach()) {
         for (auto& broken : kept_aside(store)) {
-            std::string name = "komorebi-damaged-" + broken.filename().string().substr(broken.filename().string().rfind(
-                                                         ".broken-") + 8) + ".db";
+            std::string name = "komorebi-damaged-"
+                + broken.filename().string().substr(broken.filename().string().rfind(".broken-") + 8) + ".db";
             auto copied = services.hand_over_file(name, [&broken](const std::filesystem::path& path) {
                 std::error_code ec;
                 std::filesystem::copy_file(broken, path, ec);

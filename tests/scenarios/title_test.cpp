@@ -190,8 +190,8 @@ TEST(ScenarioTitle, EachBuildsCreditsAndPrivacyNoticeSayWhatIsTrueOfIt)
                       "Noto Sans CJK", "SIL OFL" }),
         "");
     EXPECT_EQ(names_all(game::web_credits_text,
-                  { "MIT", "SDL2", "SDL2_ttf", "SDL2_mixer", "SQLite", "zlib", "libpng", "FreeType", "pixman",
-                      "Cairo", "Noto Sans CJK JP", "SIL OFL" }),
+                  { "MIT", "SDL2", "SDL2_ttf", "SDL2_mixer", "SQLite", "zlib", "libpng", "FreeType", "pixman", "Cairo",
+                      "Noto Sans CJK JP", "SIL OFL" }),
         "");
     EXPECT_NE(game::desktop_privacy_text.find("このパソコン"), std::string_view::npos);
     EXPECT_EQ(game::web_privacy_text.find("パソコン"), std::string_view::npos);

@@ -220,6 +220,84 @@ async function play_save_transfer(browser, work) {
   }
 }
 
+// ---- an app that installs, and its licences -------------------------------------------------
+
+// The manifest an install asks for, the licences page the credits link to (every library the
+// credits name, every text it links loading), and zoom left to the player but not to the game's
+// own gestures.
+async function play_site(browser, page) {
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  const icons = manifest.icons || [];
+  check(manifest.id && manifest.lang === 'ja' && (manifest.categories || []).includes('games'),
+    'the manifest has its id, language and category', JSON.stringify({ id: manifest.id, lang: manifest.lang }));
+  check(icons.some((i) => i.sizes === '192x192') && icons.some((i) => (i.purpose || '').includes('maskable')),
+    'the manifest has a 192 pixel icon and a maskable one');
+  const shots = (manifest.screenshots || []).filter((x) => x.form_factor === 'narrow');
+  check(shots.length >= 1, 'the manifest has narrow screenshots', String(shots.length));
+  const wrong = await page.evaluate(async (files) => {
+    const out = [];
+    for (const f of files) {
+      const img = new Image();
+      img.src = f.src;
+      try {
+        await img.decode();
+        if (img.naturalWidth + 'x' + img.naturalHeight !== f.sizes)
+          out.push(f.src + ' is ' + img.naturalWidth + 'x' + img.naturalHeight);
+      } catch (e) {
+        out.push(f.src + ' does not load');
+      }
+    }
+    return out;
+  }, [...icons, ...shots]);
+  check(wrong.length === 0, 'every icon and screenshot of the manifest loads at its size', wrong.join(', '));
+
+  // The credits' link, tapped as a finger does, opens the licences in a page of their own.
+  await page.evaluate(() => Module.komorebiRun('tap credit\nframes 2'));
+  const g = await canvas_geometry(page);
+  const link = css_point(g, 0, -330);
+  const opened = browser.waitForTarget((t) => t.url().endsWith('/licenses.html'), { timeout: 5000 }).catch(() => null);
+  await page.touchscreen.tap(link.x, link.y);
+  const target = await opened;
+  check(target !== null, 'the credits open the licences page');
+  const still = await dump(page);
+  check(still.texts.includes('画面のどこかをタップすると閉じます'), 'the credits stay open under the link');
+  if (target) {
+    const lic = await target.page();
+    await lic.waitForSelector('table');
+    const found = await lic.evaluate(async () => {
+      const names = [...document.querySelectorAll('th')].map((t) => t.textContent);
+      const links = [...document.querySelectorAll('td a')].map((a) => a.href);
+      const bad = [];
+      for (const l of links)
+        if (!(await fetch(l)).ok)
+          bad.push(l);
+      return { names, links: links.length, bad };
+    });
+    const credits = JSON.parse((await page.evaluate(() => Module.komorebiRun('dump'))).split('\n')[0]).texts
+      .find((t) => t.includes('使わせていただいたソフトウェア')) || '';
+    const named = credits.split('\n').slice(credits.split('\n').findIndex((l) => l.includes('使わせて')) + 1)
+      .join('・').split(/[・\n]/).map((n) => n.replace(/^フォント\s*/, '').replace(/（.*$/, '').trim())
+      .filter((n) => /^[A-Za-z]/.test(n));
+    const missing = named.filter((n) => !found.names.some((m) => m.includes(n)));
+    check(named.length >= 9 && missing.length === 0, 'the licences page lists everything the credits name',
+      'missing ' + missing.join(', '));
+    check(found.links > 10 && found.bad.length === 0, 'every licence text the page links loads',
+      found.links + ' texts' + (found.bad.length ? ', broken: ' + found.bad.join(' ') : ''));
+    await lic.close();
+  }
+  await page.evaluate(() => Module.komorebiRun('tap credit\nframes 1'));   // any tap closes them
+
+  // Zoom: the page does not forbid it, and a pinch on the canvas does not zoom the page.
+  const meta = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
+  check(!/user-scalable\s*=\s*no|maximum-scale/.test(meta), 'the page leaves zoom to the player', meta);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.synthesizePinchGesture', { x: 200, y: 400, scaleFactor: 2, gestureSourceType: 'touch' })
+    .catch(() => {});
+  await sleep(300);
+  const zoom = await page.evaluate(() => window.visualViewport ? window.visualViewport.scale : 1);
+  check(zoom === 1, 'a pinch on the game does not zoom the page', 'scale ' + zoom);
+}
+
 // ---- one game per site ------------------------------------------------------------------------
 
 // A second tab on the same site says that another plays and waits; once the first tab is closed
@@ -613,6 +691,7 @@ async function main() {
     check(errors.length === 0, 'no console error', errors.join(' | '));
 
     await play_same_seed(page);
+    await play_site(browser, page);
     await play_second_tab(browser);
     await play_save_transfer(browser, fs.mkdtempSync(path.join(os.tmpdir(), 'komorebi-transfer-')));
 
