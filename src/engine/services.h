@@ -80,7 +80,10 @@ public:
     handed_over hand_over_file(const std::string& file_name, const file_writer& write) override;
     bool ask_for_file() override;
 #ifdef __EMSCRIPTEN__
-    bool files_out_of_reach() const override { return true; }
+    bool files_out_of_reach() const override
+    {
+        return true;
+    }
 #endif
     ~desktop_services() override;
 
