@@ -498,6 +498,18 @@ async function check_title(page, what) {
   return g;
 }
 
+// After the screen turns: enough drawn frames for the game to have painted everything afresh at
+// the new size (it stretches what it has for a few frames while a window is being resized), however
+// slowly this browser draws.
+async function settle(page) {
+  await sleep(300);
+  await page.evaluate(() => new Promise((resolve) => {
+    let n = 0;
+    const next = () => (++n >= 20 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+}
+
 // One density and renderer, on a page of its own with storage of its own.
 async function play_density(browser, c, figures) {
   const d = densities.find((x) => x.name === c.density);
@@ -533,7 +545,7 @@ async function play_density(browser, c, figures) {
       // The screen turns: the canvas follows, and the picture and the taps with it.
       const turned = { width: view.height, height: view.width };
       await page.setViewport({ ...turned, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
-      await sleep(800);
+      await settle(page);
       const t = await canvas_geometry(page);
       const tw = Math.round(turned.width * d.dpr), th = Math.round(turned.height * d.dpr);
       check(t.width === tw && t.height === th, what + ' turned: the canvas follows the screen',
@@ -541,7 +553,7 @@ async function play_density(browser, c, figures) {
       await check_title(page, what + ' turned');
       // And back: the taps below land on what is drawn after two turns.
       await page.setViewport({ ...view, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
-      await sleep(800);
+      await settle(page);
       g = await canvas_geometry(page);
     }
     const tag = d.name + '_' + c.renderer + (c.landscape ? '_landscape' : '');
