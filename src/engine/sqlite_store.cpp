@@ -97,6 +97,21 @@ std::string run(sqlite3_stmt* statement)
     return error;
 }
 
+// Binds one row (key, kind, value) to an insert of the prefs table and runs it. The key is bound
+// without a copy: it must live until the statement has run.
+std::string write_row(sqlite3_stmt* s, std::string_view key, const save_value& value)
+{
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(s, 3, *i);
+    } else {
+        sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+        sqlite3_bind_double(s, 3, std::get<float>(value));
+    }
+    return run(s);
+}
+
 std::string run(sqlite3* db, std::string_view sql)
 {
     std::string error;
@@ -611,18 +626,8 @@ std::string write_save_file(const save_values& values, const fs::path& path)
         sqlite_statement insert;
         if (error.empty())
             insert = prepare_one(db.get(), "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", error);
-        for (auto it = values.begin(); error.empty() && it != values.end(); ++it) {
-            sqlite3_stmt* st = insert.get();
-            sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-            if (const int* i = std::get_if<int>(&it->second)) {
-                sqlite3_bind_text(st, 2, "int", 3, SQLITE_STATIC);
-                sqlite3_bind_int(st, 3, *i);
-            } else {
-                sqlite3_bind_text(st, 2, "float", 5, SQLITE_STATIC);
-                sqlite3_bind_double(st, 3, std::get<float>(it->second));
-            }
-            error = run(st);
-        }
+        for (auto it = values.begin(); error.empty() && it != values.end(); ++it)
+            error = write_row(insert.get(), it->first, it->second);
         if (error.empty())
             error = run(db.get(), "COMMIT");
     }
@@ -713,19 +718,9 @@ std::string sqlite_store::write_pending()
     // Every key the new contents leave out goes with the old contents, in the same transaction.
     if (error.empty() && m_replacing)
         error = run(m_db.get(), "DELETE FROM prefs");
-    for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it) {
-        sqlite3_stmt* s = m_upsert.get();
-        // The key lives in m_pending until after the reset inside run(), so no copy is needed.
-        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&it->second)) {
-            sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
-            sqlite3_bind_int(s, 3, *i);
-        } else {
-            sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
-            sqlite3_bind_double(s, 3, std::get<float>(it->second));
-        }
-        error = run(s);
-    }
+    // The key lives in m_pending until after the reset inside the write, so no copy is needed.
+    for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it)
+        error = write_row(m_upsert.get(), it->first, it->second);
     return error.empty() ? run(m_commit.get()) : error;
 }
 

@@ -11,12 +11,12 @@
 
 namespace game {
 
-extern const std::string_view desktop_credits_text;
-extern const std::string_view web_credits_text;
+extern const std::string desktop_credits_text;
+extern const std::string web_credits_text;
 extern const std::string_view desktop_privacy_text;
 extern const std::string_view web_privacy_text;
 // This build's.
-extern const std::string_view credits_text;
+extern const std::string& credits_text;
 extern const std::string_view privacy_text;
 
 // The page of the licences of what the game is made with, opened from the credits: the site's

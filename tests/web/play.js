@@ -104,7 +104,6 @@ async function drawn_rate(page, ms) {
   }), ms);
 }
 
-// Mean colour of a 9 x 9 patch around a canvas point, read from a screenshot of the page.
 async function colours_at(page, points) {
   const png = await page.screenshot({ encoding: 'base64' });
   return page.evaluate(async (png, points) => {
@@ -633,7 +632,8 @@ async function main() {
     await sleep(1500);
     const title = await dump(page);
     check(title.texts.includes('はじめる'), 'the title screen is shown', title.texts.join(' '));
-    const seen = await colours_at(page, title_colours.map((c) => { const p = page_point(...c.at); return [p.x, p.y]; }));
+    const px = await page_pixels(page);   // at 1 device pixel a point: pixels are CSS pixels
+    const seen = title_colours.map((c) => { const p = page_point(...c.at); return px.patch(p.x, p.y); });
     title_colours.forEach((c, i) => {
       const off = Math.max(...c.rgb.map((v, k) => Math.abs(v - seen[i][k])));
       check(off <= 40, 'the title shows its ' + c.what, 'rgb ' + seen[i].join(',') + ', expected ' + c.rgb.join(','));
