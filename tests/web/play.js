@@ -104,39 +104,6 @@ async function drawn_rate(page, ms) {
   }), ms);
 }
 
-async function colours_at(page, points) {
-  const png = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (png, points) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + png;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    return points.map(([x, y]) => {
-      const d = g.getImageData(Math.round(x) - 4, Math.round(y) - 4, 9, 9).data;
-      const sum = [0, 0, 0];
-      for (let i = 0; i < d.length; i += 4)
-        for (let k = 0; k < 3; k++)
-          sum[k] += d[i + k];
-      return sum.map((v) => Math.round(v / (d.length / 4)));
-    });
-  }, png, points);
-}
-
-// ---- a save that moves between the browser and the desktop --------------------------------
-
-// The native game on a save file, headless: what its last dump says.
-function native_dump(save, script) {
-  const out = child_process.execFileSync(native, ['--headless', '--seed', '5', '--save', save, '--script', '-'],
-    { input: script + '\ndump\nquit\n', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
-  const lines = out.toString().trim().split('\n');
-  return JSON.parse(lines[lines.length - 1]);
-}
-
-// Waits until a file appears in the folder (a download finishing) and returns its path.
 async function downloaded(folder, ms) {
   const until = Date.now() + ms;
   while (Date.now() < until) {
