@@ -1,7 +1,9 @@
 """Starts the sanitizer build of the game on mutated saves (byte flips, truncations, journals and
 WALs beside, wrong kinds, extreme values) and plays a month on each. Counts crashes (a signal or
-an exit status other than 0), sanitizer reports, and originals that were changed instead of
-being moved aside unchanged. Run by scripts/fuzz-saves."""
+an exit status other than 0), sanitizer reports, originals moved aside but not byte for byte,
+damaged saves that were not moved aside at all (deleted, or changed where they lie), and readable
+saves that were moved aside. Whether a save is damaged is judged on a copy, beside the game, by
+the save file's rules. Run by scripts/fuzz-saves."""
 
 import concurrent.futures
 import hashlib
@@ -139,6 +141,62 @@ def byte_mutation(chance, folder):
         f.write(data)
 
 
+APP_ID, VERSION = 0x4B4D5242, 1
+SCHEMA = [("index", "sqlite_autoindex_prefs_1", None),
+          ("table", "prefs", "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
+                             "('int','float')), value NOT NULL)")]
+
+
+def verdict(folder):
+    """What the files at the save's place are, judged on a copy as the game's rules say and
+    without the game: "damaged" (not a save of the game: it must be moved aside as it is),
+    "save" (a readable save, odd values and all: it must be loaded where it is), "blank" (no file
+    or an empty database: a new game starts in it) or "unusable" (not a file at all: left alone)."""
+    path = os.path.join(folder, "save.db")
+    if not os.path.lexists(path) or not os.path.exists(path):
+        return "blank"
+    if not os.path.isfile(path):
+        return "unusable"
+    if os.path.getsize(path) == 0:
+        return "blank"
+    if read(path)[:16] != b"SQLite format 3\x00":
+        return "damaged"
+    copy = tempfile.mkdtemp(prefix="verdict-", dir=work)
+    try:
+        for suffix in SUFFIXES:
+            if os.path.isfile(path + suffix) and os.path.getsize(path + suffix) > 0:
+                shutil.copy(path + suffix, os.path.join(copy, "save.db" + suffix))
+        db = sqlite3.connect(os.path.join(copy, "save.db"))
+        # A flipped byte may leave text that is not UTF-8; it is compared as the game compares it.
+        db.text_factory = lambda raw: raw.decode("utf-8", "replace")
+        try:
+            if db.execute("PRAGMA quick_check").fetchall() != [("ok",)]:
+                return "damaged"
+            app, version = db.execute("SELECT application_id, user_version FROM pragma_application_id, "
+                                      "pragma_user_version").fetchone()
+            tables = db.execute("SELECT type, name, sql FROM sqlite_schema ORDER BY name").fetchall()
+            if not tables and app in (0, APP_ID):
+                return "blank"
+            if app != APP_ID or version != VERSION or sorted(tables) != SCHEMA:
+                return "damaged"
+            for key_type, kind, value_type, value in db.execute(
+                    "SELECT typeof(key), kind, typeof(value), value FROM prefs"):
+                if key_type != "text":
+                    return "damaged"
+                if kind == "int" and value_type == "integer" and -2 ** 31 <= value < 2 ** 31:
+                    continue
+                if kind == "float" and value_type in ("real", "integer"):
+                    continue
+                return "damaged"
+            return "save"
+        except (sqlite3.DatabaseError, UnicodeDecodeError):   # SQLite's own message may quote the bad bytes
+            return "damaged"
+        finally:
+            db.close()
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
 def one(i):
     chance = random.Random(i)
     folder = tempfile.mkdtemp(prefix=f"case-{i}-", dir=work)
@@ -146,9 +204,10 @@ def one(i):
         (sql_mutation if chance.random() < 0.45 else byte_mutation)(chance, folder)
         path = os.path.join(folder, "save.db")
         before = {s: read(path + s) for s in SUFFIXES if os.path.isfile(path + s) and not os.path.islink(path + s)}
+        expected = verdict(folder)
         r = play(folder, script)
         err = r.stderr.decode(errors="replace")
-        result = {"crash": 0, "sanitizer": 0, "overwritten": 0, "moved": 0}
+        result = {"crash": 0, "sanitizer": 0, "overwritten": 0, "not moved": 0, "save refused": 0, "moved": 0}
         if "runtime error" in err or "Sanitizer" in err:
             result["sanitizer"] = 1
         elif r.returncode != 0:
@@ -163,13 +222,25 @@ def one(i):
                     err += f"\n{name + suffix} differs from the original ({len(original)} bytes before)"
         if "moved to" in err and not aside:
             result["overwritten"] = 1
-        problem = result["crash"] or result["sanitizer"] or result["overwritten"]
+        # A damaged save deleted, or changed where it lies, is lost to the player as surely as one
+        # written over; a readable save moved aside is a game lost for nothing.
+        if expected == "damaged" and not aside:
+            result["not moved"] = 1
+            err += "\nthe damaged save was not moved aside"
+            if os.path.isfile(path) and read(path) != before.get(""):
+                err += " (its file was changed where it lies)"
+            elif not os.path.exists(path):
+                err += " (it is gone)"
+        if expected == "save" and aside:
+            result["save refused"] = 1
+            err += "\na readable save was moved aside"
+        problem = any(result[k] for k in ("crash", "sanitizer", "overwritten", "not moved", "save refused"))
         return result, (f"case {i}: exit {r.returncode}\n{err[-2000:]}" if problem else None)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
 
-tally = {"saves": 0, "crash": 0, "sanitizer": 0, "overwritten": 0, "moved": 0}
+tally = {"saves": 0, "crash": 0, "sanitizer": 0, "overwritten": 0, "not moved": 0, "save refused": 0, "moved": 0}
 try:
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for result, report in pool.map(one, range(count)):
@@ -182,5 +253,7 @@ finally:
     shutil.rmtree(work, ignore_errors=True)
 
 print(f"mutated saves: {tally['saves']} ({tally['moved']} of them moved aside), crashes: {tally['crash']}, "
-      f"sanitizer reports: {tally['sanitizer']}, originals overwritten: {tally['overwritten']}")
-sys.exit(0 if tally["crash"] == tally["sanitizer"] == tally["overwritten"] == 0 else 1)
+      f"sanitizer reports: {tally['sanitizer']}, originals overwritten: {tally['overwritten']}, "
+      f"damaged saves not moved aside: {tally['not moved']}, readable saves moved aside: {tally['save refused']}")
+sys.exit(0 if tally["crash"] == tally["sanitizer"] == tally["overwritten"] == tally["not moved"]
+         == tally["save refused"] == 0 else 1)

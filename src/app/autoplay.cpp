@@ -6,6 +6,7 @@
 #include "engine/button_finder.h"
 #include "engine/save_store.h"
 #include "engine/vertical_list.h"
+#include "live/show_timeline.h"
 #include "live/timeline_rules.h"
 #include "state/status_rules.h"
 
@@ -306,7 +307,7 @@ struct bot {
         row.costs = before - st.yen;
         int month = st.monthint;
         for (; frame < show_limit && st.monthint == month; ++frame) {
-            if (g().manzaicon.program == 92)
+            if (game::result_pending(g().manzaicon.program))
                 row.laugh = g().laughcon.lppar;
             s.run_frame();
         }

@@ -22,10 +22,12 @@ std::string trim(std::string s)
     return b == std::string::npos ? std::string {} : s.substr(b, e - b + 1);
 }
 
-// The most frames one `frames` or `wait` runs: a day of game time, so that a typing slip
-// cannot hang a test run for hours.
-constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
+}
 
+std::string max_frames_text()
+{
+    return std::to_string(max_frames) + " frames (" + std::to_string(max_frames / engine::scene::frames_per_second)
+        + " seconds)";
 }
 
 script_line split_script_line(std::string line)
@@ -52,6 +54,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
 {
     std::string raw;
     int line_no = 0;
+    bool recorded_session = false;   // a seed or save line has run: the script is someone's recording
     auto fail = [&](const std::string& why) {
         err << "komorebi: script line " << line_no << ": " << why << "\n  " << trim(raw) << "\n";
         s.scene().store().flush();
@@ -63,11 +66,10 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
         if (cmd.empty())
             continue;
 
-        const std::string bound = std::to_string(max_frames) + " frames ("
-            + std::to_string(max_frames / engine::scene::frames_per_second) + " seconds)";
+        const std::string bound = max_frames_text();
         // Commands whose whole argument is one word, or none: anything after it is a mistake.
         bool one_word = cmd == "frames" || cmd == "wait";
-        if ((cmd == "dump" || cmd == "quit") && !arg.empty())
+        if ((cmd == "dump" || cmd == "quit" || cmd == "back") && !arg.empty())
             return fail(cmd + " takes nothing after it");
         if (one_word && arg.find_first_of(" \t") != std::string::npos)
             return fail(cmd + " takes one value, not \"" + arg + "\"");
@@ -112,6 +114,9 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             if (!target)
                 return fail("no shown button labelled " + arg);
             tap(s, *target);
+        } else if (cmd == "back") {
+            s.scene().back();
+            s.run_frame();
         } else if (cmd == "set") {
             auto gap = arg.find(' ');
             if (gap == std::string::npos)
@@ -131,7 +136,13 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
                 return fail("screenshot needs a file path");
             if (!screenshot)
                 return fail("screenshots are not available in this build");
-            if (auto error = screenshot(s, arg); !error.empty())
+            auto mode = screenshot_mode::replace;
+            if (recorded_session) {
+                if (auto refusal = recorded_screenshot_refusal(arg))
+                    return fail(*refusal);
+                mode = screenshot_mode::new_file_only;
+            }
+            if (auto error = screenshot(s, arg, mode); !error.empty())
                 return fail(error);
         } else if (cmd == "drop") {
             // As if the file were dropped onto the window.
@@ -141,6 +152,7 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
         } else if (cmd == "quit") {
             break;
         } else if (std::optional<std::string> error; run_recorded_command(s, cmd, arg, error)) {
+            recorded_session = recorded_session || cmd == "seed" || cmd == "save";
             if (error)
                 return fail(*error);
         } else {

@@ -16,10 +16,22 @@
 
 namespace app {
 
+// How the file of a screenshot is written. A recorded session (a script with seed or save lines)
+// may come from anyone, so its screenshots only make new files in the current folder.
+enum class screenshot_mode {
+    replace,        // a file at the path is replaced
+    new_file_only   // nothing at the path may be there yet, not even a symbolic link
+};
 // Writes the current frame as a PNG; returns what was wrong, or "" on success.
-using screenshot_fn = std::function<std::string(game::session&, const std::string& path)>;
+using screenshot_fn = std::function<std::string(game::session&, const std::string& path, screenshot_mode)>;
 
 enum class driver_result { finished, failed };
+
+// The most frames one command runs (frames, wait, a recording's at): a day of game time, so that
+// a typing slip cannot hang a test run for hours.
+inline constexpr long max_frames = 24L * 60 * 60 * engine::scene::frames_per_second;
+// "5184000 frames (86400 seconds)", for the messages.
+std::string max_frames_text();
 
 // Taps the object's centre through the normal input path (pointer down and up) and runs the frame
 // that handles it: the driver's taps and the autoplay bot's are the same.

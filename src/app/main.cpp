@@ -1,13 +1,15 @@
 // こもれび館: the command line, the save file, and the choice between the window and the
 // headless driver.
 
-#include "app/autoplay.h"
+#include "app/command_line.h"
 #include "app/driver.h"
+#include "app/game_save.h"
 #include "app/options.h"
 #include "app/recording.h"
-#include "app/report_chart.h"
 #include "app/restart.h"
 #include "app/web_page.h"
+#include "engine/install_paths.h"
+#include "engine/random.h"
 #include "engine/services.h"
 #include "engine/sqlite_store.h"
 #include "frontend/desktop.h"
@@ -15,8 +17,9 @@
 #include "scene/session.h"
 #include "state/catalogue_data.h"
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,29 +28,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
-std::uint64_t clock_seed()
+// What the guide tells at start about the save: none kept, or a damaged one kept aside.
+void tell_start(game::session& session, const engine::store_open_result& opened)
 {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-        ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-engine::store_open_result open_store(const app::options& o)
-{
-    // An autoplay starts a new game of its own unless it is given a save to go on from.
-    if (o.mode == app::run_mode::autoplay && !o.save_path)
-        return { std::make_unique<engine::memory_store>(), engine::store_open_result::outcome::opened, {} };
-    std::filesystem::path path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
-    if (path.empty()) {
-        engine::store_open_result r { std::make_unique<engine::memory_store>(),
-            engine::store_open_result::outcome::unavailable, {} };
-        r.messages.push_back(
-            "komorebi: neither XDG_DATA_HOME nor HOME names a folder for the save file; progress will not be kept this "
-            "session (use --save PATH)");
-        return r;
-    }
-    return engine::open_save_store(path);
+    if (opened.result == engine::store_open_result::outcome::unavailable)
+        session.tell_unsaved();
+    else if (opened.result == engine::store_open_result::outcome::moved_aside)
+        session.tell_moved_aside(opened.moved_to.filename().string());
 }
 
 // The last flush comes after the last frame, where no guide message can tell of it.
@@ -59,23 +50,47 @@ void report_final_flush(const engine::save_store& store)
                   << " The game was closed, and the changes since the last save are lost.\n";
 }
 
+// The last release's `komorebi --autoplay MONTHS ...`: runs komorebi-autoplay, installed beside
+// the game by the komorebi-tools package, with the same request.
+int run_autoplay_tool(const std::vector<std::string>& tool_args)
+{
+    auto exe = engine::executable_path();
+    auto tool = exe.parent_path() / "komorebi-autoplay";
+    std::error_code ec;
+    if (exe.empty() || !std::filesystem::is_regular_file(tool, ec)) {
+        std::cerr << "komorebi: the autoplay is a program of its own now, komorebi-autoplay (the package "
+                     "komorebi-tools), and it is not installed beside the game\n";
+        return 2;
+    }
+    std::cerr << "komorebi: --autoplay runs komorebi-autoplay in this release only; call komorebi-autoplay "
+                 "directly\n";
+    std::vector<std::string> words { tool.string() };
+    words.insert(words.end(), tool_args.begin(), tool_args.end());
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    ::execv(tool.c_str(), argv.data());
+    std::cerr << "komorebi: cannot run " << tool.string() << ": " << std::strerror(errno) << "\n";
+    return 1;
 }
 
-int main(int argc, char** argv)
+int run(const std::vector<std::string>& args)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto tool_args = app::autoplay_arguments(args))
+        return run_autoplay_tool(*tool_args);
     auto parsed = app::parse_options(args);
     if (auto* error = std::get_if<app::usage_error>(&parsed)) {
-        std::cerr << "komorebi: " << error->message << "\n" << app::usage_text();
+        std::cerr << "komorebi: " << error->message << "\n" << app::try_help("komorebi") << "\n";
         return 2;
     }
     const auto& o = std::get<app::options>(parsed);
     switch (o.mode) {
     case app::run_mode::help:
-        std::cout << "こもれび館 (komorebi) " << engine::build_version() << "\n" << app::help_text();
+        std::cout << app::help_text();
         return 0;
     case app::run_mode::version:
-        std::cout << "komorebi " << engine::build_version() << "\n";
+        std::cout << app::version_text("komorebi", KOMOREBI_INSTALLED_DOC);
         return 0;
     case app::run_mode::dump_catalogues:
         std::cout << game::catalogues_json(game::build_roster(), game::build_routines(), game::build_guests())
@@ -97,8 +112,7 @@ int main(int argc, char** argv)
         if (std::filesystem::status(o.script, ec).type() == std::filesystem::file_type::regular)
             file.open(o.script, std::ios::binary);
         if (!file.is_open() || !file) {
-            std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n"
-                      << app::usage_text();
+            std::cerr << "komorebi: cannot read the script " << o.script << " (it must be a readable file)\n";
             return 2;
         }
         script_text.assign(std::istreambuf_iterator<char>(file), {});
@@ -113,22 +127,23 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    auto opened = recorded.seed && !o.save_path
-        ? engine::store_open_result { std::make_unique<engine::memory_store>(recorded.save),
-              engine::store_open_result::outcome::opened, {} }
-        : open_store(o);
+    auto record_over = o.force ? app::record_over::existing_file : app::record_over::new_file_only;
+    if (o.record_path) {
+        auto save_path = o.save_path ? std::filesystem::path(*o.save_path) : engine::default_save_path();
+        if (auto refusal = app::check_recording_path(*o.record_path, save_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
+        }
+    }
+    auto save = app::open_game_save(o, recorded);
+    if (!save.refusal.empty()) {
+        std::cerr << "komorebi: " << save.refusal << "\n";
+        return save.refusal_status;
+    }
+    auto& opened = save.opened;
     for (auto& m : opened.messages)
         std::cerr << m << "\n";
-    if (recorded.seed && o.save_path) {
-        for (auto& [key, value] : recorded.save) {
-            if (auto* i = std::get_if<int>(&value))
-                opened.store->set_int(key, *i);
-            else
-                opened.store->set_float(key, std::get<float>(value));
-        }
-        opened.store->flush();
-    }
-    std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : clock_seed();
+    std::uint64_t seed = o.seed ? *o.seed : recorded.seed ? *recorded.seed : engine::random::seed_from_clock();
 
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
@@ -138,61 +153,31 @@ int main(int argc, char** argv)
         std::error_code no_temp;
         services.hand_over_folder = std::filesystem::temp_directory_path(no_temp);
         game::session session(*opened.store, services, seed);
-        if (opened.result == engine::store_open_result::outcome::unavailable)
-            session.tell_unsaved();
+        tell_start(session, opened);
         std::istringstream file(script_text);
         std::istream* script = o.script == "-" ? &std::cin : &file;
-        auto screenshot = [&o](game::session& s, const std::string& path) {
-            return frontend::write_screenshot(s.scene(), path, o.font_path);
+        auto screenshot = [&o](game::session& s, const std::string& path, app::screenshot_mode mode) {
+            return frontend::write_screenshot(s.scene(), path, o.font_path,
+                mode == app::screenshot_mode::new_file_only ? frontend::screenshot_file::new_only
+                                                            : frontend::screenshot_file::replace);
         };
         auto result = app::run_script(session, *script, std::cout, std::cerr, screenshot);
         report_final_flush(*opened.store);
         return result == app::driver_result::finished ? 0 : 3;
     }
 
-    if (o.mode == app::run_mode::autoplay) {
-        engine::fake_services services;
-        services.version_string = engine::build_version();
-        game::session session(*opened.store, services, seed);
-        auto strategy = *app::strategy_named(o.strategy);
-        auto outcome = app::autoplay(session, o.autoplay_months, strategy);
-        std::cout << app::summary_text(outcome, strategy, seed);
-        if (o.report_dir) {
-            std::error_code ec;
-            std::filesystem::create_directories(*o.report_dir, ec);
-            auto path = std::filesystem::path(*o.report_dir) / "months.csv";
-            std::ofstream csv(path, std::ios::binary);
-            csv << app::months_csv(outcome.months);
-            if (!csv.flush()) {
-                std::cerr << "komorebi: cannot write " << path.string() << "\n";
-                return 1;
-            }
-            if (!outcome.months.empty()) {
-                auto chart = (std::filesystem::path(*o.report_dir) / "report.png").string();
-                if (auto error = app::write_report_chart(outcome.months, o.strategy, seed, chart); !error.empty()) {
-                    std::cerr << "komorebi: " << error << "\n";
-                    return 1;
-                }
-            }
-        }
-        report_final_flush(*opened.store);
-        return outcome.error.empty() ? 0 : 3;
-    }
-
     std::ofstream record;
     if (o.record_path) {
-        record.open(*o.record_path, std::ios::binary | std::ios::trunc);
-        if (!record) {
-            std::cerr << "komorebi: cannot write the recording " << *o.record_path << "\n";
-            return 1;
+        if (auto refusal = app::open_recording(record, *o.record_path, record_over)) {
+            std::cerr << "komorebi: " << refusal->message << "\n";
+            return refusal->status;
         }
     }
     // The save as it was before the game touched it is where a replay has to start.
     auto start = opened.store->values();
     engine::desktop_services services;
     auto session = std::make_unique<game::session>(*opened.store, services, seed);
-    if (opened.result == engine::store_open_result::outcome::unavailable)
-        session->tell_unsaved();
+    tell_start(*session, opened);
     app::attach_web_page(*session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())
@@ -207,13 +192,14 @@ int main(int argc, char** argv)
             recorder.reset();
             std::cerr << "komorebi: the recording ends where the game started again on a loaded save\n";
         }
-        session = app::start_again(session, *opened.store, services, clock_seed());
+        session = app::start_again(session, *opened.store, services, engine::random::seed_from_clock());
         if (!session)
             return nullptr;
         app::attach_web_page(*session);
         return &session->scene();
     };
-    int status = frontend::run_desktop(session->scene(), next, { o.window, o.fullscreen, o.font_path });
+    int status = frontend::run_desktop(session->scene(), next,
+        { o.window, o.fullscreen, o.font_path, { KOMOREBI_WM_CLASS, KOMOREBI_APP_ID } });
     report_final_flush(*opened.store);
     if (recorder) {
         recorder->finish();
@@ -224,4 +210,11 @@ int main(int argc, char** argv)
                       << "; replay it with komorebi --headless --script " << *o.record_path << "\n";
     }
     return status;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return app::finish_standard_output("komorebi", run(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -6,9 +6,13 @@
 #include "engine/numbers.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <ostream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -98,6 +102,12 @@ session_recorder::~session_recorder()
 
 void session_recorder::at(std::int64_t frame)
 {
+    // A replay's at runs at most a day of frames at a time: a session left open for longer
+    // between two inputs is written in steps of a day.
+    while (frame - m_written_frame > max_frames) {
+        m_written_frame += max_frames;
+        m_out << "at " << m_written_frame << "\n";
+    }
     if (frame != m_written_frame) {
         m_out << "at " << frame << "\n";
         m_written_frame = frame;
@@ -267,13 +277,12 @@ bool run_recorded_command(game::session& s, const std::string& cmd, const std::s
     }
     if (cmd == "at") {
         std::int64_t frame = 0;
-        constexpr std::int64_t most_ahead = 100'000'000;   // about 19 days of game time
         if (w.size() != 1 || !engine::read_number(w[0], frame))
             error = "at takes a frame number";
         else if (frame < scene.frame())
             error = "frame " + w[0] + " has passed: the game is at frame " + std::to_string(scene.frame());
-        else if (frame - scene.frame() > most_ahead)
-            error = "frame " + w[0] + " lies too far ahead";
+        else if (frame - scene.frame() > max_frames)
+            error = "at runs at most " + max_frames_text() + " at a time: frame " + w[0] + " lies beyond";
         else
             while (scene.frame() < frame)
                 s.run_frame();
@@ -299,6 +308,61 @@ bool run_recorded_command(game::session& s, const std::string& cmd, const std::s
     else
         scene.wheel({ x, y }, lines);
     return true;
+}
+
+std::optional<std::string> recorded_screenshot_refusal(const std::string& path)
+{
+    if (path.empty() || path == "." || path == ".." || path.find('/') != std::string::npos)
+        return "a recorded session writes its screenshots only as new files in the current folder: give a file "
+               "name without a folder, such as shot.png, instead of "
+            + path;
+    return std::nullopt;
+}
+
+namespace {
+
+recording_refusal already_there(const std::filesystem::path& path)
+{
+    return { 2, "--record " + path.string() + " is a file that is already there: give a new name, or add --force to "
+                                              "write over it" };
+}
+
+}
+
+std::optional<recording_refusal> check_recording_path(const std::filesystem::path& path,
+    const std::filesystem::path& save, record_over over)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The same file whichever way it is named: links and "..", for the parts that exist.
+    auto same = [&ec](const fs::path& a, const fs::path& b) {
+        return fs::weakly_canonical(fs::absolute(a, ec), ec) == fs::weakly_canonical(fs::absolute(b, ec), ec);
+    };
+    if (!save.empty())
+        for (const char* suffix : { "", "-wal", "-shm", "-journal", ".lock" })
+            if (same(path, save.string() + suffix))
+                return recording_refusal { 2,
+                    "--record " + path.string() + " names the save file" + (*suffix ? " or a file beside it" : "")
+                        + ": a recording goes into a file of its own" };
+    if (over == record_over::new_file_only && fs::exists(fs::symlink_status(path, ec)))
+        return already_there(path);
+    return std::nullopt;
+}
+
+std::optional<recording_refusal> open_recording(std::ofstream& out, const std::filesystem::path& path, record_over over)
+{
+    if (over == record_over::new_file_only) {
+        // Made here and now, so that nothing that appeared since the check is written over.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            return already_there(path);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return recording_refusal { 1, "cannot write the recording " + path.string() };
+    return std::nullopt;
 }
 
 }

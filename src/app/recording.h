@@ -21,6 +21,8 @@
 #include "scene/session.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -72,5 +74,24 @@ recording_start read_recording_start(std::string_view script);
 // error says what was wrong, if anything.
 bool run_recorded_command(game::session& session, const std::string& cmd, const std::string& arg,
     std::optional<std::string>& error);
+
+// A recording may come from anyone (players share them as bug reports), so its lines are kept
+// from the player's files: its screenshots only make new files in the current folder, named by
+// a plain file name, and a replay never writes into an existing save (app/game_save.h). Why the
+// screenshot path is refused, or nothing.
+std::optional<std::string> recorded_screenshot_refusal(const std::string& path);
+
+// The file a session is recorded into: never the save or a file beside it, and a file that is
+// already there only when the player says so (--force). Checked before the game opens its save,
+// so that a refused command line changes nothing; opened once the save is the game's.
+enum class record_over { new_file_only, existing_file };
+struct recording_refusal {
+    int status;   // the exit status: 2 for a wrong command line, 1 when the file cannot be written
+    std::string message;
+};
+std::optional<recording_refusal> check_recording_path(const std::filesystem::path& path,
+    const std::filesystem::path& save, record_over over);
+std::optional<recording_refusal> open_recording(std::ofstream& out, const std::filesystem::path& path,
+    record_over over);
 
 }

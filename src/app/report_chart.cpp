@@ -1,19 +1,5 @@
 #include "app/report_chart.h"
 
-#ifdef __EMSCRIPTEN__
-
-// The web build has no plotting library and no autoplay front door; it says so if asked.
-namespace app {
-
-std::string write_report_chart(const std::vector<month_row>&, std::string_view, std::uint64_t, const std::string&)
-{
-    return "the web build draws no report charts";
-}
-
-}
-
-#else
-
 #include <plplot.h>
 
 #include <algorithm>
@@ -135,6 +121,9 @@ int exit_handler(PLCHAR_VECTOR)
     return 0;   // PLplot's default ends the program; the caller reports the failure instead
 }
 
+// The exit status of a drawing child that could not enter the report's folder.
+constexpr int entering_failed = 3;
+
 // Draws the charts into tmp. Runs in a child process: PLplot ends the process on some errors
 // (no driver installed, for one) whatever exit handler it is given.
 void draw_charts(const std::vector<month_row>& months, std::string_view strategy, std::uint64_t seed,
@@ -246,7 +235,12 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
     if (child < 0)
         return std::string("cannot start drawing the charts: ") + std::strerror(errno);
     if (child == 0) {
-        draw_charts(months, strategy, seed, tmp);
+        // PLplot rewrites some "%" sequences of a file name (a family member's number for "%n"),
+        // and the folder is the player's to name: the child draws from inside it, into a plain name.
+        auto folder = std::filesystem::path(tmp).parent_path();
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            _exit(entering_failed);
+        draw_charts(months, strategy, seed, std::filesystem::path(tmp).filename().string());
         std::fflush(nullptr);
         _exit(0);
     }
@@ -257,6 +251,8 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
         && std::filesystem::file_size(tmp, ec) > 0;
     if (!drawn) {
         std::filesystem::remove(tmp, ec);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == entering_failed)
+            return "cannot draw the charts inside the folder of " + path;
         return "the charts could not be drawn into " + path + " (PLplot's Cairo driver comes with the Debian package "
             + "plplot-driver-cairo)";
     }
@@ -269,5 +265,3 @@ std::string write_report_chart(const std::vector<month_row>& months, std::string
 }
 
 }
-
-#endif

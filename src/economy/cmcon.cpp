@@ -83,16 +83,25 @@ std::string cmcon::grade_label(int grade)
     return grade == top_grade ? "最高グレードです！" : "";
 }
 
+void cmcon::check_partners() const
+{
+    need(agp, "agp (the confirmation)");
+    need(b4t, "b4t (the rooms' price label)");
+    need(b5t, "b5t (the theatre's price label)");
+    for (auto* b : { &apartb, &manzaib, &configb })
+        engine::need(*this, *b && (*b)->get<engine::image>() && (*b)->get<engine::button>(),
+            "the hub's three main buttons (apartb, manzaib, configb)");
+}
+
 void cmcon::update()
 {
     auto& s = g().status;
     // A grade the game never gives leaves the label as it was.
-    if (auto label = grade_label(s.apartlv); b4t && !label.empty())
+    if (auto label = grade_label(s.apartlv); !label.empty())
         b4t->set(label);
-    if (auto label = grade_label(s.livelv); b5t && !label.empty())
+    if (auto label = grade_label(s.livelv); !label.empty())
         b5t->set(label);
-    auto* confirmation = agp.get();
-    main_buttons_respond(!(confirmation && confirmation->shown()));
+    main_buttons_respond(!agp->shown());
 }
 
 // The panel can be left with its confirmation still open (the publicity button switches back
@@ -104,24 +113,18 @@ void cmcon::on_disable()
 
 void cmcon::main_buttons_respond(bool respond)
 {
-    for (auto* ref : { &apartb, &manzaib, &configb }) {
-        auto* o = ref->get();
-        if (!o)
-            continue;
-        if (auto* img = o->get<engine::image>())
-            img->tap_response = respond;
+    for (auto* b : { &apartb, &manzaib, &configb }) {
+        (*b)->get<engine::image>()->tap_response = respond;
         // Drawn greyed while they do not respond.
-        if (auto* b = o->get<engine::button>())
-            b->interactable = respond;
+        (*b)->get<engine::button>()->interactable = respond;
     }
 }
 
 void cmcon::choose(int n)
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     bno = n;
-    if (auto* confirmation = agp.get(); confirmation && !confirmation->shown_self())
-        confirmation->set_shown(true);
+    agp->set_shown(true);
     post(g(), explanations[static_cast<std::size_t>(n - 1)], 3);
 }
 
@@ -149,14 +152,11 @@ void cmcon::b5b()
 void cmcon::agyes()
 {
     auto& s = g().status;
-    auto hide = [this] {
-        if (auto* confirmation = agp.get())
-            confirmation->set_shown(false);
-    };
+    auto hide = [this] { agp->set_shown(false); };
     bool rooms = bno == 4;
     bool theatre = bno == 5;
     if ((rooms && s.apartlv == top_grade) || (theatre && s.livelv == top_grade)) {
-        g().soundman.mse = "se_click";
+        g().soundman.request(effect::se_click);
         post(g(), "これ以上グレードを上げられませんよ！", 2);
         hide();
         return;
@@ -173,12 +173,12 @@ void cmcon::agyes()
         return;
     }
     if (s.yen < *price) {
-        g().soundman.mse = "se_click";
+        g().soundman.request(effect::se_click);
         post(g(), "お金が足りません！", 1);
         hide();
         return;
     }
-    g().soundman.mse = "se_money";
+    g().soundman.request(effect::se_money);
     s.yen -= *price;
     if (bno <= 3) {
         auto& ad = adverts[static_cast<std::size_t>(bno - 1)];
@@ -199,9 +199,8 @@ void cmcon::agyes()
 
 void cmcon::agno()
 {
-    g().soundman.mse = "se_click";
-    if (auto* confirmation = agp.get())
-        confirmation->set_shown(false);
+    g().soundman.request(effect::se_click);
+    agp->set_shown(false);
 }
 
 }

@@ -42,6 +42,7 @@ public:
     static std::string grade_label(int grade);
 
 protected:
+    void check_partners() const override;
     void update() override;
     void on_disable() override;
 

@@ -80,8 +80,7 @@ learning_result learn_routines(status_globals& s, const std::vector<charasta>& r
             if (lives_in_house(s, static_cast<int>(c)))
                 result.resident_learned = true;
         }
-        for (std::size_t e = 0; e < known.size(); ++e)
-            store.set_int(routine_key(static_cast<int>(c), static_cast<int>(e)), known[e]);
+        save_routine_list(store, static_cast<int>(c), known);
     }
     return result;
 }

@@ -3,6 +3,8 @@
 #include "economy/month_rules.h"
 #include "engine/animator.h"
 #include "engine/text.h"
+#include "state/income_rules.h"
+#include "state/status_store.h"
 
 namespace game {
 
@@ -32,6 +34,13 @@ void monthcon::update()
     s.nextmonth = true;
     admit_arrivals(s, g().charadatabase.charas, scene().random());
     s.monthint = s.monthint >= 12 ? 1 : s.monthint + 1;
+    // The turnover's commit. Its whole result is written on this frame, and the store commits a
+    // frame's writes together at its end: the routine lists learned above, and the month, the
+    // rooms with their arrears, evictions and arrivals, the money and a new game's first tenants,
+    // as the income sequence will leave them over its next seconds of notices. So a game closed,
+    // killed or cut off from power during the notices keeps the whole new month, and a save
+    // never holds this month's routines beside the last month's money and rooms.
+    save_status(scene().store(), after_income(s, g().charadatabase.charas));
     if (auto* a = object().get<engine::animator>())
         a->play("monthtext", 0);
     g().monthcon.monthup = false;

@@ -2,7 +2,8 @@
 // The month label and the month's turnover. Shows the month ("4月") every frame; on the frame
 // after monthcon.monthup was set it settles the month that ends — fees, learning, rents,
 // arrears and evictions (except at a new game's first turnover) — asks status for the income
-// sequence, lets newcomers move in, advances the calendar and plays the label's "monthtext".
+// sequence, lets newcomers move in, advances the calendar, writes the whole new month to the
+// save on that same frame and plays the label's "monthtext".
 
 #include "engine/animation_set.h"
 #include "state/game_component.h"

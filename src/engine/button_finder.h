@@ -24,4 +24,8 @@ game_object* find_button_labelled(game_object& root, std::string_view text);
 // The button a tap at the object's centre would reach (whatever lies on top there), or nullptr.
 game_object* button_reached_at(const scene& s, game_object& o);
 
+// What the back input taps: the way out of the last shown object marked as a cancel_target in
+// draw order (the topmost), when a tap at its centre reaches it; otherwise nullptr.
+game_object* back_target(const scene& s, game_object& root);
+
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The base of every behaviour in the game: a component is attached to one object and receives
 // the lifecycle hooks in the order the scene guarantees:
-//   awake      once, when the component is created (for a template, after its whole subtree is built)
+//   check_partners  once, when the component is created (for a template, after its whole
+//              subtree is built): every partner its builder was to hand it is there (wiring.h)
+//   awake      once, right after
 //   on_enable  each time its object becomes shown in the hierarchy (also at creation if shown)
 //   start      once, before its first update
 //   update     every frame while its object is shown
@@ -41,6 +43,9 @@ public:
 protected:
     component() = default;
 
+    // Names each partner the component needs with engine::need(); a missing one is a wiring
+    // fault. Its builder has set them all by now.
+    virtual void check_partners() const { }
     virtual void awake() { }
     virtual void on_enable() { }
     virtual void start() { }

@@ -1,8 +1,15 @@
 #include "engine/random.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
+
+std::uint64_t random::seed_from_clock()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 // Both draws are written out here instead of taken from std::uniform_int_distribution and
 // std::uniform_real_distribution, whose algorithms the standard leaves to each library: the

@@ -26,6 +26,9 @@ public:
     // The seed last given: a recorded session names it so that a replay can check it.
     std::uint64_t seed() const { return m_seed; }
 
+    // A seed for a game given none: different at every start.
+    static std::uint64_t seed_from_clock();
+
     // Uniform integer in [a, b). An empty range (b <= a) yields a.
     int range(int a, int b);
     // Uniform real in [a, b], both ends included.

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/audio_player.h"
 #include "engine/button.h"
+#include "engine/button_finder.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/save_store.h"
@@ -110,6 +111,7 @@ void scene::wake_subtree(game_object& top)
 void scene::wake(component& c)
 {
     c.m_awoken = true;
+    c.check_partners();
     c.awake();
     if (c.m_object->shown() && !c.m_object->marked_for_removal())
         enable(c);
@@ -462,6 +464,10 @@ void scene::wheel(vec2 p, float lines)
 {
     m_input.push_back({ input_event::kind::wheel, p, lines });
 }
+void scene::back()
+{
+    m_input.push_back({ input_event::kind::back, {} });
+}
 
 game_object* scene::clicked_by_release(vec2 at, game_object* pressed) const
 {
@@ -476,6 +482,15 @@ void scene::dispatch_input()
 {
     auto events = std::exchange(m_input, {});
     for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].what == input_event::kind::back) {
+            // Found now, after the earlier input of the frame has had its effect.
+            game_object* target = back_target(*this, *m_root);
+            if (!target)
+                continue;
+            vec2 at = world_rect(*target).centre;
+            events[i] = { input_event::kind::down, at };
+            events.insert(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, { input_event::kind::up, at });
+        }
         auto& ev = events[i];
         if (m_input_observer) {
             input_note note { static_cast<input_note::kind>(ev.what), ev.at, ev.lines };
@@ -539,6 +554,8 @@ void scene::dispatch_input()
             if (auto* l = nearest_with<vertical_list>(hit_test(ev.at)))
                 l->get<vertical_list>()->scroll_by(ev.lines * wheel_step);
             break;
+        case input_event::kind::back:
+            break;   // turned into its tap above
         }
     }
 }

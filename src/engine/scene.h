@@ -46,6 +46,7 @@ public:
     game_object* get() const;
     explicit operator bool() const { return get() != nullptr; }
     game_object* operator->() const { return get(); }
+    game_object& operator*() const { return *get(); }
 
 private:
     engine::scene* m_scene = nullptr;
@@ -83,6 +84,9 @@ public:
     void pointer_move(vec2 p);
     void pointer_up(vec2 p);
     void wheel(vec2 p, float lines);   // positive scrolls the content up (towards its end)
+    // The back key: taps the topmost shown cancel_target at its centre (engine/cancel_target.h),
+    // found when the input phase takes it up; the observer sees that tap's press and release.
+    void back();
     bool pointer_pressed_this_frame() const { return m_pressed_this_frame; }
     // Told of each input event as the input phase takes it up, before it acts, so that a session
     // can be recorded: the kind, the point, the wheel's lines, for a release the button it clicks
@@ -139,7 +143,7 @@ private:
 
     struct sequence_entry;
     struct input_event {
-        enum class kind { down, move, up, wheel } what;
+        enum class kind { down, move, up, wheel, back } what;
         vec2 at;
         float lines = 0;
     };

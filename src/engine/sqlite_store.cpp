@@ -507,6 +507,11 @@ store_open_result open_save_store(const fs::path& path)
             "The save folder " + quoted(path.parent_path()) + " could not be created (" + ec.message() + ").");
 
     std::vector<std::string> messages;
+    fs::path aside;
+    auto told_aside = [&aside](store_open_result r) {
+        r.moved_to = aside;
+        return r;
+    };
     inspection found = inspect(path);
     if (found.result == inspection::verdict::ours && !found.read_in_place)
         return unavailable({},
@@ -517,7 +522,7 @@ store_open_result open_save_store(const fs::path& path)
     if (found.result == inspection::verdict::unreadable)
         return unavailable({}, "The save file " + quoted(path) + " cannot be used: " + found.reason + ".");
     if (found.result == inspection::verdict::not_ours) {
-        fs::path aside = aside_name(path);
+        aside = aside_name(path);
         std::string error = move_aside(path, aside);
         if (!error.empty())
             return unavailable({},
@@ -530,15 +535,15 @@ store_open_result open_save_store(const fs::path& path)
     std::string error;
     sqlite_handle db = open_for_writing(path, result != outcome::opened, error);
     if (!db)
-        return unavailable(std::move(messages),
+        return told_aside(unavailable(std::move(messages),
             "The save file " + quoted(path) + " could not be opened for writing (" + error + ").",
-            std::move(found.values));
+            std::move(found.values)));
     std::unique_ptr<sqlite_store> store(new sqlite_store(std::move(db), path, std::move(found.values)));
     error = store->prepare();
     if (!error.empty())
-        return unavailable(std::move(messages),
-            "The save file " + quoted(path) + " could not be prepared (" + error + ").", store->m_cache.values());
-    return { std::move(store), result, std::move(messages) };
+        return told_aside(unavailable(std::move(messages),
+            "The save file " + quoted(path) + " could not be prepared (" + error + ").", store->m_cache.values()));
+    return told_aside({ std::move(store), result, std::move(messages) });
 }
 
 fs::path default_save_path()

@@ -30,7 +30,8 @@ using sqlite_statement = std::unique_ptr<sqlite3_stmt, sqlite_deleter>;
 struct store_open_result {
     std::unique_ptr<save_store> store;   // never null: a memory_store when the file cannot be used
     enum class outcome { opened, created, moved_aside, unavailable } result;
-    std::vector<std::string> messages;   // English sentences for standard error, naming the paths
+    std::vector<std::string> messages;     // English sentences for standard error, naming the paths
+    std::filesystem::path moved_to = {};   // where a file that was not a save of ours was moved, if one was
 };
 
 // Opens the save at path, creating it (and its folders) when missing.

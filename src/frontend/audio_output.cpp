@@ -214,6 +214,18 @@ int audio_output::free_shared_channel() const
     return oldest >= player_channels ? oldest : player_channels;
 }
 
+void audio_output::pause()
+{
+    if (m_open)
+        Mix_Pause(-1);
+}
+
+void audio_output::resume()
+{
+    if (m_open)
+        Mix_Resume(-1);
+}
+
 void audio_output::update(engine::scene& scene)
 {
     auto events = scene.audio().take_for_output();

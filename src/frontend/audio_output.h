@@ -43,6 +43,10 @@ public:
     // every channel's gain from the mixer.
     void update(engine::scene& scene);
 
+    // While the window is away the sound holds where it is; resume() goes on from there.
+    void pause();
+    void resume();
+
     // Blocks until every clip is rendered (for tests and the start-up benchmark).
     void wait_until_ready();
     std::size_t clips_ready() const;

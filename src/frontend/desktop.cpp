@@ -5,6 +5,7 @@
 #include "engine/services.h"
 #include "frontend/audio_output.h"
 #include "frontend/font_finder.h"
+#include "frontend/frame_pacer.h"
 #include "frontend/input_router.h"
 #include "frontend/tree_renderer.h"
 
@@ -17,14 +18,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace frontend {
 
 namespace {
 
-constexpr int max_frames_per_draw = 4;   // after a stall, catch up this much and let the rest go
+constexpr const char* title = "こもれび館";
 
 #ifdef __EMSCRIPTEN__
 // The page's safe area (web/pre.js keeps it up to date in CSS pixels): how far a phone's notch,
@@ -94,6 +99,35 @@ bool is_fullscreen_key(const SDL_KeyboardEvent& k)
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+bool is_back_key(const SDL_KeyboardEvent& k)
+{
+    return !k.repeat && (k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK);
+}
+
+double seconds_now()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// SDL falls back on drivers that show nothing when it reaches no display (over SSH, on a text
+// console): the game would run unseen for good, holding its save. Those drivers serve only when
+// asked for by name. Why there is no window, or nothing when there is one.
+std::optional<std::string> no_display()
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return std::nullopt;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    std::string why = "no display could be reached (";
+    why += x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
+    why += "), and SDL's \"" + std::string(driver) + "\" driver shows nothing";
+    return why;
+}
+
 }
 
 std::pair<int, int> default_window_size(int usable_width, int usable_height)
@@ -115,8 +149,14 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
         std::fprintf(stderr, "%s\n", missing->message.c_str());
         return 1;
     }
+    name_windows(options.identity, title);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (auto why = no_display()) {
+        std::fprintf(stderr, "komorebi: cannot open a window: %s\n", why->c_str());
+        SDL_Quit();
         return 1;
     }
     std::pair<int, int> size { 540, 960 };
@@ -133,7 +173,7 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
     auto [w, h] = size;
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("こもれび館", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         std::fprintf(stderr, "komorebi: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -149,10 +189,13 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
         SDL_Quit();
         return 1;
     }
+    // After the renderer: an accelerated one may have made the window anew.
+    dress_window(window, title);
 
 #ifdef __EMSCRIPTEN__
     tell_page_renderer(renderer);
 #endif
+
     // What one game needs to be drawn and heard; made anew for the game that follows (a new scene's
     // objects must never meet the caches of the old one).
     struct playing {
@@ -160,10 +203,12 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
         tree_renderer tree;
         audio_output audio;
         input_router input;
+        frame_pacer pacer;
         playing(SDL_Renderer* renderer, const font_face& face, engine::scene& s)
             : scene(&s)
             , tree(renderer, face)
             , audio(s.clips())
+            , pacer(seconds_now())
         {
         }
     };
@@ -180,10 +225,7 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
         return game != nullptr;
     };
     if (begin(first)) {
-        Uint64 freq = SDL_GetPerformanceFrequency();
-        Uint64 last = SDL_GetPerformanceCounter();
-        double pending = engine::scene::dt;   // the first frame runs at once
-        bool running = true, redraw = true;
+        bool running = true, redraw = true, away = false;
         long drawn = 0;
         // One pass: the events, the 60 Hz frames that are due, the sound, the drawing. False once
         // the player closed the window, or the game ended and no game follows it.
@@ -199,6 +241,8 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
                     running = false;
                 } else if (ev.type == SDL_KEYDOWN && is_fullscreen_key(ev.key)) {
                     toggle_fullscreen(window);
+                } else if (ev.type == SDL_KEYDOWN && is_back_key(ev.key)) {
+                    scene.back();
                 } else if (ev.type == SDL_WINDOWEVENT) {
                     redraw = true;
                 } else if (ev.type == SDL_DROPFILE) {
@@ -210,28 +254,30 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
                 }
             }
 
-            Uint64 now = SDL_GetPerformanceCounter();
-            pending += static_cast<double>(now - last) / static_cast<double>(freq);
-            last = now;
-            int steps = 0;
-            while (pending >= engine::scene::dt && steps < max_frames_per_draw) {
-                scene.run_frame();
-                pending -= engine::scene::dt;
-                ++steps;
+            bool was_away =
+                std::exchange(away, (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+            if (away != was_away) {
+                away ? game->audio.pause() : game->audio.resume();
+                redraw = true;
             }
-            if (steps == max_frames_per_draw)
-                pending = 0;
-            game->audio.update(scene);
+            int steps = game->pacer.due(seconds_now(), away ? frame_pacer::window::away : frame_pacer::window::shown);
+            for (int i = 0; i < steps; ++i)
+                scene.run_frame();
+            if (!away)
+                game->audio.update(scene);
 
-            bool minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
-            if ((steps > 0 || redraw) && !minimised) {
+            if ((steps > 0 || redraw) && !away) {
                 game->tree.draw(scene, measure(window, renderer).box);
                 SDL_RenderPresent(renderer);
                 redraw = false;
                 ++drawn;
             } else {
 #ifndef __EMSCRIPTEN__
-                SDL_Delay(minimised ? 10 : 1);
+                // Away, the loop only waits for the window to come back (or to be closed).
+                if (away)
+                    SDL_WaitEventTimeout(nullptr, 100);
+                else
+                    SDL_Delay(1);
 #endif
             }
             if (!running)
@@ -244,8 +290,6 @@ int run_desktop(engine::scene& first, const next_game& next, const desktop_optio
             engine::scene* following = next ? next() : nullptr;
             if (!following || !begin(*following))
                 return false;
-            last = SDL_GetPerformanceCounter();
-            pending = engine::scene::dt;
             redraw = true;
             return true;
         };

@@ -1,8 +1,12 @@
 #pragma once
 // The desktop front-end: an SDL2 window letterboxed to the 720 x 1280 canvas, running the
 // game's fixed 60 Hz frames against real time, mirroring the scene's audio and drawing the scene
-// after them. F11 and Alt+Enter toggle fullscreen. It knows the engine's scene, not the game: the
-// caller hands over the scene to play, and the next one when a game starts again.
+// after them. F11 and Alt+Enter toggle fullscreen; Escape is the scene's back input (it closes the
+// topmost panel). While the window is minimised or hidden the game waits: no frames, no drawing,
+// no sound. It knows the engine's scene, not the game: the caller hands over the scene to play,
+// and the next one when a game starts again.
+
+#include "frontend/window_identity.h"
 
 #include <functional>
 #include <optional>
@@ -19,6 +23,7 @@ struct desktop_options {
     std::optional<std::pair<int, int>> window;   // size in window points; default: fits the screen
     bool fullscreen = false;
     std::optional<std::string> font_path;
+    window_identity identity;   // the names the desktop groups the window by
 };
 
 // Called when a game has ended on its own (it quit, or asked to start again on a loaded save):

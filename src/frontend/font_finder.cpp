@@ -39,6 +39,7 @@ std::optional<font_face> font_finder::from_file(const std::string& path)
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -106,12 +107,35 @@ std::variant<font_face, font_missing> font_finder::find(const std::optional<std:
         if (!std::filesystem::is_regular_file(*path, ec))
             return font_missing { "komorebi: the font " + *path
                 + " given with --font does not exist or is not a file" };
-        if (auto face = from_file(*path))
+        auto face = from_file(*path);
+        if (!face)
+            return font_missing { "komorebi: the font " + *path + " given with --font cannot be read as a font" };
+        if (face->japanese)
             return *face;
-        return font_missing { "komorebi: the font " + *path + " given with --font cannot be read as a font" };
+        // Its text would be boxes: the installed Japanese face writes it instead, if there is one.
+        auto fallback = find_japanese();
+        static std::once_flag warned;
+        std::call_once(warned, [&] {
+            std::string said = "komorebi: the font " + *path + " given with --font has no Japanese letters; ";
+            said += fallback
+                ? "the game writes in " + (fallback->family.empty() ? fallback->path : fallback->family) + " instead"
+                : "no Japanese font is installed either, so the texts will not show";
+            std::fprintf(stderr, "%s\n", said.c_str());
+        });
+        return fallback ? *fallback : *face;
     }
-    if (auto face = find_japanese())
+    if (auto face = find_japanese()) {
+        // Any Japanese face draws the game; the player hears of it once when it is not the one
+        // the game was drawn for (fonts-noto-cjk missing, fonts-ipafont-gothic or fonts-vlgothic
+        // standing in).
+        static std::once_flag told;
+        if (face->family != preferred_family)
+            std::call_once(told, [&face] {
+                std::fprintf(stderr, "komorebi: %s is not installed; the text is drawn in %s (%s)\n", preferred_family,
+                    face->family.empty() ? "another Japanese font" : face->family.c_str(), face->path.c_str());
+            });
         return *face;
+    }
     return font_missing { std::string(
                               "komorebi: no Japanese font is installed. Install one, for example the Debian package ")
         + debian_package + " (apt-get install " + debian_package + "), or pass a font file with --font PATH" };
@@ -173,9 +197,10 @@ std::optional<font_face> font_finder::from_file(const std::string& path)
         if (!face)
             continue;
         face->path = path;
+        face->japanese = covers_japanese(p);
         if (!first)
             first = face;
-        if (covers_japanese(p)) {
+        if (face->japanese) {
             if (!japanese)
                 japanese = face;
             if (!jp_family && face->family.find("JP") != std::string::npos)

@@ -12,8 +12,9 @@ namespace frontend {
 
 struct font_face {
     std::string path;
-    int index = 0;        // the face inside a collection; 0 for a single-face file
-    std::string family;   // as fontconfig names it, for messages; may be empty
+    int index = 0;          // the face inside a collection; 0 for a single-face file
+    std::string family;     // as fontconfig names it, for messages; may be empty
+    bool japanese = true;   // the face covers Japanese (false only for a --font file that does not)
 };
 
 struct font_missing {
@@ -25,7 +26,10 @@ public:
     static constexpr const char* preferred_family = "Noto Sans CJK JP";
     static constexpr const char* debian_package = "fonts-noto-cjk";
 
-    // The explicit path if one is given, otherwise the best installed Japanese face.
+    // The explicit path if one is given, otherwise the best installed Japanese face; when that is
+    // not the preferred family, one line on standard error (once a run) says which face it is. A
+    // given font without Japanese letters gives way to the installed Japanese face, with a warning
+    // on standard error, once a run.
     static std::variant<font_face, font_missing> find(const std::optional<std::string>& path);
 
     // The installed face fontconfig offers for "ja", or nothing when no face covers Japanese.

@@ -372,6 +372,51 @@ void paint_app_icon(cairo_t* cr, const sheet& s)
     cairo_restore(cr);
 }
 
+void paint_app_icon_small(cairo_t* cr, const sheet& s)
+{
+    // Laid out on a 16 grid and put down in whole pixels of the sheet, so that the roof, the two
+    // rows of lit windows and the meadow stay apart instead of melting into one brown smudge.
+    double side = std::floor(std::min(s.w, s.h));
+    auto px = [side](double grid) { return std::round(grid * side / 16); };
+    auto block = [&](double x0, double y0, double x1, double y1, colour c) {
+        cairo_rectangle(cr, px(x0), px(y0), px(x1) - px(x0), px(y1) - px(y0));
+        set(cr, c);
+        cairo_fill(cr);
+    };
+    cairo_save(cr);
+    cairo_translate(cr, std::floor((s.w - side) / 2), std::floor((s.h - side) / 2));
+    rounded_rect(cr, 0, 0, side, side, side * 0.2);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, side, side);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, px(13));
+    stop(sky, 0, hex(0x86C5E0));
+    stop(sky, 1, hex(0xFFEBC4));
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    glow(cr, px(12.5), px(3), px(4), white, 0.9);
+    // The roof overhanging the walls, the sign board on its ridge.
+    cairo_move_to(cr, px(4.5), px(4));
+    cairo_line_to(cr, px(11.5), px(4));
+    cairo_line_to(cr, px(14.5), px(7));
+    cairo_line_to(cr, px(1.5), px(7));
+    cairo_close_path(cr);
+    set(cr, roof);
+    cairo_fill(cr);
+    block(1.5, 6.5, 14.5, 7, roof_dark);
+    block(6, 2.5, 10, 4, cream);
+    // Two floors, three lit windows each, the corridor slab between them.
+    block(3, 7, 13, 13, wood_mid);
+    block(3, 10, 13, 10.6, wood_dark);
+    for (double x : { 4.0, 7.0, 10.0 }) {
+        block(x, 8, x + 2, 10, sun);
+        block(x, 11, x + 2, 13, sun);
+    }
+    block(0, 13, 16, 16, hex(0x8DBA62));
+    block(0, 13, 16, 13.6, hex(0xB3D67F));
+    cairo_restore(cr);
+}
+
 void paint_app_icon_full_bleed(cairo_t* cr, const sheet& s)
 {
     constexpr double grid = 256;

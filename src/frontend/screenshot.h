@@ -12,8 +12,13 @@ class scene;
 
 namespace frontend {
 
+enum class screenshot_file {
+    replace,   // a file already at the path is replaced
+    new_only   // only a new file is made: nothing at the path, not even a symbolic link
+};
+
 // Writes the scene's current frame to `path`; returns "" or what went wrong.
-std::string write_screenshot(engine::scene& scene, const std::string& path,
-    const std::optional<std::string>& font_path);
+std::string write_screenshot(engine::scene& scene, const std::string& path, const std::optional<std::string>& font_path,
+    screenshot_file file = screenshot_file::replace);
 
 }

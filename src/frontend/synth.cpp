@@ -466,6 +466,39 @@ void set_level(stereo& s, double rms_target, double peak_target)
     s.gain = static_cast<float>(std::min(rms_target / rms, peak_target / peak));
 }
 
+// A compressor on the louder channel's envelope: above `threshold` (relative to the clip's own
+// peak) the level grows only by 1/ratio. Crowds and claps have peaks far above their body; without
+// this, a peak-limited applause is quiet beside a steady music track. The whole clip is at hand,
+// so the envelope also looks a few milliseconds ahead (a backward pass with a short decay): the
+// gain is already down when a clap's edge arrives, instead of letting the edge through.
+void compress(stereo& s, double threshold, double ratio, int rate)
+{
+    const std::size_t n = s.size();
+    std::vector<float> env(n);
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        env[i] = std::max(std::fabs(s.left[i]), std::fabs(s.right[i]));
+        peak = std::max(peak, env[i]);
+    }
+    if (peak <= 0.0f)
+        return;
+    const float ahead = static_cast<float>(std::exp(-1.0 / (0.003 * rate)));
+    const float behind = static_cast<float>(std::exp(-1.0 / (0.06 * rate)));
+    for (std::size_t i = n; i-- > 1;)
+        env[i - 1] = std::max(env[i - 1], env[i] * ahead);
+    for (std::size_t i = 1; i < n; ++i)
+        env[i] = std::max(env[i], env[i - 1] * behind);
+    const float knee = static_cast<float>(threshold) * peak;
+    const float slope = static_cast<float>(1.0 / ratio - 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (env[i] > knee) {
+            float g = std::pow(env[i] / knee, slope);
+            s.left[i] *= g;
+            s.right[i] *= g;
+        }
+    }
+}
+
 // Soft clip, then rounded to nearest; the soft clip keeps |x| below 1.
 inline std::int16_t to_sample(float x)
 {
@@ -807,14 +840,17 @@ std::vector<float> render_hat(int rate, lcg& rng)
     return out;
 }
 
+// A soft shaker: a band of noise around 6 kHz rather than everything above 5 kHz, with a slow
+// attack. Played on every step of a long loop, a full-band hiss reads as a clock ticking.
 std::vector<float> render_shaker(int rate, lcg& rng)
 {
-    biquad hp = biquad::highpass(5000.0, 0.7, rate);
+    biquad bp = biquad::bandpass(6000.0, 1.1, rate);
+    one_pole lp(9000.0, rate);
     std::vector<float> out(static_cast<std::size_t>(0.14 * rate));
     for (std::size_t n = 0; n < out.size(); ++n) {
         double t = static_cast<double>(n) / rate;
-        double env = t < 0.012 ? t / 0.012 : std::exp(-(t - 0.012) / 0.035);
-        out[n] = hp.process(rng.noise()) * static_cast<float>(env);
+        double env = t < 0.02 ? t / 0.02 : std::exp(-(t - 0.02) / 0.03);
+        out[n] = lp.lowpass(bp.process(rng.noise())) * static_cast<float>(env);
     }
     fade_tail(out, 0.3);
     return out;
@@ -935,7 +971,7 @@ struct song {
     double swing = 0.0;        // odd steps are played this fraction of a step late
     double echo_steps = 3.0;   // ping-pong echo time
     float feedback = 0.3f;
-    float master = 1.0f;   // sets the track near -13 dBFS RMS; the soft clip guards the peaks
+    float master = 1.0f;   // sets the track alone near -13 dBFS RMS (played 6 dB under it, music_trim)
     std::vector<note> notes;
     std::vector<chord_hit> chords;
 };
@@ -1127,6 +1163,11 @@ struct take {
 // Mixes a song block by block straight into PCM. Nothing of the length of the track is held in
 // floating point: a block and the active pieces stay in cache, and the only large buffer is the
 // clip itself (first-touching tens of megabytes of scratch costs more than the mixing).
+// Every track's master is set so that the track alone would sit near -13 dBFS RMS; the music is
+// then played 6 dB under that, so that at equal sliders a click, a laugh or the mild applause
+// (mostly -16 to -12 dBFS RMS) stands above it instead of under it.
+constexpr float music_trim = 0.5f;
+
 pcm_clip render_song(const song& s, std::size_t frames, int rate)
 {
     pcm_clip clip;
@@ -1279,7 +1320,7 @@ pcm_clip render_song(const song& s, std::size_t frames, int rate)
             }
         }
         std::erase_if(active, [&](std::size_t a) { return pieces[a].pos + pieces[a].length <= b1; });
-        write_pcm(clip.samples.data() + 2 * b0, left.data(), right.data(), b1 - b0, s.master);
+        write_pcm(clip.samples.data() + 2 * b0, left.data(), right.data(), b1 - b0, s.master * music_trim);
     }
     return clip;
 }
@@ -1358,7 +1399,7 @@ song apartment_theme()
         add(s, voice::rim, b + 2, 0, 0, 0.09f, 0.2f, 0.05f, 0);
         add(s, voice::rim, b + 6, 0, 0, 0.09f, 0.2f, 0.05f, 1);
         for (int i = 0; i < 8; ++i)
-            add(s, voice::shaker, b + i, 0, 0, i % 2 ? 0.1f : 0.06f, -0.35f, 0.0f, i % 4);
+            add(s, voice::shaker, b + i, 0, 0, i % 2 ? 0.05f : 0.03f, -0.35f, 0.0f, i % 4);
     }
     constexpr std::string_view melody =
         "r:2 a4 c5 e5:4  e5:2 d5 c5 g5:4  f5:3 d5 a4:4  g4:2 a4 bb4 c5:4 "
@@ -1553,7 +1594,8 @@ stereo effect_laugh(std::size_t frames, int rate, std::uint32_t seed)
     render_vocals(out, voices, vowel_a, 0.12f, rng, rate);
     swell(out, 0.1, 0.4);
     fade_out(out, 0.05, rate);
-    set_level(out, 0.2, 1.5);
+    compress(out, 0.35, 3.0, rate);
+    set_level(out, 0.25, 1.3);
     return out;
 }
 
@@ -1571,7 +1613,8 @@ stereo effect_laugh_small(std::size_t frames, int rate, std::uint32_t seed)
     render_vocals(out, voices, vowel_e, 0.0f, rng, rate);
     swell(out, 0.04, 0.45);
     fade_out(out, 0.05, rate);
-    set_level(out, 0.14, 1.0);
+    compress(out, 0.35, 3.0, rate);
+    set_level(out, 0.2, 1.0);
     return out;
 }
 
@@ -1660,7 +1703,8 @@ stereo render_applause(std::size_t frames, int rate, std::uint32_t seed, const a
     }
     swell(out, shape.rise, shape.hold);
     fade_out(out, 0.05, rate);
-    set_level(out, shape.rms, 1.5);
+    compress(out, 0.3, 3.0, rate);
+    set_level(out, shape.rms, 2.5);
     return out;
 }
 
@@ -1686,7 +1730,7 @@ stereo effect_click(std::size_t frames, int rate, std::uint32_t seed)
         out.right[n] = x;
     }
     fade_out(out, 0.01, rate);
-    set_level(out, 1.0, 0.5);
+    set_level(out, 1.0, 0.85);
     return out;
 }
 
@@ -1750,7 +1794,8 @@ stereo effect_slap(std::size_t frames, int rate, std::uint32_t seed)
         out.right[n] = crack * crack_r.process(rng.noise()) + body + thump;
     }
     fade_out(out, 0.03, rate);
-    set_level(out, 1.0, 0.8);
+    compress(out, 0.3, 3.0, rate);
+    set_level(out, 0.2, 0.85);
     return out;
 }
 
@@ -1775,7 +1820,7 @@ stereo effect_money(std::size_t frames, int rate, std::uint32_t seed)
             static_cast<float>(rng.uniform(-0.7, 0.7)), rate);
     }
     fade_out(out, 0.08, rate);
-    set_level(out, 1.0, 0.6);
+    set_level(out, 1.0, 0.85);
     return out;
 }
 
@@ -1792,7 +1837,7 @@ stereo effect_next_month(std::size_t frames, int rate, std::uint32_t)
         strike(out, times[i], midi_hz(pitches[i]), bell, gains[i], pans[i], rate);
     strike(out, 0.0, midi_hz(72), bell, 0.3f, 0.0f, rate);
     fade_out(out, 0.35, rate);
-    set_level(out, 1.0, 0.6);
+    set_level(out, 1.0, 0.85);
     return out;
 }
 
@@ -1862,9 +1907,9 @@ stereo render_effect(clip_kind kind, std::size_t frames, int rate, std::uint32_t
     case clip_kind::slap:
         return effect_slap(frames, rate, seed);
     case clip_kind::uke:
-        return render_applause(frames, rate, seed, { 36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.35f, 0.08, 0.55, 0.2 });
+        return render_applause(frames, rate, seed, { 36, 4.0, 6.0, 0.12, 0.6, 0.98, 0.35f, 0.35f, 0.08, 0.55, 0.22 });
     case clip_kind::yayauke:
-        return render_applause(frames, rate, seed, { 8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.0f, 0.05, 0.4, 0.12 });
+        return render_applause(frames, rate, seed, { 8, 2.8, 4.2, 0.25, 0.45, 0.9, 0.0f, 0.0f, 0.05, 0.4, 0.18 });
     }
     return stereo(frames);
 }

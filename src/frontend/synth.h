@@ -14,9 +14,9 @@
 // and notes that ring past the end are wrapped onto the beginning, so a track loops without a seam
 // at any length (at the declared length the tempi are 120, 80 and 150 beats a minute). Crowd
 // effects and talk blips spread over the length asked for; the short effects keep their own timing
-// and are faded out at the end. Music sits around -13 dBFS RMS, effects above it; no sample goes
-// above -1 dBFS. bgm_zero is silence. Nothing is kept between calls, so clips may be rendered on
-// several threads at once.
+// and are faded out at the end. Music sits around -19 dBFS RMS and the effects 3 to 7 dB above it,
+// so that at equal sliders they are heard over it; no sample goes above -1 dBFS. bgm_zero is
+// silence. Nothing is kept between calls, so clips may be rendered on several threads at once.
 
 #include <cstdint>
 #include <optional>

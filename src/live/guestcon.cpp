@@ -2,6 +2,8 @@
 
 #include "live/guest_rules.h"
 #include "live/show_rules.h"
+#include "live/show_timeline.h"
+#include "state/catalogue_data.h"
 
 #include <algorithm>
 
@@ -15,7 +17,6 @@ constexpr float fit_warm_up = 1;
 constexpr int cold_penalty = 10;
 constexpr int big_laughs_before_fit = 3;
 constexpr int flops_before_sleep = 6;
-constexpr int first_routine_step = 11;
 constexpr float reaction_hold = 3;   // the marks of a laugh or of an unmoved guest stay 3 s
 constexpr float sleep_stagger = 0.5f;
 
@@ -31,6 +32,19 @@ int read_safely(const List& list, int index)
 
 // ---- taking the seat ----------------------------------------------------------------------
 
+void guestcon::check_partners() const
+{
+    need(efpre, "efpre (the reaction mark)");
+    need(laughmeta, "laughmeta (its own laugh meter)");
+    engine::need(*this, !mob1.empty() && !mob2.empty() && !mob3.empty(), "mob1 to mob3 (its three looks)");
+    need_beside<engine::image>("an image on its object");
+    need_beside<engine::animator>("an animator on its object");
+    // Its seat holds the seat picture as the second child, and the seat sits in a block of a row.
+    const auto* seat = object().parent();
+    engine::need(*this, seat && seat->parent() && seat->child_count() > 1 && seat->child(1).get<engine::image>(),
+        "a seat with the seat picture as its second child, in a row block");
+}
+
 void guestcon::start()
 {
     renuke = 0;
@@ -38,21 +52,15 @@ void guestcon::start()
     ran = scene().random().range(3.0f, 10.0f);
 
     auto& self = object();
-    auto* seat = self.parent();
-    auto* block = seat ? seat->parent() : nullptr;
-    g_num =
-        static_cast<int>((seat ? seat->sibling_index() : 0) + seats_per_block * (block ? block->sibling_index() : 0));
+    auto& seat = *self.parent();
+    g_num = static_cast<int>(seat.sibling_index() + seats_per_block * seat.parent()->sibling_index());
 
-    if (efpre) {
-        ef1 = &scene().instantiate(efpre, self);
-        ef2 = &scene().instantiate(efpre, self);
-        ef3 = &scene().instantiate(efpre, self);
-    }
+    ef1 = &scene().instantiate(efpre, self);
+    ef2 = &scene().instantiate(efpre, self);
+    ef3 = &scene().instantiate(efpre, self);
 
     auto& m = g().manzaicon;
     auto* img = self.get<engine::image>();
-    if (!img)
-        return;
     bool taken = g_num >= 0 && g_num < max_seats && m.seatnum[static_cast<std::size_t>(g_num)];
     if (!taken) {
         img->visible = false;
@@ -62,29 +70,17 @@ void guestcon::start()
     const std::string* looks[] = { &mob1, &mob2, &mob3 };
     img->picture = *looks[scene().random().range(0, 3)];
 
-    int group = read_safely(m.glvnum, read_safely(m.guestrandom, g_num));
-    const auto& guests = g().guestdatabase.guests;
-    int count = static_cast<int>(std::count_if(guests.begin(), guests.end(), [&](auto& t) { return t.gno == group; }));
-    int p = scene().random().range(0, count);
     // An empty slot (group 0), or a group the catalogue does not have, seats nobody and adds
     // nothing to the house's capacity.
-    const gueststa* drawn = nullptr;
-    if (group != 0) {
-        int n = 0;
-        for (auto& t : guests)
-            if (t.gno == group && n++ == p) {
-                drawn = &t;
-                break;
-            }
-    }
+    int group = read_safely(m.glvnum, read_safely(m.guestrandom, g_num));
+    const gueststa* drawn = draw_guest(g().guestdatabase.guests, group, scene().random());
     if (drawn) {
         g_laughmax = drawn->gmhp;
         g_def = drawn->gdef;
         g_type = drawn->gtype;
         g_guess = drawn->gchara;
         g_hana = drawn->gsp;
-        if (laughmeta)
-            laughmeta->set_maximum(static_cast<float>(g_laughmax));
+        laughmeta->set_maximum(static_cast<float>(g_laughmax));
         g().laughcon.lpmax += g_laughmax;
     } else {
         img->visible = false;
@@ -122,7 +118,7 @@ void guestcon::update()
     else if (g_laugh > g_laughnow)
         g_laugh -= meter_follow;
 
-    colour(m.program >= 1 && m.program <= 90 ? lightoff : lighton);
+    colour(house_is_dark(m.program) ? lightoff : lighton);
 
     if (!m.mathtime) {
         if (auto* an = object().get<engine::animator>())
@@ -185,7 +181,7 @@ void guestcon::react(const toguest& r)
         house.lpnow += g_dmg;
     }
     if (g_laughnow >= g_laughmax) {
-        g_stachange(4);
+        g_stachange(change::full);
         ++house.laughse;
         ++house.laughsse;
         return;
@@ -200,11 +196,11 @@ void guestcon::react(const toguest& r)
         ++house.laughse;
         ++house.laughsse;
         if (renuke >= big_laughs_before_fit) {
-            g_stachange(2);
+            g_stachange(change::fit);
         } else if (g_sta == 2) {
             ++renuke;
         } else {
-            g_stachange(5);
+            g_stachange(change::laugh);
             ++renuke;
             rensuberi = 0;
         }
@@ -212,7 +208,7 @@ void guestcon::react(const toguest& r)
     case reaction_kind::laugh:
         if (an)
             an->set_trigger("laugh");
-        g_stachange(5);
+        g_stachange(change::laugh);
         ++house.laughse;
         ++house.laughsse;
         rensuberi = 0;
@@ -225,14 +221,14 @@ void guestcon::react(const toguest& r)
         break;
     case reaction_kind::flop:
         if (rensuberi >= flops_before_sleep) {
-            g_stachange(3);
+            g_stachange(change::asleep);
             ++rensuberi;
             break;
         }
-        if (g().manzaicon.program == first_routine_step || g_sta == 1)
-            g_stachange(1);
+        if (in_first_routine(g().manzaicon.program) || g_sta == 1)
+            g_stachange(change::cold);
         else
-            g_stachange(6);
+            g_stachange(change::unmoved);
         renuke = 0;
         ++rensuberi;
         break;
@@ -255,36 +251,35 @@ void guestcon::marks(const char* a, const char* b, const char* c)
     mark(ef3, c);
 }
 
-void guestcon::g_stachange(int no)
+void guestcon::g_stachange(change no)
 {
+    // The first five changes set the state of the same number (g_sta 0 to 4).
     switch (no) {
-    case 0:
+    case change::clear:
         marks("stop", "stop", "stop");
         g_sta = 0;
         break;
-    case 1:
+    case change::cold:
         marks("def", "stop", "stop");
         g_sta = 1;
         break;
-    case 2:
+    case change::fit:
         marks("poi1", "poi2", "stop");
         g_sta = 2;
         break;
-    case 3:
+    case change::asleep:
         start_sequence("slpdelay", slpdelay());
         g_sta = 3;
         break;
-    case 4:
+    case change::full:
         marks("hap", "stop", "stop");
         g_sta = 4;
         break;
-    case 5:
+    case change::laugh:
         start_sequence("laughdelay", laughdelay());
         break;
-    case 6:
+    case change::unmoved:
         start_sequence("bordelay", bordelay());
-        break;
-    default:
         break;
     }
 }

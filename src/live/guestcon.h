@@ -15,8 +15,8 @@
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
-#include "live/show_globals.h"
 #include "state/game_component.h"
+#include "state/show_globals.h"
 
 #include <cstdint>
 #include <string>
@@ -61,13 +61,15 @@ public:
     int mathgei();
     int mathboke();
     int mathtuk();
-    // Sets the reaction state: 0 clear, 1 cold, 2 fit, 3 asleep, 4 full, 5 laugh, 6 unmoved.
-    void g_stachange(int no);
+    // Sets the reaction state, by the game's codes.
+    enum class change { clear = 0, cold = 1, fit = 2, asleep = 3, full = 4, laugh = 5, unmoved = 6 };
+    void g_stachange(change no);
     engine::sequence slpdelay();
     engine::sequence laughdelay();
     engine::sequence bordelay();
 
 protected:
+    void check_partners() const override;
     void start() override;    // taking the seat
     void update() override;   // the frame step
 

@@ -17,6 +17,15 @@ constexpr double window_time = 0.75;
 
 }
 
+void laughcon::check_partners() const
+{
+    // The segments are the meter's children 1 to 20; child 0 is left alone.
+    bool all = object().child_count() > static_cast<std::size_t>(segments);
+    for (int i = 1; all && i <= segments; ++i)
+        all = object().child(static_cast<std::size_t>(i)).get<engine::image>() != nullptr;
+    engine::need(*this, all, "its 20 segment pictures as children 1 to 20");
+}
+
 void laughcon::on_enable()
 {
     auto& l = g().laughcon;
@@ -57,10 +66,8 @@ void laughcon::update()
 void laughcon::clrchange(int p)
 {
     auto& meter = object();
-    for (int i = 1; i <= segments && static_cast<std::size_t>(i) < meter.child_count(); ++i) {
+    for (int i = 1; i <= segments; ++i) {
         auto* img = meter.child(static_cast<std::size_t>(i)).get<engine::image>();
-        if (!img)
-            continue;
         if (p < percent_per_segment * i)
             img->colour = gray;
         else if (i <= last_blue)
@@ -78,9 +85,9 @@ engine::sequence laughcon::delaylaugh()
     auto& l = g().laughcon;
     int t = laugh_sound_threshold(g().status.guestint);
     if (l.laughse >= t)
-        g().soundman.mse = "se_laugh";
+        g().soundman.request(effect::se_laugh);
     else if (l.laughsse >= t)
-        g().soundman.mse = "se_laughsmall";
+        g().soundman.request(effect::se_laughsmall);
     co_await engine::wait_seconds { window_time };
     close_window();
 }

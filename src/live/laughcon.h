@@ -31,6 +31,7 @@ public:
     engine::sequence delaylaugh();
 
 protected:
+    void check_partners() const override;
     void on_enable() override;   // a new show: capacity, laugh and display emptied
     void update() override;
     void on_disable() override;

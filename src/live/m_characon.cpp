@@ -3,7 +3,8 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "live/manzaicon.h"
+#include "live/show_timeline.h"
+#include "live/stage_places.h"
 #include "live/timeline_rules.h"
 #include "shell/textcon.h"
 
@@ -21,27 +22,18 @@ constexpr float greeting_close = 2;
 constexpr float thanks_close = 3;
 constexpr double walk_off_after = 3;   // seconds from the thanks
 
-// Where the figures come in, and how they move: 3 units a frame across, rising 1 a frame onto
-// the stage until y -90, and stepping down at the side on the way off.
-constexpr engine::vec2 funny_entry { -400, -110 };
-constexpr engine::vec2 straight_entry { 400, -110 };
+// How the figures move between the stage's places: 3 units a frame across, rising and stepping
+// down 1 a frame.
 constexpr float stride = 3;
-constexpr float stage_top = -91;   // below this the figure still rises
-constexpr float middle = 71;       // the walk on ends past this distance from the centre
-constexpr float exit_edge = 401;
-constexpr float step_down_from = 330;
-constexpr float floor_y = -109;
+using namespace stage_places;
 
-// The steps at which the stage is dark while a performer is out: the walk-on before the lights
-// come up, the walk-off in the dark and the end.
-bool dark_step(int program)
-{
-    constexpr int dark[] = { 2, 16, 19, 26, 29, 36, 39, 46, 49, 56, 59, 90 };
-    return std::find(std::begin(dark), std::end(dark), program) != std::end(dark);
 }
 
-enum motions { stand = 0, retort = 1, walk = 2 };
-
+void m_characon::check_partners() const
+{
+    need(serifpre, "serifpre (its speech bubble)");
+    need_beside<engine::image>("an image on its object");
+    need_beside<engine::animator>("an animator on its object");
 }
 
 bool m_characon::funny_man() const
@@ -61,18 +53,17 @@ void m_characon::on_enable()
     scl = { funny_man() ? -1.0f : 1.0f, object().scale.y };
     object().position = pos;
     object().scale = scl;
-    serif[2] = nod;
-    serif[4] = nod;
-    serif[8] = greeting;
-    serif[9] = thanks;
-    motionno = walk;
+    serif[static_cast<std::size_t>(serif_line::nod1)] = nod;
+    serif[static_cast<std::size_t>(serif_line::nod2)] = nod;
+    serif[static_cast<std::size_t>(serif_line::greeting)] = greeting;
+    serif[static_cast<std::size_t>(serif_line::thanks)] = thanks;
+    motionno = figure_motion::run;
     motion = true;
 }
 
 void m_characon::update()
 {
-    if (auto* img = object().get<engine::image>())
-        img->colour = dark_step(g().manzaicon.program) ? lightoff : lighton;
+    object().get<engine::image>()->colour = stage_is_dark(g().manzaicon.program) ? lightoff : lighton;
 
     pos = object().position;
     scl = object().scale;
@@ -84,18 +75,9 @@ void m_characon::update()
     object().scale = scl;
 
     if (motion) {
-        auto* anim = object().get<engine::animator>();
-        if (motionno == walk) {
-            if (anim)
-                anim->set_trigger("run");
-        } else if (motionno == retort) {
-            g().soundman.mse = "se_tukkomi";
-            if (anim)
-                anim->set_trigger("poke");
-        } else if (motionno == stand) {
-            if (anim)
-                anim->set_trigger("stop");
-        }
+        if (motionno == figure_motion::poke)
+            g().soundman.request(effect::se_tukkomi);
+        object().get<engine::animator>()->set_trigger(trigger_of(motionno));
         motion = false;
     }
 
@@ -111,7 +93,7 @@ void m_characon::walk_on()
         pos.x += funny_man() ? stride : -stride;
         return;
     }
-    motionno = stand;
+    motionno = figure_motion::stop;
     motion = true;
     charain = false;
 }
@@ -142,63 +124,53 @@ void m_characon::walk_off()
 
 void m_characon::speak_requested()
 {
-    if (!director)
-        return;
-    const auto& d = *director;
+    const auto d = lineup_of(g());
     const auto& bit = d.com(d.routine(m_netano, m_dejun));
+    const auto code = static_cast<std::size_t>(serifno);
     switch (serifno) {
-    case 1:
-    case 3:
-    case 5: {
-        auto line = static_cast<std::size_t>(serifno / 2);
+    case serif_line::line1:
+    case serif_line::line2:
+    case serif_line::line3: {
+        auto line = code / 2;
         m_serif(bit.cw[line], bit.ctime[line]);
         break;
     }
-    case 2:
-    case 4:
-        m_serif(serif[static_cast<std::size_t>(serifno)], nod_close);
+    case serif_line::nod1:
+    case serif_line::nod2:
+        m_serif(serif[code], nod_close);
         break;
-    case 6: {
+    case serif_line::retort: {
         // His own retort to this routine, or routine 1's when this one has none.
-        const auto* answer = &d.com(d.routine(m_netano, m_dejun + straight_offset));
-        if (answer->cw[0].empty())
-            answer = &d.com(d.routine(0, m_dejun + straight_offset));
-        m_serif(answer->cw[0], answer->ctime[0]);
-        motionno = retort;
+        const auto& answer = d.com(spoken_retort(d, m_netano, m_dejun));
+        m_serif(answer.cw[0], answer.ctime[0]);
+        motionno = figure_motion::poke;
         motion = true;
         break;
     }
-    case 8:
-        m_serif(serif[8], greeting_close);
+    case serif_line::greeting:
+        m_serif(serif[code], greeting_close);
         break;
-    case 9:
-        m_serif(serif[9], thanks_close);
+    case serif_line::thanks:
+        m_serif(serif[code], thanks_close);
         break;
     default:
-        // 0 is no request; anything else is not a line and stays where it is.
+        // No request; anything else is not a line and stays where it is.
         return;
     }
-    serifno = 0;
+    serifno = serif_line::none;
 }
 
 void m_characon::m_serif(const std::string& stext, float sclose)
 {
-    if (serifpre) {
-        auto& bubble = scene().instantiate(serifpre, object());
-        serifp = &bubble;
-        if (auto* t = bubble.get<textcon>()) {
-            t->talktext = stext;
-            t->closetime = sclose;
-        }
-    }
-    if (stext == serif[9])
+    serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
+    if (stext == serif[static_cast<std::size_t>(serif_line::thanks)])
         start_sequence("enddelay", enddelay());
 }
 
 engine::sequence m_characon::enddelay()
 {
     co_await engine::wait_seconds(walk_off_after);
-    motionno = walk;
+    motionno = figure_motion::run;
     motion = true;
     charaout = true;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "state/figure_sets.h"
 #include "state/game_component.h"
 
 #include <array>
@@ -16,7 +17,18 @@
 
 namespace game {
 
-class manzaicon;
+// The line the director asks a performer for (serifno), by the game's codes.
+enum class serif_line {
+    none = 0,
+    line1 = 1,   // the funny man's three lines of his routine
+    nod1 = 2,    // the straight man's nods between them
+    line2 = 3,
+    nod2 = 4,
+    line3 = 5,
+    retort = 6,     // the straight man's retort, with the retort motion
+    greeting = 8,   // either of them
+    thanks = 9,     // either; he walks off after it
+};
 
 class m_characon final : public game_component {
 public:
@@ -28,22 +40,20 @@ public:
     engine::vec2 pos;                                 // working position, local to the stage
     engine::vec2 scl { 1, 1 };                        // working scale
     bool motion = false;                              // a motion change is pending
-    int motionno = 0;                                 // 0 stand, 1 retort, 2 walk
+    figure_motion motionno = figure_motion::stop;     // 0 stand, 1 retort, 2 walk
     std::array<std::string, 10> serif {};             // fixed lines (2, 4, 8, 9)
-    int serifno = 0;                                  // the line the director asks for; 0 none
+    serif_line serifno = serif_line::none;            // the line the director asks for
     engine::object_template serifpre;                 // the speech-bubble template (scene)
     engine::object_ref serifp;                        // the bubble created last
     int m_dejun = 0;                                  // act index of the routine being played
     int m_netano = 0;                                 // routine position being played
-
-    // Set in the scene: the line-up and the routines are read through the director.
-    const manzaicon* director = nullptr;
 
     // Speaks `stext` in a new bubble that closes after `sclose` seconds (0: never by itself).
     // The thanks line starts the walk-off.
     void m_serif(const std::string& stext, float sclose);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;   // the entrance
     void update() override;      // tint, walking, motion, then the requested line
 

@@ -1,8 +1,11 @@
-// The director's preparation of a show, and its safe reads of the line-up and the catalogues.
+// The director's preparation of a show, and its hit record.
 
 #include "live/manzaicon.h"
 
+#include "engine/animator.h"
+#include "live/m_characon.h"
 #include "live/show_rules.h"
+#include "live/timeline_rules.h"
 
 namespace game {
 
@@ -12,16 +15,6 @@ constexpr const char* welcome =
     "さあ今日も多くのお客さんに\nいっぱい笑ってもらえるといいですね！\n\nちなみに芸人たちの声が大きいほど\nより面白くな"
     "るはずですよ！";
 constexpr float welcome_close = 6;
-// Two lines of the routine's time plan beyond its spoken lines: the closing pause after the
-// retort and the two nods.
-constexpr float routine_pause = 2.5f;
-constexpr float nods = 2.0f;
-
-void show(const engine::object_ref& o, bool shown)
-{
-    if (auto* p = o.get())
-        p->set_shown(shown);
-}
 
 }
 
@@ -30,18 +23,16 @@ void manzaicon::on_enable()
     auto& m = g().manzaicon;
     const auto& s = g().status;
 
-    volume = mixer ? mixer->get("bgm") : 0;
+    volume = mixer->get("bgm");
     downf = volume;
-    show(skipbutton, true);
+    skipbutton->set_shown(true);
     netacount = 0;
     m.shoutint = 0;
-    if (namet)
-        namet->set("");
-    show(seat, true);
-    if (m_light)
-        m_light->visible = false;
-    show(chara1, false);
-    show(chara2, false);
+    namet->set("");
+    seat->set_shown(true);
+    m_light->visible = false;
+    chara1->set_shown(false);
+    chara2->set_shown(false);
 
     seatbuild(seat_lines(s.livelv));
 
@@ -60,9 +51,7 @@ void manzaicon::on_enable()
     time3 = timemath(2);
     time4 = timemath(3);
     time5 = timemath(4);
-    for (int a = 0; a < 5; ++a)
-        if (member(a) != 0)
-            ++netacount;
+    netacount = acts_in(lineup());
 
     g().msgcon.msg = welcome;
     g().msgcon.msgclose = welcome_close;
@@ -70,34 +59,16 @@ void manzaicon::on_enable()
 
 void manzaicon::seatbuild(int line)
 {
-    auto* area = seat.get();
-    if (!area || area->child_count() < 2)
-        return;
-    auto& rows = area->child(1);
+    auto& rows = seat->child(seat_rows);
     for (int i = 0; i < line; ++i) {
-        if (seatpre)
-            seatp = &scene().instantiate(seatpre, rows);
-        if (seatpre2)
-            seatp2 = &scene().instantiate(seatpre2, rows);
+        seatp = &scene().instantiate(seatpre, rows);
+        seatp2 = &scene().instantiate(seatpre2, rows);
     }
 }
 
 float manzaicon::timemath(int jun) const
 {
-    float t = 0;
-    for (int k = 0; k < 3; ++k) {
-        int f = routine(k, jun);
-        if (f == 0)
-            continue;
-        const auto& lines = com(f).ctime;
-        t += lines[0] + lines[1] + lines[2] + routine_pause;
-        int r = routine(k, jun + 5);
-        if (r == 0)
-            r = routine(0, jun + 5);
-        if (r != 0)
-            t += com(r).ctime[0] + nods;
-    }
-    return t;
+    return planned_time(lineup(), jun);
 }
 
 engine::sequence manzaicon::removelist()
@@ -108,43 +79,36 @@ engine::sequence manzaicon::removelist()
     m.guestrandom.clear();
 }
 
-const charasta& manzaicon::chara(int cno) const
+void manzaicon::check_partners() const
 {
-    static const charasta none;
-    const auto& roster = g().charadatabase.charas;
-    return roster.empty() ? none : roster[position_or_first(roster, cno)];
+    need(chara1, "chara1 (the funny man on stage)");
+    need(chara2, "chara2 (the straight man on stage)");
+    for (auto* performer : { &chara1, &chara2 })
+        if (*performer)
+            engine::need(*this, (*performer)->get<m_characon>() && (*performer)->get<engine::animator>(),
+                (*performer)->name() + "'s m_characon and animator");
+    need(m_light, "m_light (the stage lighting)");
+    engine::need(*this, !lighton.empty() && !lightoff.empty(), "lighton and lightoff (the lighting's pictures)");
+    engine::need(*this, seat && seat->child_count() > seat_rows, "seat with its rows as its second child");
+    need(seatpre, "seatpre (the first row template)");
+    need(seatpre2, "seatpre2 (the second row template)");
+    need(times, "times (the time bar)");
+    need(stas, "stas (the energy bar)");
+    need(namet, "namet (the act caption)");
+    need(skipbutton, "skipbutton");
+    need(anapre, "anapre (the announcer's bubble)");
+    need(apartcom, "apartcom (the hub)");
+    need(mixer, "mixer");
 }
 
-const comsta& manzaicon::com(int rno) const
+lineup_view manzaicon::lineup() const
 {
-    static const comsta none;
-    const auto& coms = g().comdatabase.coms;
-    return coms.empty() ? none : coms[position_or_first(coms, rno)];
-}
-
-int manzaicon::member(int slot) const
-{
-    const auto& lineup = g().status.livemember;
-    return slot >= 0 && static_cast<std::size_t>(slot) < lineup.size() ? lineup[static_cast<std::size_t>(slot)] : 0;
-}
-
-int manzaicon::routine(int position, int slot) const
-{
-    const auto& table = g().status.liveneta;
-    if (position < 0 || static_cast<std::size_t>(position) >= table.size())
-        return 0;
-    const auto& list = table[static_cast<std::size_t>(position)];
-    return slot >= 0 && static_cast<std::size_t>(slot) < list.size() ? list[static_cast<std::size_t>(slot)] : 0;
+    return lineup_of(g());
 }
 
 toguest manzaicon::hitrecord(int act, int position) const
 {
-    const auto& funny = chara(member(act));
-    const auto& straight = chara(member(act + 5));
-    const auto& boke = com(routine(position, act));
-    const auto& retort = com(routine(position, act + 5));
-    return toguest(funny.cstyle, boke.ctype, retort.ctype, funny.csp, straight.csp, funny.cname, straight.cname,
-        g().manzaicon.shoutint, boke.cdmg, retort.cdmg);
+    return hit_record(lineup(), act, position, g().manzaicon.shoutint);
 }
 
 }

@@ -6,23 +6,22 @@
 // act by act, hands a hit record to the audience at every punchline, and closes the show.
 //
 // The director's global values (program, the seating tables, the hit record channel, the shout
-// level, the reset and leaving flags) are in g().manzaicon (live/show_globals.h); the fields
+// level, the reset and leaving flags) are in g().manzaicon (state/show_globals.h); the fields
 // below are per instance and kept between shows: the panel is hidden at the end, not destroyed.
 //
 // The implementation is in two files: manzaicon.cpp holds the preparation (on_enable, seatbuild,
-// timemath, removelist, and the safe catalogue reads and the hit record); manzaicon_timeline.cpp
-// holds the frame step, the routines, the entrance, the applause, the shout and skip buttons, the
-// fast-forward and the closing steps.
+// timemath, removelist) and the hit record; manzaicon_timeline.cpp holds the table of the show's
+// steps with what each does, the frame step that runs it, the routines, the entrance, the
+// applause, the shout and skip buttons and the fast-forward.
 
 #include "engine/audio.h"
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "live/show_globals.h"
-#include "state/charasta.h"
-#include "state/comsta.h"
 #include "state/game_component.h"
+#include "state/lineup_view.h"
+#include "state/show_globals.h"
 
 #include <string>
 
@@ -77,21 +76,16 @@ public:
     float timemath(int jun) const;
     engine::sequence removelist();
 
-    // Catalogue reads for comedian and routine numbers that come from the line-up: a number
-    // outside the catalogue (an edited state, the driver's set) reads entry 0, the placeholder
-    // or the empty routine.
-    const charasta& chara(int cno) const;
-    const comsta& com(int rno) const;
-    // The line-up's numbers at a slot, read the same way: 0 for an index out of range.
-    int member(int slot) const;
-    int routine(int position, int slot) const;
+    // The month's line-up, read safely (state/lineup_view.h).
+    lineup_view lineup() const;
     // The hit record of routine position `position` of act index `act`, with the current shout
-    // level: the funny man's style, charm and name, the routine's type and strength, the straight
-    // man's charm and name, and the position's own retort's type and strength.
+    // level (hit_record in live/timeline_rules.h).
     toguest hitrecord(int act, int position) const;
 
-    // The timeline (manzaicon_timeline.cpp).
+    // The timeline (manzaicon_timeline.cpp; its steps are listed in live/show_timeline.h).
+    // The routine of running number `no`, 1-15; it moves the show to its step's next when it ends.
     engine::sequence neta(int no);
+    // Act `num`'s entrance (1-5): the caption, and the performers shown with their figures.
     void iri(int num);
     engine::sequence ukedelay();
     engine::sequence guestmath();
@@ -99,9 +93,16 @@ public:
     void shoutb();
     void skipb();
 
+    // What each step of the timeline does, named (manzaicon_timeline.cpp).
+    struct steps;
+
+    // The rows of seats are the children of the seating area's second child.
+    static constexpr std::size_t seat_rows = 1;
+
 protected:
+    void check_partners() const override;
     void on_enable() override;   // the preparation
-    void update() override;      // the frame step (manzaicon_timeline.cpp)
+    void update() override;      // the frame step: runs the row of the current step
 };
 
 }

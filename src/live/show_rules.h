@@ -3,6 +3,8 @@
 // builds, which audience groups fill a popularity level's slots, and the draw that shuffles the
 // slots over the seats.
 
+#include "state/lineup_view.h"   // position_or_first
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +25,6 @@ inline constexpr int max_seats = 80;
 constexpr std::int64_t ceil_div(std::int64_t a, std::int64_t b)
 {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// The position a number from outside (the driver's set, an edited state) reads in a list: the
-// number itself when it is a position of the list, otherwise 0, the list's first entry (the
-// catalogues' placeholder, the first slot). The list must not be empty.
-template <class List>
-std::size_t position_or_first(const List& list, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? static_cast<std::size_t>(index) : 0;
 }
 
 // The house laugh as a percentage of the capacity, rounded up; 0 for no capacity.

@@ -1,7 +1,5 @@
 #include "live/timeline_rules.h"
 
-#include "live/manzaicon.h"
-
 #include <cmath>
 
 namespace game {
@@ -11,6 +9,10 @@ namespace {
 constexpr int big_success = 100;   // percent of the house laugh for the double gain
 constexpr int success = 70;
 constexpr int mild = 30;
+// Two lines of the routine's time plan beyond its spoken lines: the closing pause after the
+// retort and the two nods.
+constexpr float routine_pause = 2.5f;
+constexpr float nods = 2.0f;
 
 // The guide's verdicts, from a packed house's roar to silence.
 constexpr std::string_view packed_house =
@@ -25,24 +27,21 @@ constexpr std::string_view silent_house =
 
 }
 
-bool routine_step(int program)
-{
-    int unit = program % 10;
-    int act = program / 10;
-    return act >= 1 && act <= acts_max && unit >= 1 && unit <= routines_per_act;
-}
-
-bool shout_accepted(int program, float stacount, int shoutint)
-{
-    return routine_step(program) && stacount > 0 && shoutint < shout_max;
-}
-
 std::int64_t step_frames(double seconds)
 {
     return std::llround(seconds * 60);
 }
 
-std::vector<int> routines_played(const manzaicon& d)
+int acts_in(const lineup_view& d)
+{
+    int acts = 0;
+    for (int a = 0; a < acts_max; ++a)
+        if (d.member(a) != 0)
+            ++acts;
+    return acts;
+}
+
+std::vector<int> routines_played(const lineup_view& d)
 {
     std::vector<int> played;
     for (int a = 0; a < acts_max && d.member(a) != 0; ++a) {
@@ -56,12 +55,37 @@ std::vector<int> routines_played(const manzaicon& d)
     return played;
 }
 
-int spoken_retort(const manzaicon& d, int k, int act)
+int spoken_retort(const lineup_view& d, int k, int act)
 {
     int own = d.routine(k, act + straight_offset);
-    if (own == 0 && d.routine(k, act) != 0)
+    if (d.com(own).cw[0].empty() && d.routine(k, act) != 0)
         return d.routine(0, act + straight_offset);
     return own;
+}
+
+float planned_time(const lineup_view& d, int act)
+{
+    float t = 0;
+    for (int k = 0; k < routines_per_act; ++k) {
+        int f = d.routine(k, act);
+        if (f == 0)
+            continue;
+        const auto& lines = d.com(f).ctime;
+        t += lines[0] + lines[1] + lines[2] + routine_pause;
+        if (int r = spoken_retort(d, k, act); r != 0)
+            t += d.com(r).ctime[0] + nods;
+    }
+    return t;
+}
+
+toguest hit_record(const lineup_view& d, int act, int position, int shout)
+{
+    const auto& funny = d.funny_man(act);
+    const auto& straight = d.straight_man(act);
+    const auto& boke = d.com(d.routine(position, act));
+    const auto& retort = d.com(d.routine(position, act + straight_offset));
+    return toguest(funny.cstyle, boke.ctype, retort.ctype, funny.csp, straight.csp, funny.cname, straight.cname, shout,
+        boke.cdmg, retort.cdmg);
 }
 
 std::string act_caption(int num, int netacount, std::string_view funny, std::string_view straight)
@@ -75,12 +99,12 @@ std::string act_caption(int num, int netacount, std::string_view funny, std::str
     return caption;
 }
 
-std::optional<std::string> closing_applause(int lppar)
+std::optional<effect> closing_applause(int lppar)
 {
     if (lppar >= success)
-        return "se_uke";
+        return effect::se_uke;
     if (lppar >= mild)
-        return "se_yayauke";
+        return effect::se_yayauke;
     return std::nullopt;
 }
 

@@ -1,11 +1,17 @@
 #include "prep/charachoicecon.h"
 
+#include "engine/cancel_target.h"
 #include "engine/text.h"
-#include "prep/charachoicecon_globals.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
+#include "state/charachoicecon_globals.h"
 
 namespace game {
+
+void charachoicecon::check_partners() const
+{
+    need(node_visitor2pre, "node_visitor2pre (a chooser entry)");
+}
 
 void charachoicecon::on_enable()
 {
@@ -29,15 +35,15 @@ engine::sequence charachoicecon::delayopen()
     auto& roster = g().charadatabase.charas;
     geinin = candidates(s, roster, s.dejunno);
     people = static_cast<int>(geinin.size());
-    if (!node_visitor2pre)
-        co_return;
-    auto add = [this](const std::string& words) {
+    auto add = [this](const std::string& words) -> engine::game_object& {
         auto& entry = scene().instantiate(node_visitor2pre, object());
         vpre = &entry;
         if (auto* t = entry.get_in_children<engine::text>())
             t->set(words);
+        return entry;
     };
-    add("そのまま");
+    // Leaving the slot as it is: the chooser's way out for the back key.
+    add("そのまま").add<engine::cancel_target>();
     for (int c : geinin)
         add(roster_entry(roster, c)->cname);
     add("はずす");

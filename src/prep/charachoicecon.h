@@ -21,10 +21,15 @@ public:
     engine::object_ref vpre;                    // the entry created last
     int people = 0;                             // candidates listed
     std::vector<int> geinin;                    // their comedian numbers, in listing order
+    // Set by the first entry tapped. The chooser closes 0.02 s after it; a second entry tapped in
+    // that time is not taken: its routine reset would die with the chooser and leave the slot
+    // with one comedian and another's routine.
+    bool answered = false;
 
     engine::sequence delayopen();
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void on_disable() override;
     void update() override;

@@ -3,6 +3,7 @@
 #include "prep/lineup_rules.h"
 #include "prep/manzaichoicecon.h"
 #include "prep/netachoicecon.h"
+#include "prep/overview_places.h"
 #include "prep/preview_box.h"
 
 namespace game {
@@ -17,6 +18,20 @@ constexpr engine::color plain_tint { 1, 1, 1, 1 };
 
 }
 
+void choicebutton::check_partners() const
+{
+    need(charachoicepre, "charachoicepre (the line-up chooser)");
+    engine::need(*this, netajun && netajun->get_in_children<engine::text>(),
+        "netajun (the routine panel, with its title)");
+    need(charabox, "charabox (the preview box)");
+    need_beside<engine::image>("an image on its object");
+    engine::need(*this, object().child_count() > 0 && object().child(0).get<engine::text>(),
+        "its label, the text of its first child");
+    // The overview, whose sixth child is the open chooser: the button's column's board's parent.
+    engine::need(*this, object().parent() && object().parent()->parent() && object().parent()->parent()->parent(),
+        "an overview above its column and board");
+}
+
 int choicebutton::slot() const
 {
     int p = static_cast<int>(object().sibling_index());
@@ -28,47 +43,36 @@ void choicebutton::update()
     auto& s = g().status;
     int at = slot();
     int c = at < static_cast<int>(s.livemember.size()) ? s.livemember[static_cast<std::size_t>(at)] : 0;
-    if (object().child_count() > 0) {
-        if (auto* label = object().child(0).get<engine::text>()) {
-            if (c == 0)
-                label->set(empty_slot);
-            else if (auto* who = roster_entry(g().charadatabase.charas, c))
-                label->set(who->cname);
-        }
-    }
-    if (auto* picture = object().get<engine::image>())
-        picture->colour = at == s.dejunno ? edited_tint : plain_tint;
+    auto& label = *object().child(0).get<engine::text>();
+    if (c == 0)
+        label.set(empty_slot);
+    else if (auto* who = roster_entry(g().charadatabase.charas, c))
+        label.set(who->cname);
+    object().get<engine::image>()->colour = at == s.dejunno ? edited_tint : plain_tint;
 }
 
 void choicebutton::dejun()
 {
     auto& st = g().status;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     // The overview: the board holds the two columns, the columns hold the buttons.
-    auto* column_box = object().parent();
-    auto* board = column_box ? column_box->parent() : nullptr;
-    auto* overview = board ? board->parent() : nullptr;
-    if (!overview || !charachoicepre)
-        return;
-    manzaichoicecon::close_lineup_chooser(*overview);
+    auto& overview = *object().parent()->parent()->parent();
+    manzaichoicecon::close_lineup_chooser(overview);
     // A routine chooser belongs to the slot edited until now.
-    if (auto* panel = netajun.get())
-        close_routine_choosers(*panel);
-    auto& chooser = scene().instantiate(charachoicepre, *overview);
+    close_routine_choosers(*netajun);
+    auto& chooser = scene().instantiate(charachoicepre, overview);
 
     int at = slot();
     if (!boke)
-        chooser.position.x = tsukkomi_chooser_x;
+        chooser.position.x = overview_places::tsukkomi_chooser_x;
     st.dejunno = at;
-    if (auto* panel = netajun.get())
-        if (auto* title = panel->get_in_children<engine::text>())
-            title->set(slot_title(at));
+    netajun->get_in_children<engine::text>()->set(slot_title(at));
 
     int c = at < static_cast<int>(st.livemember.size()) ? st.livemember[static_cast<std::size_t>(at)] : 0;
     if (c > 0)
         preview_edited_slot(*this, g(), charabox);
-    else if (auto* box = charabox.get())
-        box->set_shown(false);
+    else
+        charabox->set_shown(false);
 }
 
 }

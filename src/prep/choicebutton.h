@@ -19,14 +19,13 @@ public:
     engine::object_ref netajun;               // the routine panel; its first text is the title
     engine::object_ref charabox;              // the preview box
 
-    static constexpr float tsukkomi_chooser_x = -350;
-
     int slot() const;
 
     // Bound to the button. A figure already shown is restarted by the sequence "delaychara".
     void dejun();
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

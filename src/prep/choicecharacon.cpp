@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "prep/lineup_rules.h"
+#include "prep/overview_places.h"
 #include "shell/textcon.h"
 
 namespace game {
@@ -17,6 +18,12 @@ constexpr float climb = 1;
 constexpr float stride = 3;
 constexpr float stops_short_of = 71;
 
+}
+
+void choicecharacon::check_partners() const
+{
+    need(serifpre, "serifpre (its speech bubble)");
+    need_beside<engine::animator>("an animator on its object");
 }
 
 bool choicecharacon::is_boke() const
@@ -44,14 +51,14 @@ void choicecharacon::on_enable()
     clear_bubbles();
     charain = true;
     if (is_boke()) {
-        pos = boke_enters_at;
+        pos = overview_places::boke_enters_at;
         object().scale = { -1, 1 };
     } else {
-        pos = tsukkomi_enters_at;
+        pos = overview_places::tsukkomi_enters_at;
         object().scale = { 1, 1 };
     }
     object().position = pos;
-    motionno = 2;
+    motionno = figure_motion::run;
     motion = true;
 }
 
@@ -74,7 +81,7 @@ void choicecharacon::update()
         }
         object().position = pos;
         if (arrived) {
-            motionno = 0;
+            motionno = figure_motion::stop;
             motion = true;
             int n = g().status.netano;
             if (routine(n) >= 1)
@@ -86,17 +93,9 @@ void choicecharacon::update()
     }
     // After the walk-in, so that a poke asked for in the arrival frame wins over its "stop".
     if (motion) {
-        auto* a = object().get<engine::animator>();
-        if (motionno == 2) {
-            if (a)
-                a->set_trigger("run");
-        } else if (motionno == 1) {
+        if (motionno == figure_motion::poke)
             start_sequence("tukkomi", tukkomi());
-            if (a)
-                a->set_trigger("poke");
-        } else if (motionno == 0 && a) {
-            a->set_trigger("stop");
-        }
+        object().get<engine::animator>()->set_trigger(trigger_of(motionno));
         motion = false;
     }
 }
@@ -113,7 +112,7 @@ engine::sequence choicecharacon::manzailoop(int neta)
     const comsta line = coms[static_cast<std::size_t>(r)];
     int lines = is_boke() ? 3 : 1;
     if (!is_boke()) {
-        motionno = 1;
+        motionno = figure_motion::poke;
         motion = true;
     }
     for (int i = 0; i < lines; ++i) {
@@ -130,19 +129,12 @@ engine::sequence choicecharacon::manzailoop(int neta)
 engine::sequence choicecharacon::tukkomi()
 {
     co_await engine::next_frame();
-    g().soundman.mse = "se_tukkomi";
+    g().soundman.request(effect::se_tukkomi);
 }
 
 void choicecharacon::m_serif(const std::string& stext, float sclose)
 {
-    if (!serifpre)
-        return;
-    auto& bubble = scene().instantiate(serifpre, object());
-    serifp = &bubble;
-    if (auto* t = bubble.get<textcon>()) {
-        t->talktext = stext;
-        t->closetime = sclose;
-    }
+    serifp = &open_bubble(scene(), serifpre, object(), stext, sclose);
 }
 
 }

@@ -11,6 +11,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "state/figure_sets.h"
 #include "state/game_component.h"
 
 #include <string>
@@ -22,13 +23,10 @@ public:
     engine::object_template serifpre;   // the speech bubble
     engine::object_ref serifp;          // the bubble created last
 
-    bool charain = false;   // walking in
-    engine::vec2 pos;       // working copy of the local position
-    bool motion = false;    // an animation change is pending
-    int motionno = 0;       // 2 "run", 1 "poke" with the retort sound, 0 "stop"
-
-    static constexpr engine::vec2 boke_enters_at { -400, 202.5f };
-    static constexpr engine::vec2 tsukkomi_enters_at { 400, 202.5f };
+    bool charain = false;                           // walking in
+    engine::vec2 pos;                               // working copy of the local position
+    bool motion = false;                            // an animation change is pending
+    figure_motion motionno = figure_motion::stop;   // 2 "run", 1 "poke" with the retort sound, 0 "stop"
 
     engine::sequence manzailoop(int neta);
     engine::sequence tukkomi();
@@ -36,6 +34,7 @@ public:
     void m_serif(const std::string& stext, float sclose);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 

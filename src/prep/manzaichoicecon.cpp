@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "prep/lineup_rules.h"
+#include "prep/overview_places.h"
 
 namespace game {
 
@@ -11,10 +12,18 @@ std::string manzaichoicecon::info_text(const status_globals& s)
         + engine::thousands(static_cast<std::int64_t>(s.cost) + s.allguara) + "円";
 }
 
+void manzaichoicecon::check_partners() const
+{
+    need(manzaidata, "manzaidata (the information text)");
+    need(charabox, "charabox (the duo preview box)");
+    need(hint, "hint (what the empty stage says)");
+}
+
 void manzaichoicecon::close_lineup_chooser(engine::game_object& overview)
 {
-    if (overview.child_count() > fixed_elements)
-        overview.scene().remove(overview.child(fixed_elements));
+    // The overview's own children come first; an open line-up chooser after them.
+    if (overview.child_count() > overview_places::fixed_elements)
+        overview.scene().remove(overview.child(overview_places::fixed_elements));
 }
 
 void manzaichoicecon::on_enable()
@@ -29,19 +38,16 @@ void manzaichoicecon::on_enable()
         auto& known = known_routines(s, s.livemember[0]);
         s.liveneta[0][0] = known.empty() ? 0 : known[0];
     }
-    if (auto* box = charabox.get())
-        box->set_shown(false);
+    charabox->set_shown(false);
     livememberint = filled_slots(s.livemember);
     s.allguara = livememberint * s.guara;
 }
 
 void manzaichoicecon::update()
 {
-    if (manzaidata)
-        manzaidata->set(info_text(g().status));
+    manzaidata->set(info_text(g().status));
     // The empty stage invites the player while no one rehearses on it.
-    if (auto* h = hint.get(); h && charabox)
-        h->set_shown(!charabox->shown_self());
+    hint->set_shown(!charabox->shown_self());
 }
 
 }

@@ -23,8 +23,6 @@ public:
     engine::object_ref charabox;          // the duo preview box
     engine::object_ref hint;              // what the empty stage says while the preview is hidden
 
-    // The overview's own children; an open line-up chooser comes after them.
-    static constexpr std::size_t fixed_elements = 5;
     // Removes an open line-up chooser.
     static void close_lineup_chooser(engine::game_object& overview);
 
@@ -32,6 +30,7 @@ public:
     static std::string info_text(const status_globals& s);
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 };

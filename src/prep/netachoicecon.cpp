@@ -11,13 +11,16 @@ engine::game_object* netachoicecon::chooser() const
     return chooser_of_list(object());
 }
 
+void netachoicecon::check_partners() const
+{
+    need(node_netapre, "node_netapre (a routine entry)");
+}
+
 void netachoicecon::on_enable()
 {
     auto& s = g().status;
     int slot = s.dejunno, n = s.netano;
     auto add = [this](const std::string& words) {
-        if (!node_netapre)
-            return;
         auto& entry = scene().instantiate(node_netapre, object());
         nnpre = &entry;
         if (auto* t = entry.get_in_children<engine::text>())

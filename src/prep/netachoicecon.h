@@ -22,6 +22,7 @@ public:
     engine::game_object* chooser() const;
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void on_disable() override;
 };

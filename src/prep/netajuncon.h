@@ -21,6 +21,7 @@ public:
     void netajunbutton();
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

@@ -17,7 +17,10 @@ constexpr std::size_t first_routine_entry = 3;
 
 void node_netacon::start()
 {
+    // The entry is made during play, under a chooser on the overview: its partner is the
+    // overview's own preview box, taken once here.
     charabox = preview_box_above(object());
+    engine::need(*this, static_cast<bool>(charabox), "charabox (the preview box of the overview it is on)");
 }
 
 void node_netacon::refuse(const char* message, float seconds)
@@ -29,7 +32,7 @@ void node_netacon::refuse(const char* message, float seconds)
 void node_netacon::netabutton()
 {
     auto& s = g().status;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     int slot = s.dejunno, n = s.netano;
     if (lineup_ready(s) && slot >= 0 && slot < slot_count && n >= 0 && n < routine_positions) {
         auto at = object().sibling_index();

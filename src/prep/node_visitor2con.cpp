@@ -1,8 +1,9 @@
 #include "prep/node_visitor2con.h"
 
-#include "prep/charachoicecon_globals.h"
+#include "prep/charachoicecon.h"
 #include "prep/chooser_parts.h"
 #include "prep/lineup_rules.h"
+#include "state/charachoicecon_globals.h"
 
 namespace game {
 
@@ -15,17 +16,25 @@ constexpr int chosen_placeholder = 1;
 
 void node_visitor2con::start()
 {
+    // The entry is made during play, under a chooser on the overview: its partner is the
+    // overview's own preview box, taken once here.
     charabox = preview_box_above(object());
+    engine::need(*this, static_cast<bool>(charabox), "charabox (the preview box of the overview it is on)");
 }
 
 void node_visitor2con::visitorchoice()
 {
-    auto& s = g().status;
-    g().soundman.mse = "se_click";
-    if (!lineup_ready(s) || s.dejunno < 0 || s.dejunno >= slot_count)
-        return;
     auto* list = object().parent();
     if (!list)
+        return;
+    if (auto* chooser = list->get<charachoicecon>()) {
+        if (chooser->answered)
+            return;
+        chooser->answered = true;
+    }
+    auto& s = g().status;
+    g().soundman.request(effect::se_click);
+    if (!lineup_ready(s) || s.dejunno < 0 || s.dejunno >= slot_count)
         return;
     int slot = s.dejunno;
     auto at = object().sibling_index();

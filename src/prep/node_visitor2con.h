@@ -3,7 +3,8 @@
 // keeps the slot, the last "はずす" empties it (a funny man takes the later funny men and his own
 // straight man with him; the first funny man himself stays), any other puts that candidate into
 // the slot with his first known routine. Then the fees are recounted, the routines of every
-// empty slot cleared, and the chooser closes 0.02 s later.
+// empty slot cleared, and the chooser closes 0.02 s later. Only the first entry tapped in a
+// chooser is taken.
 //
 // A chosen candidate reaches the slot through the chooser's request slot: until the chooser's
 // next frame the slot holds the placeholder 1, and the routine reset waits 0.01 s for the real

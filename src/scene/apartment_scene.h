@@ -5,13 +5,18 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 
+namespace engine {
+class vertical_list;
+}
+
 namespace game {
 
 class cmcon;
 
 struct apartment_panel {
     engine::game_object* apart = nullptr;
-    engine::game_object* apartno = nullptr;   // the room list's frame; its vertical list holds the entries
+    engine::game_object* apartno = nullptr;      // the room list's frame
+    engine::vertical_list* roomlist = nullptr;   // its list, which holds the entries
     engine::object_template roomnonode;
     engine::game_object* room = nullptr;
     engine::game_object* charastatus = nullptr;

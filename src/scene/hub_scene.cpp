@@ -11,6 +11,8 @@
 #include "scene/shell_scene.h"
 #include "screens/buttoncon.h"
 #include "screens/housecon.h"
+#include "screens/live_opening.h"
+#include "screens/live_proposal.h"
 #include "shell/characon.h"
 #include "shell/chararandom.h"
 #include "shell/yen.h"
@@ -23,38 +25,65 @@ using engine::game_object;
 using engine::vec2;
 using namespace kit;
 
+// The house over the yard, its name on the sign board along the ridge; its ten rooms in two
+// floors of five doors, the upper floor first.
+constexpr frame house_box { { 0, 200 }, { 640, 520 } };
+constexpr frame house_sign { { 0, 222 }, { 250, 54 } };
+constexpr column_stack doors { -236, 118 };
+constexpr row_stack floors { 62, 196 };
+constexpr vec2 room_size { 110, 164 };
+// On a room: its number beside the little name card painted over the door, and on that card,
+// above every figure so that it reads even in a full room, the residents' count.
+constexpr frame room_plate { { 16, 64 }, { 64, 26 } };
+constexpr frame room_count { { -27, 65 }, { 46, 20 } };
 // Where each tenant stands in a room: three at the front, two a step behind them. The back
 // row is drawn first.
 constexpr vec2 place_at[] = { { -32, -46 }, { 0, -50 }, { 32, -46 }, { -16, -16 }, { 16, -16 } };
 constexpr int draw_order[] = { 3, 4, 0, 1, 2 };
+constexpr vec2 tenant_size { 44, 70 };
+
+// The bar across the top of the view: the month on its plate at the left, the money on its
+// plate (a coin before the number) at the right.
+constexpr vec2 bar_size { 720, 110 };
+constexpr vec2 top_bar_at { 0, 585 };
+constexpr frame month_plate_box { { -235, 0 }, { 210, 100 } };
+constexpr frame month_label { { 0, 2 }, { 190, 84 } };
+constexpr frame money_plate_box { { 170, 0 }, { 330, 84 } };
+constexpr frame money_coin { { -125, 0 }, square(56) };
+constexpr frame money_label { { 30, 2 }, { 240, 60 } };
+
+// The main buttons along the foot of the screen, one column each.
+constexpr column_stack main_columns = column_stack::centred(3, 230);
+
+// The settings panel's row of the hub's own, between the sound check and the save's buttons
+// (settings_scene.cpp): the guide's switch after its caption, then the way out of the game.
+constexpr float settings_row_y = -130;
+constexpr frame voice_caption { { -198, settings_row_y }, { 130, 50 } };
+constexpr frame voice_switch { { -62, settings_row_y }, { 130, 56 } };
+constexpr frame game_end_button { { 150, settings_row_y }, { 240, 56 } };
 
 // The house with its ten rooms, two floors of five: 101 to 105 below, 201 to 205 above.
 void build_house(game_object& scenery)
 {
-    auto& house = picture(scenery, "house", "house", { 0, 200 }, { 640, 520 });
-    // The house's name on the sign board along the ridge.
-    label(house, "sign", "こもれび館", 40, { 0, 222 }, { 250, 54 }, wood_dark);
+    auto& house = picture(scenery, "house", "house", house_box);
+    label(house, "sign", "こもれび館", 40, house_sign, wood_dark);
     auto& view = house.add<housecon>();
-    constexpr column_stack doors { -236, 118 };
-    constexpr row_stack floors { 62, 196 };   // the upper floor first
     for (std::size_t i = 0; i < housecon::rooms_shown; ++i) {
         bool upper = i >= 5;
-        vec2 at { doors.x(i % 5), floors.y(upper ? 0 : 1) };
-        auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt", at, { 110, 164 });
+        auto& r = picture(house, "room" + std::to_string(i), "room_unbuilt",
+            doors.column(i % 5, room_size, floors.y(upper ? 0 : 1)));
         view.roomobj[i] = &r;
         int number = upper ? 201 + static_cast<int>(i) - 5 : 101 + static_cast<int>(i);
-        // Beside the little name card painted over the door, which holds the residents' count.
-        label(r, "plate", std::to_string(number), 18, { 16, 64 }, { 64, 26 }, wood_dark);
+        label(r, "plate", std::to_string(number), 18, room_plate, wood_dark);
         for (int k : draw_order) {
             auto& figure = r.add_child("tenant" + std::to_string(k));
             figure.position = place_at[k];
-            figure.size = { 44, 70 };
+            figure.size = tenant_size;
             figure.add<engine::animator>();
             figure.set_shown(false);
             view.figures[i][static_cast<std::size_t>(k)] = &figure;
         }
-        // On the door's name card, above every figure, so it reads even in a full room.
-        view.counts[i] = &label(r, "count", "", 15, { -27, 65 }, { 46, 20 }, wood_dark);
+        view.counts[i] = &label(r, "count", "", 15, room_count, wood_dark);
     }
 }
 
@@ -63,18 +92,11 @@ constexpr vec2 wanderer_size { 120, 215 };
 constexpr float wanderer_y = -250;
 // His line rides over his head, a little ahead of him; the bubble holds 4 lines of 12.
 constexpr vec2 wander_bubble_at { -40, 150 };
-constexpr vec2 wander_bubble_size { 320, 185 };
 
 engine::game_object& wander_bubble(game_object& walker)
 {
-    auto& b = speech_bubble(walker);
+    auto& b = sized_bubble(walker, four_line_bubble, four_line_text, 23);
     b.position = wander_bubble_at;
-    b.size = wander_bubble_size;
-    if (auto* t = b.get_in_children<engine::text>()) {
-        t->set_font_size(23);
-        t->object().size = { 292, 136 };
-        t->object().position = { 0, 14 };
-    }
     return b;
 }
 
@@ -99,7 +121,7 @@ void build_view(game_object& hub)
 {
     auto& view = hub.add_child("apartment");
     view.size = engine::canvas_size;
-    auto& scenery = picture(view, "scenery", "backdrop_apartment", { 0, 0 }, engine::canvas_size);
+    auto& scenery = picture(view, "scenery", "backdrop_apartment", filling(engine::canvas_size));
     build_house(scenery);
 
     auto& overlay = view.add_child("overlay");
@@ -107,16 +129,16 @@ void build_view(game_object& hub)
     overlay.add<chararandom>().chara = wanderer;
 
     auto& top = view.add_child("topbar");
-    top.position = { 0, 585 };
-    top.size = { 720, 110 };
-    auto& month_plate = picture(top, "month_plate", "panel_dark", { -235, 0 }, { 210, 100 });
-    auto& month = label(month_plate, "month", "3月", 60, { 0, 2 }, { 190, 84 }, cream);
+    top.position = top_bar_at;
+    top.size = bar_size;
+    auto& month_plate = picture(top, "month_plate", "panel_dark", month_plate_box);
+    auto& month = label(month_plate, "month", "3月", 60, month_label, cream);
     month.object().add<engine::animator>(&monthcon::animations());
     month.object().add<monthcon>();
 
-    auto& money_plate = picture(top, "money_plate", "panel_dark", { 170, 0 }, { 330, 84 });
-    picture(money_plate, "coin", "coin", { -125, 0 }, { 56, 56 });
-    auto& money = label(money_plate, "yen", "0", 36, { 30, 2 }, { 240, 60 }, cream, engine::text_align::right);
+    auto& money_plate = picture(top, "money_plate", "panel_dark", money_plate_box);
+    picture(money_plate, "coin", "coin", money_coin);
+    auto& money = label(money_plate, "yen", "0", 36, money_label, cream, engine::text_align::right);
     money.object().add<yen>();
 }
 
@@ -130,16 +152,14 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
 {
     auto& bar = hub.add_child("mainbuttons");
     bar.position = main_buttons_at;
-    bar.size = { 720, 110 };
-    constexpr column_stack columns { -230, 230 };
-    constexpr vec2 size = main_button_size;
+    bar.size = bar_size;
     main_buttons b {};
-    b.apartb = &push_button(bar, "apartb", "button", { columns.x(0), 0 }, size, "アパート", 34, "apabutton",
-        [&con] { con.apabutton(); });
-    b.manzaib = &push_button(bar, "manzaib", "button", { columns.x(1), 0 }, size, "ライブ", 34, "manbutton",
-        [&con] { con.manbutton(); });
-    b.configb = &push_button(bar, "configb", "button", { columns.x(2), 0 }, size, "せってい", 34, "conbutton",
-        [&con] { con.conbutton(); });
+    b.apartb = &push_button(bar, "apartb", "button", main_columns.column(0, main_button_size), "アパート", 34,
+        "apabutton", [&con] { con.apabutton(); });
+    b.manzaib = &push_button(bar, "manzaib", "button", main_columns.column(1, main_button_size), "ライブ", 34,
+        "manbutton", [&con] { con.manbutton(); });
+    b.configb = &push_button(bar, "configb", "button", main_columns.column(2, main_button_size), "せってい", 34,
+        "conbutton", [&con] { con.conbutton(); });
     return b;
 }
 
@@ -147,13 +167,10 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
 // panel.
 void add_settings(game_object& config, buttoncon& con)
 {
-    // A row of its own between the sound check and the save's buttons.
-    constexpr float row_y = -130;
-    label(config, "voice_caption", "てんのこえ", 24, { -198, row_y }, { 130, 50 });
-    auto& voice = push_button(config, "voiceb", "button", { -62, row_y }, { 130, 56 }, "オン", 24, "voiceb",
-        [&con] { con.voiceb(); });
+    label(config, "voice_caption", "てんのこえ", 24, voice_caption);
+    auto& voice = push_button(config, "voiceb", "button", voice_switch, "オン", 24, "voiceb", [&con] { con.voiceb(); });
     con.voiceonoff = voice.get_in_children<engine::text>();
-    push_button(config, "gameend", "button", { 150, row_y }, { 240, 56 }, "ゲームをおわる", 24, "GameEnd",
+    push_button(config, "gameend", "button", game_end_button, "ゲームをおわる", 24, "GameEnd",
         [&con] { con.game_end(); });
 }
 
@@ -162,31 +179,43 @@ void add_settings(game_object& config, buttoncon& con)
 void build_hub(game_object& hub, game_object& config, globals&)
 {
     auto& con = hub.add<buttoncon>();
+    auto& proposal = hub.add<live_proposal>();
+    auto& opening = hub.add<live_opening>();
     // The hub's own children, in this order: the apartment view first (its second child is the
     // overlay the hub hides), then the main buttons and the panels over it.
     build_view(hub);
     auto buttons = build_main_buttons(hub, con);
     auto apartment = build_apartment_panel(hub);
-    auto live = build_live_panel(hub, con);
+    auto live = build_live_panel(hub, proposal, opening);
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
+    // The two big panels close as their main buttons close them.
+    cancels(*apartment.apart, *buttons.apartb);
+    cancels(*live.manzai, *buttons.manzaib);
 
     con.apart = apartment.apart;
     con.manzai = live.manzai;
     con.config = &config;
     con.apartno = apartment.apartno;
+    con.roomlist = apartment.roomlist;
     con.roomnonode = apartment.roomnonode;
     con.room = apartment.room;
     con.charastatus = apartment.charastatus;
     con.cm = apartment.cm;
-    con.manzaiop = live.manzaiop;
-    con.manzaichoice = live.manzaichoice;
-    con.manzaiagree = live.manzaiagree;
-    con.msgpre = proposal_window;
-    con.noclick = &noclick;
     con.cmlabel = apartment.cmbutton->get_in_children<engine::text>();
+    con.proposal = &proposal;
     apartment.cmbutton->get<engine::button>()->on_click = [&con] { con.cmbutton(); };
+
+    proposal.manzaiop = live.manzaiop;
+    proposal.manzaichoice = live.manzaichoice;
+    proposal.manzaiagree = live.manzaiagree;
+    proposal.msgpre = proposal_window;
+    proposal.hub = &con;
+
+    opening.manzaichoice = live.manzaichoice;
+    opening.noclick = &noclick;
+    opening.hub = &con;
 
     auto* publicity = apartment.publicity;
     publicity->apartb = buttons.apartb;

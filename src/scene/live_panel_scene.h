@@ -8,7 +8,8 @@
 
 namespace game {
 
-class buttoncon;
+class live_opening;
+class live_proposal;
 
 struct live_panel {
     engine::game_object* manzai = nullptr;
@@ -17,8 +18,8 @@ struct live_panel {
     engine::game_object* manzaiagree = nullptr;
 };
 
-// The panel's buttons call the hub's operations.
-live_panel build_live_panel(engine::game_object& hub, buttoncon& hubcon);
+// The panel's buttons call the proposal's and the opening's operations.
+live_panel build_live_panel(engine::game_object& hub, live_proposal& proposal, live_opening& opening);
 
 // The proposal window: a speech bubble in the guide's voice, with its text as its only child.
 engine::game_object& proposal_window(engine::game_object& parent);

@@ -41,31 +41,24 @@ constexpr vec2 poporo_anchor_at { 20, -45 };
 constexpr vec2 talk1_offset { -140, 18 };
 // An idle line rides over its walker's head, a little ahead of him.
 constexpr vec2 idle_offset { -50, 205 };
+// A talk2 bubble holds 3 lines of 12 characters; a talk1 bubble, ぽぽろ's in the exchange, 4.
+constexpr vec2 three_line_bubble { 310, 150 };
+constexpr frame three_line_text { { 0, 12 }, { 284, 100 } };
 
-// A talk2 bubble: 3 lines of 12 characters.
+// The advertisement on the yard's fence, over the place the three stop at, where it hides no
+// door and no plate; its text fills it less a border of 10.
+constexpr frame poster_box { { -20, -96 }, { 170, 130 } };
+constexpr frame poster_text = content_box(poster_box.size, 10);
+
 engine::game_object& talk2_bubble(engine::game_object& parent)
 {
-    auto& b = speech_bubble(parent);
-    b.size = { 310, 150 };
-    if (auto* t = b.get_in_children<engine::text>()) {
-        t->set_font_size(23);
-        t->object().size = { 284, 100 };
-        t->object().position = { 0, 12 };
-    }
-    return b;
+    return sized_bubble(parent, three_line_bubble, three_line_text, 23);
 }
 
-// A talk1 bubble, ぽぽろ's in the exchange: 4 lines of 12 characters.
 engine::game_object& talk1_bubble(engine::game_object& parent)
 {
-    auto& b = speech_bubble(parent);
+    auto& b = sized_bubble(parent, four_line_bubble, four_line_text, 24);
     b.position = talk1_offset;
-    b.size = { 320, 185 };
-    if (auto* t = b.get_in_children<engine::text>()) {
-        t->set_font_size(24);
-        t->object().size = { 292, 136 };
-        t->object().position = { 0, 14 };
-    }
     return b;
 }
 
@@ -107,13 +100,12 @@ engine::game_object& nukumo(engine::game_object& parent)
 }
 
 // The first child: takes every tap while the opening plays, so the hub under it waits, and
-// carries the advertisement the three stop to read, hung on the yard's fence over the place
-// they stop at, where it hides no door and no plate.
+// carries the advertisement the three stop to read.
 void build_street(engine::game_object& opening)
 {
     auto& noclick = blocker(opening, "noclick");
-    auto& poster = picture(noclick, "poster", "panel", { -20, -96 }, { 170, 130 });
-    label(poster, "text", std::string(advertisement_text), 21, { 0, 0 }, { 150, 110 }, wood_dark);
+    auto& poster = picture(noclick, "poster", "panel", poster_box);
+    label(poster, "text", std::string(advertisement_text), 21, poster_text, wood_dark);
 }
 
 }

@@ -9,8 +9,8 @@
 
 namespace game {
 
-class buttoncon;
+class live_opening;
 
-void build_overview(engine::game_object& manzaichoice, buttoncon& hubcon);
+void build_overview(engine::game_object& manzaichoice, live_opening& opening);
 
 }

@@ -1,10 +1,21 @@
 #include "scene/scene_kit.h"
 
 #include "engine/button.h"
+#include "engine/cancel_target.h"
 #include "engine/image.h"
 #include "engine/vertical_list.h"
 
+using engine::vec2;
+
 namespace game::kit {
+
+namespace {
+
+// The ribbon across a panel's top, its title a little above the middle of the band.
+constexpr vec2 ribbon_size { 440, 100 };
+constexpr frame ribbon_title { { 0, 6 }, { 380, 60 } };
+
+}
 
 engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, engine::vec2 at,
     engine::vec2 size, engine::color tint, taps t)
@@ -20,6 +31,17 @@ engine::game_object& picture(engine::game_object& parent, std::string name, std:
     engine::vec2 size, taps t)
 {
     return picture(parent, std::move(name), std::move(pic), at, size, white, t);
+}
+
+engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, const frame& f,
+    engine::color tint, taps t)
+{
+    return picture(parent, std::move(name), std::move(pic), f.at, f.size, tint, t);
+}
+
+engine::game_object& picture(engine::game_object& parent, std::string name, std::string pic, const frame& f, taps t)
+{
+    return picture(parent, std::move(name), std::move(pic), f.at, f.size, white, t);
 }
 
 engine::game_object& hit_area(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size)
@@ -41,6 +63,18 @@ engine::game_object& scrolling_box(engine::game_object& parent, std::string name
     return box;
 }
 
+engine::game_object& scrolling_box(engine::game_object& parent, std::string name, const frame& f, float spacing,
+    float padding)
+{
+    return scrolling_box(parent, std::move(name), f.at, f.size, spacing, padding);
+}
+
+engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, const frame& f,
+    engine::color colour, engine::text_align align)
+{
+    return label(parent, std::move(name), std::move(words), font, f.at, f.size, colour, align);
+}
+
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour, engine::text_align align)
 {
@@ -58,14 +92,22 @@ engine::game_object& push_button(engine::game_object& parent, std::string name, 
     auto& b = picture(parent, std::move(name), std::move(pic), at, size, taps::taken);
     b.add<engine::button>(std::move(operation), std::move(on_click));
     if (!words.empty())
-        label(b, "label", std::move(words), font, { 0, 4 }, { size.x - 24, size.y - 16 });
+        label(b, "label", std::move(words), font, button_label_lift,
+            inset(size, button_label_inset.x, button_label_inset.y));
     return b;
+}
+
+engine::game_object& push_button(engine::game_object& parent, std::string name, std::string pic, const frame& f,
+    std::string words, float font, std::string operation, std::function<void()> on_click)
+{
+    return push_button(parent, std::move(name), std::move(pic), f.at, f.size, std::move(words), font,
+        std::move(operation), std::move(on_click));
 }
 
 void header(engine::game_object& panel, std::string words, float y)
 {
-    auto& h = picture(panel, "header", "header", { 0, y }, { 440, 100 });
-    label(h, "title", std::move(words), 38, { 0, 6 }, { 380, 60 }, wood_dark);
+    auto& h = picture(panel, "header", "header", { 0, y }, ribbon_size);
+    label(h, "title", std::move(words), 38, ribbon_title, wood_dark);
 }
 
 engine::game_object& panel(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
@@ -76,11 +118,30 @@ engine::game_object& panel(engine::game_object& parent, std::string name, engine
     return p;
 }
 
+engine::game_object& panel(engine::game_object& parent, std::string name, const frame& f, std::string title,
+    float title_y, taps t)
+{
+    return panel(parent, std::move(name), f.at, f.size, std::move(title), title_y, t);
+}
+
 engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, float side, std::string operation,
     std::function<void()> on_click)
 {
-    return push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
-        std::move(on_click));
+    return cancels(panel,
+        push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
+            std::move(on_click)));
+}
+
+engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out)
+{
+    panel.add<engine::cancel_target>().via = &way_out;
+    return way_out;
+}
+
+engine::game_object& cancels(engine::game_object& way_out)
+{
+    way_out.add<engine::cancel_target>();
+    return way_out;
 }
 
 }

@@ -23,11 +23,26 @@ session::session(engine::save_store& store, engine::services& services, std::uin
     build_scene(m_scene, m_globals);
 }
 
+namespace {
+
+save_watch* watch_of(engine::scene& scene)
+{
+    auto* spawner = scene.root().find_child("msg");
+    return spawner ? spawner->get<save_watch>() : nullptr;
+}
+
+}
+
 void session::tell_unsaved()
 {
-    if (auto* spawner = m_scene.root().find_child("msg"))
-        if (auto* watch = spawner->get<save_watch>())
-            watch->unsaved = true;
+    if (auto* watch = watch_of(m_scene))
+        watch->unsaved = true;
+}
+
+void session::tell_moved_aside(const std::string& kept_as)
+{
+    if (auto* watch = watch_of(m_scene))
+        watch->moved_aside = kept_as;
 }
 
 namespace {
@@ -99,8 +114,8 @@ nlohmann::json session::dump()
     // The apartment view's spawner has no shared values; its clock and the walkers on their way
     // are shown so that a script can follow them.
     if (auto* hub = m_scene.root().find_path("hub"))
-        if (auto* con = hub->get<buttoncon>(); con && con->overlay())
-            if (auto* spawner = con->overlay()->get<chararandom>())
+        if (auto* con = hub->get<buttoncon>())
+            if (auto* spawner = con->overlay().get<chararandom>())
                 j["chararandom"] = { { "timecount", spawner->timecount }, { "walkers", spawner->walkers() } };
     j["texts"] = texts;
     j["popups"] = popups;

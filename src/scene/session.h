@@ -36,6 +36,9 @@ public:
     // The game runs without a save file (the store is a memory store because the file could not
     // be used): the guide tells the player at start. Call before the first frame.
     void tell_unsaved();
+    // The save was damaged, kept aside under the file name `kept_as`, and a new game begins: the
+    // guide tells the player at start. Call before the first frame.
+    void tell_moved_aside(const std::string& kept_as);
     // Sets one global value by a dotted path ("status.yen", "status.rooms.0.rnopay").
     // Returns what was wrong, or nothing on success.
     std::optional<std::string> set(std::string_view path, const nlohmann::json& value);

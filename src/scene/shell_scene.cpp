@@ -11,6 +11,7 @@
 #include "scene/sound_scene.h"
 #include "scene/title_scene.h"
 #include "screens/buttoncon.h"
+#include "screens/live_opening.h"
 #include "shell/admob.h"
 #include "shell/chararandom.h"
 #include "shell/msgcon.h"
@@ -26,11 +27,28 @@ static_assert(msgwaku_name == guide_window_name, "the driver finds the guide win
 
 using namespace kit;
 
+namespace {
+
+// The ordinary bubble, its text a little above the middle, clear of the tail.
+constexpr engine::vec2 bubble_size { 300, 160 };
+constexpr frame bubble_text { { 0, 14 }, { 266, 112 } };
+// In a guide window the fairy takes the square at the left end; the text fills the rest.
+constexpr frame guide_text { { 92, 0 }, { 452, 146 } };
+// The banner's place at the top of the screen.
+constexpr float banner_height = 100;
+
+}
+
 engine::game_object& speech_bubble(engine::game_object& parent)
 {
-    auto& bubble = picture(parent, "bubble", "bubble", { 0, 0 }, { 300, 160 });
+    return sized_bubble(parent, bubble_size, bubble_text, 24);
+}
+
+engine::game_object& sized_bubble(engine::game_object& parent, engine::vec2 size, const frame& text, float font)
+{
+    auto& bubble = picture(parent, "bubble", "bubble", filling(size));
     // Its only child: a bubble with two or more children clears them away.
-    label(bubble, "text", "", 24, { 0, 14 }, { 266, 112 });
+    label(bubble, "text", "", font, text);
     bubble.add<engine::animator>(&bubble_animations());
     bubble.add<textcon>();
     return bubble;
@@ -42,8 +60,7 @@ engine::game_object& guide_window(engine::game_object& parent)
     // confirmations at the foot of the panels: five lines of text.
     auto& window =
         picture(parent, std::string(msgwaku_name), "msgwindow", kit::guide_window_at, kit::guide_window_size);
-    // The fairy takes the square at the window's left end; the text fills the rest.
-    label(window, "text", "", 23, { 92, 0 }, { 452, 146 }, ink, engine::text_align::left);
+    label(window, "text", "", 23, guide_text, ink, engine::text_align::left);
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
     return window;
@@ -64,13 +81,11 @@ void build_shell_screens(engine::game_object& root, globals& g)
     build_hub(hub, *settings.config, g);
     build_opening(opening, g);
     // The wanderers wait while the opening plays.
-    if (auto* layer = hub.get<buttoncon>()->overlay())
-        if (auto* spawner = layer->get<chararandom>())
-            spawner->opobj = &opening;
     auto& switches = *hub.get<buttoncon>();
+    switches.overlay().get<chararandom>()->opobj = &opening;
     settings.close->on_click = [&switches] { switches.conbutton(); };
     // Over the hub and the opening, under the title.
-    switches.manzaicom = &build_show(root, hub, g);
+    hub.get<live_opening>()->manzaicom = &build_show(root, hub, g);
 
     build_title(root, hub, opening);
 }
@@ -80,8 +95,9 @@ void build_shell_overlays(engine::game_object& root, globals&)
     // The banner's place at the top of the screen, for the whole run; the holder asks for the
     // banner once, now, at launch.
     auto& banner = root.add_child("AdMob");
-    banner.position = { 0, engine::canvas_size.y / 2 - 50 };
-    banner.size = { engine::canvas_size.x, 100 };
+    auto place = anchored(engine::canvas_size, { engine::canvas_size.x, banner_height }, edge::top);
+    banner.position = place.at;
+    banner.size = place.size;
     banner.add<AdMob>();
 
     auto& spawner = root.add_child("msg");

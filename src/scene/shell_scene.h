@@ -5,6 +5,7 @@
 // template that every screen showing a spoken line instantiates.
 
 #include "engine/game_object.h"
+#include "scene/scene_kit.h"
 #include "state/globals.h"
 
 namespace game {
@@ -16,6 +17,11 @@ void build_shell_overlays(engine::game_object& root, globals& g);
 
 // The speech bubble template (a textcon bubble with its text as its only child), named "bubble".
 engine::game_object& speech_bubble(engine::game_object& parent);
+// A speech bubble of `size` whose text fills `text` at `font`: the walkers' larger lines.
+engine::game_object& sized_bubble(engine::game_object& parent, engine::vec2 size, const kit::frame& text, float font);
+// The walkers' four-line bubble: 4 lines of 12 characters.
+inline constexpr engine::vec2 four_line_bubble { 320, 185 };
+inline constexpr kit::frame four_line_text { { 0, 14 }, { 292, 136 } };
 // The guide's message window template, named "msgwaku(Clone)".
 engine::game_object& guide_window(engine::game_object& parent);
 

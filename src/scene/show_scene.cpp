@@ -37,12 +37,49 @@ constexpr vec2 seat_area_at { 0, -166 };
 constexpr vec2 seat_area_size { 720, 540 };
 constexpr vec2 guest_size { 56, 60 };
 constexpr vec2 seat_pitch { 68, 66 };
-constexpr float block_pitch = 360;   // the two blocks of a line, with the aisle between them
+constexpr float block_pitch = 360;    // the two blocks of a line, with the aisle between them
+constexpr float first_line_y = 236;   // the line nearest the stage
+
+// Over the stage, left of the skip button: the act's caption over its time bar.
+constexpr frame act_caption { { -60, 614 }, { 560, 44 } };
+constexpr frame time_bar { { -60, 579 }, { 560, 18 } };
+constexpr frame skip_button { { 290, 600 }, { 124, 64 } };
+
+// The house laugh meter: its frame, and the 20 segments in a row across it.
+constexpr vec2 meter_size { 660, 56 };
+constexpr column_stack meter_segments { -262, 29 };
+constexpr vec2 segment_size { 25, 36 };
+
+// The controls along the foot of the screen: the energy bar under its caption on the left, the
+// shout button on the right.
+constexpr frame controls { { 0, -572 }, { 704, 124 } };
+constexpr frame energy_caption { { -170, -540 }, { 300, 30 } };
+constexpr frame energy_bar { { -170, -578 }, { 300, 26 } };
+constexpr frame shout_button { { 180, -572 }, { 260, 96 } };
+
+// A seated guest, a little up in the seat, seen from behind facing the stage: its meter across
+// its back just over the seat's back, its reaction marks around its head.
+constexpr vec2 guest_at { 0, 8 };
+constexpr frame guest_meter { { 0, -14 }, { 42, 8 } };
+constexpr frame reaction_mark_box { { 0, 2 }, { 72, 56 } };
+constexpr frame seat_back { { 0, -21 }, { 64, 26 } };
+
+// The announcer speaks from the lower left corner of the stage, where the show puts the bubble
+// (stage_places::announcer_at, a point: the template's root has no size of its own); the bubble
+// itself (the root's only child) opens out over the empty stage, so that even at its loudest it
+// stays on screen.
+constexpr vec2 announcer_point = square(1);
+constexpr frame announcer_bubble_box { { 173, 150 }, { 420, 150 } };
+constexpr frame announcer_text { { 0, 10 }, { 384, 110 } };
+
+// A performer's line: above his head and towards his own side (a mirrored performer mirrors the
+// offset), so that the two of them speaking at once do not cover each other.
+constexpr vec2 performer_bubble_at { 60, 175 };
 
 // A reaction mark around a guest's head; its animator shows which one.
 game_object& reaction_mark(game_object& guest)
 {
-    auto& mark = picture(guest, "mark", "", { 0, 2 }, { 72, 56 });
+    auto& mark = picture(guest, "mark", "", reaction_mark_box);
     mark.add<engine::animator>(&reaction_animations());
     return mark;
 }
@@ -58,17 +95,16 @@ game_object& seat_block(game_object& parent, std::string name)
         auto& seat = block.add_child("seat" + std::to_string(i));
         seat.position = { (static_cast<float>(i) - 2) * seat_pitch.x, 0 };
         seat.size = seat_pitch;
-        auto& guest = picture(seat, "guest", "", { 0, 8 }, guest_size);
+        auto& guest = picture(seat, "guest", "", guest_at, guest_size);
         guest.add<engine::animator>(&guest_animations());
-        // Across the guest's back, just over the seat.
-        auto& bar = picture(guest, "laughmeta", "", { 0, -14 }, { 42, 8 });
+        auto& bar = picture(guest, "laughmeta", "", guest_meter);
         auto& who = guest.add<guestcon>();
         who.laughmeta = &bar.add<engine::slider>(0.0f, 0.0f, 0.0f, engine::slider_input::display_only);
         who.efpre = reaction_mark;
         who.mob1 = "guest_a";
         who.mob2 = "guest_b";
         who.mob3 = "guest_c";
-        picture(seat, "seatback", "seat_back", { 0, -21 }, { 64, 26 });
+        picture(seat, "seatback", "seat_back", seat_back);
     }
     return block;
 }
@@ -83,15 +119,12 @@ game_object& right_block(game_object& parent)
     return seat_block(parent, "seatline_r");
 }
 
-// The announcer speaks from the lower left corner of the stage, where the show puts the bubble;
-// the bubble itself (the template's only child) opens out over the empty stage, so that even at
-// its loudest it stays on screen.
 game_object& announcer_bubble(game_object& parent)
 {
     auto& voice = parent.add_child("announce");
-    voice.size = { 1, 1 };
-    auto& bubble = picture(voice, "bubble", "bubble", { 173, 150 }, { 420, 150 });
-    label(bubble, "text", "", 24, { 0, 10 }, { 384, 110 });
+    voice.size = announcer_point;
+    auto& bubble = picture(voice, "bubble", "bubble", announcer_bubble_box);
+    label(bubble, "text", "", 24, announcer_text);
     voice.add<engine::animator>(&bubble_animations());
     voice.add<textcon>();
     return voice;
@@ -105,18 +138,16 @@ game_object& performer(game_object& stage, std::string name)
     figure.add<engine::animator>();
     figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        // Above the performer's head and towards its own side (a mirrored performer mirrors
-        // the offset), so that the two of them speaking at once do not cover each other.
-        bubble.position = { 60, 175 };
+        bubble.position = performer_bubble_at;
         return bubble;
     };
     figure.set_shown(false);
     return figure;
 }
 
-engine::slider& display_bar(game_object& parent, std::string name, vec2 at, vec2 size, float maximum)
+engine::slider& display_bar(game_object& parent, std::string name, const frame& f, float maximum)
 {
-    auto& o = picture(parent, std::move(name), "", at, size);
+    auto& o = picture(parent, std::move(name), "", f);
     return o.add<engine::slider>(0.0f, maximum, 0.0f, engine::slider_input::display_only);
 }
 
@@ -130,55 +161,51 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     // The director first: it updates before everything on the panel.
     auto& director = show.add<manzaicon>();
     // Takes every tap that no button of the show takes: the hub beneath never answers.
-    picture(show, "backdrop", "theatre", { 0, 0 }, engine::canvas_size, taps::taken);
+    picture(show, "backdrop", "theatre", filling(engine::canvas_size), taps::taken);
 
     // The stage: its boards, the lighting overlay over them, and the performers, who walk on from
     // beyond its edges.
     auto& stage = picture(show, "stage", "stage", stage_at, stage_size);
     stage.clip_children = true;
-    auto& light = picture(stage, "m_light", "stage_dark", { 0, 0 }, stage_size);
+    auto& light = picture(stage, "m_light", "stage_dark", filling(stage_size));
     light.get<engine::image>()->visible = false;
     auto& chara1 = performer(stage, "chara1");
     auto& chara2 = performer(stage, "chara2");
 
     // The act's caption and time bar over the stage.
-    auto& caption = label(show, "namet", "", 30, { -60, 614 }, { 560, 44 }, white);
-    auto& times = display_bar(show, "times", { -60, 579 }, { 560, 18 }, 0);
+    auto& caption = label(show, "namet", "", 30, act_caption, white);
+    auto& times = display_bar(show, "times", time_bar, 0);
 
     // The house laugh meter: its frame is child 0, the segments children 1 to 20.
     auto& meter = show.add_child("laughmeter");
     meter.position = meter_at;
-    meter.size = { 660, 56 };
-    picture(meter, "frame", "meter_frame", { 0, 0 }, { 660, 56 });
+    meter.size = meter_size;
+    picture(meter, "frame", "meter_frame", filling(meter_size));
     meter.add<laughcon>();
-    for (int i = 1; i <= laughcon::segments; ++i) {
-        float x = -276 + static_cast<float>(i - 1) * 29;
-        picture(meter, "segment" + std::to_string(i), "meter_segment", { x + 14, 0 }, { 25, 36 },
-            { 0.5f, 0.5f, 0.5f, 1 });
-    }
+    for (int i = 1; i <= laughcon::segments; ++i)
+        picture(meter, "segment" + std::to_string(i), "meter_segment",
+            meter_segments.column(static_cast<std::size_t>(i - 1), segment_size), { 0.5f, 0.5f, 0.5f, 1 });
 
     // The seats: the floor (child 0) and the rows (child 1), row 0 nearest the stage.
     auto& seat = show.add_child("seat");
     seat.position = seat_area_at;
     seat.size = seat_area_size;
-    picture(seat, "floor", "theatre_floor", { 0, 0 }, seat_area_size);
+    picture(seat, "floor", "theatre_floor", filling(seat_area_size));
     auto& rows = seat.add_child("rows");
     rows.size = seat_area_size;
-    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, 236 });
+    rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, first_line_y });
 
     // The buttons.
-    auto& skip = push_button(show, "skip", "button", { 290, 600 }, { 124, 64 }, "スキップ", 24, "skipb",
-        [&director] { director.skipb(); });
-    picture(show, "controls", "panel_dark", { 0, -572 }, { 704, 124 });
-    label(show, "stas_label", "声のパワー", 22, { -170, -540 }, { 300, 30 }, white);
-    auto& stas = display_bar(show, "stas", { -170, -578 }, { 300, 26 }, 100);
-    push_button(show, "shout", "button", { 180, -572 }, { 260, 96 }, "もっと大声で！", 28, "shoutb",
+    auto& skip =
+        push_button(show, "skip", "button", skip_button, "スキップ", 24, "skipb", [&director] { director.skipb(); });
+    picture(show, "controls", "panel_dark", controls);
+    label(show, "stas_label", "声のパワー", 22, energy_caption, white);
+    auto& stas = display_bar(show, "stas", energy_bar, 100);
+    push_button(show, "shout", "button", shout_button, "もっと大声で！", 28, "shoutb",
         [&director] { director.shoutb(); });
 
     director.chara1 = &chara1;
     director.chara2 = &chara2;
-    chara1.get<m_characon>()->director = &director;
-    chara2.get<m_characon>()->director = &director;
     director.m_light = light.get<engine::image>();
     director.lighton = "stage_lit";
     director.lightoff = "stage_dark";

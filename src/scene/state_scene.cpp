@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_kit.h"
 #include "state/charadatabase.h"
 #include "state/comdatabase.h"
 #include "state/guestdatabase.h"
@@ -24,13 +25,18 @@ void build_catalogues(engine::game_object& root)
 
 namespace {
 
+// The notices appear in the upper part of the screen, above the house and the panels, their
+// words inset 30 and 20 from the popup's edges.
+constexpr kit::frame popup_area { { 0, 330 }, { 580, 170 } };
+constexpr engine::vec2 notice_size = kit::inset(popup_area.size, 30, 20);
+
 engine::game_object& info_popup(engine::game_object& parent)
 {
     auto& popup = parent.add_child(std::string(popup_object_name));
-    popup.size = { 580, 170 };
+    popup.size = popup_area.size;
     popup.add<engine::image>("popup", engine::color { 1, 1, 1, 1 });
     auto& notice = popup.add_child("notice");
-    notice.size = { 520, 130 };
+    notice.size = notice_size;
     notice.add<engine::text>("", 30);
     popup.add<engine::animator>(&infopop::animations());
     popup.add<infopop>();
@@ -44,12 +50,11 @@ void build_status(engine::game_object& root)
     auto& holder = root.add_child("status");
     holder.size = engine::canvas_size;
     holder.add_child("state");
-    // The notices appear in the upper part of the screen, above the house and the panels.
     auto& popups = holder.add_child("popups");
     popups.size = engine::canvas_size;
     auto& area = popups.add_child("popup_area");
-    area.position = { 0, 330 };
-    area.size = { 580, 170 };
+    area.position = popup_area.at;
+    area.size = popup_area.size;
     holder.add<status>().infopre = info_popup;
 }
 

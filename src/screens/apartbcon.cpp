@@ -27,6 +27,13 @@ bool apartbcon::dunning_offered(const roomsta& room)
     return room.rnopay >= 2 && room.rnopay <= 4;
 }
 
+void apartbcon::check_partners() const
+{
+    need(rent, "rent (the rent label)");
+    need(pay, "pay (the rent-status label)");
+    need(unpaid, "unpaid (the dunning-letter button)");
+}
+
 roomsta* apartbcon::shown_room() const
 {
     auto& rooms = g().status.rooms;
@@ -38,37 +45,35 @@ roomsta* apartbcon::shown_room() const
 
 void apartbcon::update()
 {
-    if (auto* r = shown_room(); r && rent)
+    if (auto* r = shown_room())
         rent->set("月 " + engine::thousands(r->rrent) + "円");
 }
 
 void apartbcon::rentup()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* r = shown_room(); r && r->rrent <= highest_raisable_rent)
         r->rrent += rent_step;
 }
 
 void apartbcon::rentdown()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* r = shown_room(); r && r->rrent > lowest_rent)
         r->rrent -= rent_step;
 }
 
 void apartbcon::rentunpaid()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     auto* r = shown_room();
     if (!r)
         return;
     r->rnopay = final_notice;
     g().msgcon.msg = "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
     g().msgcon.msgclose = 5;
-    if (auto* button = unpaid.get())
-        button->set_shown(false);
-    if (pay)
-        pay->set(pay_text(*r));
+    unpaid->set_shown(false);
+    pay->set(pay_text(*r));
 }
 
 }

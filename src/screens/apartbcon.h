@@ -31,6 +31,7 @@ public:
     static bool dunning_offered(const roomsta& room);
 
 protected:
+    void check_partners() const override;
     void update() override;
 
 private:

@@ -4,15 +4,19 @@
 
 namespace game {
 
+void charalistcon::check_partners() const
+{
+    need(nameobj, "nameobj (the detail's name label)");
+    need(comspre, "comspre (a routine row)");
+    need_beside<engine::vertical_list>("a vertical list on its object");
+}
+
 void charalistcon::on_enable()
 {
     auto& list = object();
     for (std::size_t i = 1; i < list.child_count(); ++i)
         scene().remove(list.child(i));
-    if (auto* l = list.get<engine::vertical_list>())
-        l->scroll_to_start();
-    if (!nameobj || !comspre)
-        return;
+    list.get<engine::vertical_list>()->scroll_to_start();
     auto& coms = g().comdatabase.coms;
     auto& known = g().status.charasave;
     for (auto& c : g().charadatabase.charas) {

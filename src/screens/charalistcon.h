@@ -16,6 +16,7 @@ public:
     engine::object_template comspre;   // one routine row: a text widget
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
 };
 

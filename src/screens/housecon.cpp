@@ -6,6 +6,16 @@
 
 namespace game {
 
+void housecon::check_partners() const
+{
+    for (std::size_t i = 0; i < rooms_shown; ++i) {
+        engine::need(*this, roomobj[i] && roomobj[i]->get<engine::image>(), "a picture for each of the ten rooms");
+        engine::need(*this, counts[i], "a count label on each room's door card");
+        for (auto* figure : figures[i])
+            engine::need(*this, figure && figure->get<engine::animator>(), "an animated figure for each tenant place");
+    }
+}
+
 void housecon::update()
 {
     auto& rooms = g().status.rooms;
@@ -13,14 +23,10 @@ void housecon::update()
     for (std::size_t i = 0; i < rooms_shown; ++i) {
         const roomsta* r = i < rooms.size() ? &rooms[i] : nullptr;
         bool built = r && r->rrent > 0;
-        if (auto* o = roomobj[i])
-            if (auto* img = o->get<engine::image>())
-                img->picture = built ? "room_built" : "room_unbuilt";
+        roomobj[i]->get<engine::image>()->picture = built ? "room_built" : "room_unbuilt";
         int living = 0;
         for (std::size_t k = 0; k < places; ++k) {
             auto* figure = figures[i][k];
-            if (!figure)
-                continue;
             int who = r ? r->rc[k] : 0;
             const engine::animation_set* set = nullptr;
             if (who > 0 && who < static_cast<int>(roster.size()))
@@ -28,12 +34,11 @@ void housecon::update()
             figure->set_shown(set != nullptr);
             living += set != nullptr;
             // Exchanging the set restarts the figure's clip: only when the tenant changed.
-            if (auto* a = figure->get<engine::animator>(); a && set && a->set() != set)
+            if (auto* a = figure->get<engine::animator>(); set && a->set() != set)
                 a->set_animation_set(set);
         }
         // The door's name card: how many live there, or that a built room stands empty.
-        if (auto* count = counts[i])
-            count->set(living > 0 ? std::to_string(living) + "人" : built ? std::string("空室") : std::string());
+        counts[i]->set(living > 0 ? std::to_string(living) + "人" : built ? std::string("空室") : std::string());
     }
 }
 

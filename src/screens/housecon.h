@@ -23,6 +23,7 @@ public:
         counts {};   // "3人" on the door's card; "空室" for a built room nobody lives in
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

@@ -14,11 +14,21 @@ int node_apartcon::tenant_count(const roomsta& room)
     return n;
 }
 
+void node_apartcon::check_partners() const
+{
+    engine::need(*this, room && room->get<apartbcon>(), "room (the room detail, with its apartbcon)");
+    need(title, "title (the room detail's title)");
+    need(tenants, "tenants (the tenant list)");
+    need(charastatus, "charastatus (the tenant detail)");
+    need(summary, "summary (the entry's second line)");
+    need(apart_charapre, "apart_charapre (a tenant row)");
+}
+
 void node_apartcon::update()
 {
     auto& rooms = g().status.rooms;
     auto i = object().sibling_index();
-    if (!summary || i >= rooms.size())
+    if (i >= rooms.size())
         return;
     auto& r = rooms[i];
     int n = tenant_count(r);
@@ -33,35 +43,25 @@ void node_apartcon::nobutton()
     if (i >= rooms.size())
         return;
     auto& r = rooms[i];
-    g().soundman.mse = "se_click";
-    auto* detail = room.get();
-    if (detail && !detail->shown_self())
-        detail->set_shown(true);
-    if (auto* panel = charastatus.get(); panel && panel->shown())
-        panel->set_shown(false);
-    if (title)
-        title->set(std::to_string(r.rno) + "号室情報");
+    g().soundman.request(effect::se_click);
+    room->set_shown(true);
+    charastatus->set_shown(false);
+    title->set(std::to_string(r.rno) + "号室情報");
     g().apartbcon.roomno = static_cast<int>(i);
-    if (auto* con = detail ? detail->get<apartbcon>() : nullptr) {
-        if (con->pay)
-            con->pay->set(apartbcon::pay_text(r));
-        if (auto* button = con->unpaid.get())
-            button->set_shown(apartbcon::dunning_offered(r));
-    }
+    auto& detail = *room->get<apartbcon>();
+    detail.pay->set(apartbcon::pay_text(r));
+    detail.unpaid->set_shown(apartbcon::dunning_offered(r));
     start_sequence("rebuild", rebuild_tenants(static_cast<int>(i), tenant_count(r)));
 }
 
 engine::sequence node_apartcon::rebuild_tenants(int room_index, int n)
 {
     auto* list = tenants.get();
-    if (!list || !apart_charapre)
-        co_return;
     for (std::size_t k = 0; k < list->child_count(); ++k)
         scene().remove(list->child(k));
     co_await engine::wait_seconds(0.02);
-    list = tenants.get();
     auto& rooms = g().status.rooms;
-    if (!list || room_index >= static_cast<int>(rooms.size()))
+    if (room_index >= static_cast<int>(rooms.size()))
         co_return;
     auto& r = rooms[static_cast<std::size_t>(room_index)];
     auto& roster = g().charadatabase.charas;

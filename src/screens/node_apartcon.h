@@ -27,6 +27,7 @@ public:
     static int tenant_count(const roomsta& room);
 
 protected:
+    void check_partners() const override;
     void update() override;
 
 private:

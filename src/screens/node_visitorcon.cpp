@@ -6,37 +6,17 @@
 
 namespace game {
 
-namespace {
-
-struct detail_parts {
-    engine::game_object* portrait = nullptr;
-    engine::game_object* routines = nullptr;
-    engine::text* name = nullptr;
-};
-
-// The name label is the fourth child of the portrait's parent.
-detail_parts parts_of(engine::game_object* panel)
+void node_visitorcon::check_partners() const
 {
-    detail_parts p;
-    if (!panel)
-        return p;
-    if (auto* a = panel->get_in_children<sta_anm>()) {
-        p.portrait = &a->object();
-        if (auto* parent = p.portrait->parent(); parent && parent->child_count() > 3)
-            p.name = parent->child(3).get<engine::text>();
-    }
-    if (auto* l = panel->get_in_children<charalistcon>())
-        p.routines = &l->object();
-    return p;
-}
-
+    need(charastatus, "charastatus (the tenant detail)");
+    need(portrait, "portrait (the tenant detail's figure)");
+    need(routines, "routines (the tenant detail's routine list)");
 }
 
 void node_visitorcon::charabutton()
 {
-    g().soundman.mse = "se_click";
-    if (auto* panel = charastatus.get(); panel && !panel->shown_self())
-        panel->set_shown(true);
+    g().soundman.request(effect::se_click);
+    charastatus->set_shown(true);
     charabuttonshow();
 }
 
@@ -45,31 +25,25 @@ void node_visitorcon::charabuttonshow()
     auto* row_text = object().get_in_children<engine::text>();
     if (!row_text)
         return;
-    auto parts = parts_of(charastatus.get());
     for (auto& c : g().charadatabase.charas) {
         if (c.cname != row_text->str())
             continue;
         start_sequence("visbutton", visbutton());
-        if (parts.name)
-            parts.name->set(c.cname);
+        sta_anm::name_label(portrait->object())->set(c.cname);
     }
 }
 
 engine::sequence node_visitorcon::visbutton()
 {
-    engine::object_ref panel = charastatus;
-    auto parts = parts_of(panel.get());
-    if (parts.portrait)
-        parts.portrait->set_shown(false);
-    if (parts.routines)
-        parts.routines->set_shown(false);
+    // The detail is part of the scene and is never removed; the rows are, so the sequence keeps
+    // its own hold on the two parts.
+    auto* figure = &portrait->object();
+    auto* list = &routines->object();
+    figure->set_shown(false);
+    list->set_shown(false);
     co_await engine::wait_seconds(0.02);
-    // The detail is part of the scene and is never removed; the rows are.
-    parts = parts_of(panel.get());
-    if (parts.portrait)
-        parts.portrait->set_shown(true);
-    if (parts.routines)
-        parts.routines->set_shown(true);
+    figure->set_shown(true);
+    list->set_shown(true);
 }
 
 }

@@ -8,12 +8,21 @@
 
 namespace game {
 
+class charalistcon;
+class sta_anm;
+
 class node_visitorcon final : public game_component {
 public:
-    engine::object_ref charastatus;   // the tenant detail, set by the row's template
+    // Set by the row's template: the tenant detail, its portrait and its routine list.
+    engine::object_ref charastatus;
+    sta_anm* portrait = nullptr;
+    charalistcon* routines = nullptr;
 
     // Bound to the row's button.
     void charabutton();
+
+protected:
+    void check_partners() const override;
 
 private:
     void charabuttonshow();

@@ -2,11 +2,15 @@
 
 namespace game {
 
+void panel_closer::check_partners() const
+{
+    need(panel, "panel (the card it closes)");
+}
+
 void panel_closer::close()
 {
-    g().soundman.mse = "se_click";
-    if (auto* p = panel.get())
-        p->set_shown(false);
+    g().soundman.request(effect::se_click);
+    panel->set_shown(false);
 }
 
 }

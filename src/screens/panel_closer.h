@@ -13,6 +13,9 @@ public:
 
     // Bound to the close button.
     void close();
+
+protected:
+    void check_partners() const override;
 };
 
 }

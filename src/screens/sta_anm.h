@@ -6,6 +6,10 @@
 #include "engine/geometry.h"
 #include "state/game_component.h"
 
+namespace engine {
+class text;
+}
+
 namespace game {
 
 class sta_anm final : public game_component {
@@ -17,7 +21,13 @@ public:
     bool anmon = false;   // arrived at its place
     engine::vec2 pos;     // the local position as last set
 
+    // The tenant detail's name label, which the portrait and the routine list read: the fourth
+    // child of the portrait's parent.
+    static constexpr std::size_t name_place = 3;
+    static engine::text* name_label(const engine::game_object& portrait);
+
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 };

@@ -95,14 +95,8 @@ engine::sequence characon::talking()
 {
     auto& tmpl = left ? talk1pre : talk2pre;
     const auto& line = idle_lines[static_cast<std::size_t>(scene().random().range(0, 18))];
-    if (tmpl) {
-        auto& bubble = scene().instantiate(tmpl, object());
-        place_bubble(scene(), bubble, sibling_bubbles(scene(), object()));
-        if (auto* t = bubble.get<textcon>()) {
-            t->talktext = line.text;
-            t->closetime = line.closetime;
-        }
-    }
+    auto& bubble = open_bubble(scene(), tmpl, object(), line.text, line.closetime);
+    place_bubble(scene(), bubble, sibling_bubbles(scene(), object()));
     co_await engine::wait_seconds(line.closetime);
     com = walk;
 }
@@ -114,8 +108,14 @@ bool characon::in_sight() const
 
 void characon::trigger(const char* name)
 {
-    if (auto* anim = object().get<engine::animator>())
-        anim->set_trigger(name);
+    object().get<engine::animator>()->set_trigger(name);
+}
+
+void characon::check_partners() const
+{
+    need(talk1pre, "talk1pre (his bubble from the left)");
+    need(talk2pre, "talk2pre (his bubble from the right)");
+    need_beside<engine::animator>("an animator on its object");
 }
 
 }

@@ -47,6 +47,7 @@ public:
     static const std::array<muttered_line, 18>& lines();
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 

@@ -24,13 +24,20 @@ int chararandom::walkers() const
     return n;
 }
 
+void chararandom::check_partners() const
+{
+    need(chara, "chara (a wandering comedian)");
+    need(opobj, "opobj (the opening)");
+}
+
 void chararandom::update()
 {
+    // The opening goes for good once it has played (or at once in a game past its first month).
     if (auto* op = opobj.get(); op && op->shown())
         return;
     ++m_frames;
     timecount = static_cast<float>(static_cast<double>(m_frames) * engine::scene::dt);
-    if (m_frames <= engine::frames_for(send_after) || !chara)
+    if (m_frames <= engine::frames_for(send_after))
         return;
     // Position 0 of the roster is its placeholder: 1 to the last are the comedians.
     auto& roster = g().charadatabase.charas;
@@ -38,8 +45,7 @@ void chararandom::update()
         return;
     int who = scene().random().range(1, static_cast<int>(roster.size()));
     auto& walker = scene().instantiate(chara, object());
-    if (auto* anim = walker.get<engine::animator>())
-        anim->set_animation_set(figure_set(roster[static_cast<std::size_t>(who)].canm));
+    walker.get<engine::animator>()->set_animation_set(figure_set(roster[static_cast<std::size_t>(who)].canm));
     m_frames = 0;
     timecount = 0;
 }

@@ -29,6 +29,7 @@ public:
     int walkers() const;
 
 protected:
+    void check_partners() const override;
     void on_enable() override;
     void update() override;
 

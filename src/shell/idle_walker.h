@@ -27,6 +27,7 @@ protected:
     // `resume_at`: timecount after a stop; `close`: the close time of an idle line.
     idle_walker(const std::array<std::string_view, 3>& lines, float first_timecount, float resume_at, float close);
 
+    void check_partners() const override;
     void start() override;
     void update() override;
 

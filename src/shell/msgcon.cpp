@@ -4,18 +4,18 @@
 
 namespace game {
 
+void msgcon::check_partners() const
+{
+    need(msgpre, "msgpre (the message window)");
+}
+
 void msgcon::update()
 {
     auto& m = g().msgcon;
     // With the guide off a pending message simply waits; the next post replaces it.
-    if (!m.msgsystem || m.msg.empty() || !msgpre)
+    if (!m.msgsystem || m.msg.empty())
         return;
-    auto& window = scene().instantiate(msgpre, object());
-    msgp = &window;
-    if (auto* bubble = window.get<textcon>()) {
-        bubble->talktext = m.msg;
-        bubble->closetime = m.msgclose;
-    }
+    msgp = &open_bubble(scene(), msgpre, object(), m.msg, m.msgclose);
     // msgclose keeps its value: every poster sets both.
     m.msg.clear();
 }

@@ -16,6 +16,7 @@ public:
     engine::object_ref msgp;          // the window created last
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

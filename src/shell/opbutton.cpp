@@ -10,14 +10,14 @@ void opbutton::startb()
         hub->set_shown(true);
     if (auto* opening = op.get())
         opening->set_shown(true);
-    g().soundman.mse = "se_click";
-    g().soundman.mbgm = "bgm_apart";
+    g().soundman.request(effect::se_click);
+    g().soundman.request(music::bgm_apart);
     object().set_shown(false);
 }
 
 void opbutton::credit()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (auto* panel = creditobj.get()) {
         panel->set_shown(true);
         m_credit_opened_frame = scene().frame();
@@ -26,14 +26,14 @@ void opbutton::credit()
 
 void opbutton::privacyb()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (privacypre)
         scene().instantiate(privacypre, object());
 }
 
 void opbutton::licences()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (!licences_address.empty())
         scene().services().open_url(licences_address);
     // The press of this click is not a tap that closes the credits.
@@ -52,7 +52,7 @@ void opbutton::update()
     for (auto* held = scene().held_button(); held; held = held->parent())
         if (held == panel)
             return;
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     panel->set_shown(false);
 }
 

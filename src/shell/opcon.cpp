@@ -10,25 +10,26 @@ namespace game {
 
 namespace {
 
-engine::game_object& bubble(engine::scene& sc, const engine::object_template& tmpl, engine::game_object& parent,
-    std::string_view text, float closetime)
-{
-    auto& o = sc.instantiate(tmpl, parent);
-    // Read by the bubble when it first runs, later in this frame or in the next.
-    if (auto* t = o.get<textcon>()) {
-        t->talktext = std::string(text);
-        t->closetime = closetime;
-    }
-    return o;
-}
-
+// A walker who has come on (the walkers are made at their entrance cue) takes the command.
 template <class walker>
 void set_com(const engine::object_ref& o, int com)
 {
-    if (auto* w = o ? o->get<walker>() : nullptr)
-        w->com = com;
+    if (o)
+        o->get<walker>()->com = com;
 }
 
+}
+
+void opcon::check_partners() const
+{
+    need(koepre, "koepre (the fairy's bubble)");
+    need(talk1pre, "talk1pre (the walkers' large bubble)");
+    need(talk2pre, "talk2pre (the walkers' bubble)");
+    need(poporopre, "poporopre (ぽぽろ)");
+    need(marutanpre, "marutanpre (まるたん)");
+    need(nukumopre, "nukumopre (ぬくも)");
+    engine::need(*this, object().child_count() > poporo_anchor,
+        "the three bubble anchors, its second, third and fourth children");
 }
 
 void opcon::start()
@@ -56,20 +57,16 @@ void opcon::act(const opening_action& a)
     switch (a.cue) {
     case opening_cue::fairy:
         // No close time: the fairy neither closes by herself nor makes a talk sound.
-        if (koepre)
-            koep = &bubble(scene(), koepre, object(), a.text, 0);
+        koep = &open_bubble(scene(), koepre, object(), a.text, 0);
         break;
     case opening_cue::remove_fairy:
         if (auto* o = koep.get())
             scene().remove(*o);
         break;
     case opening_cue::enter:
-        if (marutanpre)
-            marutanp = &scene().instantiate(marutanpre, object());
-        if (nukumopre)
-            nukumop = &scene().instantiate(nukumopre, object());
-        if (poporopre)
-            poporop = &scene().instantiate(poporopre, object());
+        marutanp = &scene().instantiate(marutanpre, object());
+        nukumop = &scene().instantiate(nukumopre, object());
+        poporop = &scene().instantiate(poporopre, object());
         break;
     case opening_cue::line:
         say(a);
@@ -97,9 +94,7 @@ void opcon::say(const opening_action& a)
     std::size_t anchor = a.who == opening_role::marutan ? marutan_anchor
         : a.who == opening_role::nukumo                 ? nukumo_anchor
                                                         : poporo_anchor;
-    if (!tmpl || object().child_count() <= anchor)
-        return;
-    auto& line = bubble(scene(), tmpl, object().child(anchor), a.text, a.closetime);
+    auto& line = open_bubble(scene(), tmpl, object().child(anchor), a.text, a.closetime);
     if (a.who == opening_role::marutan)
         marutantalkp = &line;
     else if (a.who == opening_role::nukumo)

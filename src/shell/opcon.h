@@ -31,6 +31,7 @@ public:
     static constexpr std::size_t poporo_anchor = 3;
 
 protected:
+    void check_partners() const override;
     void start() override;
 
 private:

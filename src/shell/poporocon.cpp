@@ -34,7 +34,7 @@ void poporocon::update()
         move = true;
         break;
     case walker_com::retort:
-        g().soundman.mse = "se_tukkomi";
+        g().soundman.request(effect::se_tukkomi);
         // Mirrored: he faces back towards the two behind him.
         object().scale.x = -1;
         trigger("poke");
@@ -48,8 +48,12 @@ void poporocon::update()
 
 void poporocon::trigger(const char* name)
 {
-    if (auto* anim = object().get<engine::animator>())
-        anim->set_trigger(name);
+    object().get<engine::animator>()->set_trigger(name);
+}
+
+void poporocon::check_partners() const
+{
+    need_beside<engine::animator>("an animator on its object");
 }
 
 }

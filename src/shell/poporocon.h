@@ -13,6 +13,7 @@ public:
     bool move = false;   // whether he steps this frame
 
 protected:
+    void check_partners() const override;
     void start() override;
     void update() override;
 

@@ -97,7 +97,7 @@ std::vector<std::filesystem::path> kept_aside(const engine::save_store& store)
 
 void save_transfer::saveout()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     auto& store = scene().store();
     // The copy is the game as it stands: every change of this month committed first.
     store.flush();
@@ -136,7 +136,7 @@ void save_transfer::saveout()
 
 void save_transfer::savein()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     if (m_confirm)
         return;
     say(scene().services().ask_for_file() ? choose : drop_it, 6);
@@ -167,7 +167,7 @@ void save_transfer::update()
 
 void save_transfer::yes()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     close_dialog();
     scene().services().request_restart(std::move(m_offered));
     m_offered.clear();
@@ -175,7 +175,7 @@ void save_transfer::yes()
 
 void save_transfer::no()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
     close_dialog();
     m_offered.clear();
     say(std::string("読み込むのをやめました。\n") + kept, 4);

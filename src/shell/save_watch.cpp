@@ -6,12 +6,22 @@
 
 namespace game {
 
+std::string moved_aside_message(const std::string& kept_as)
+{
+    return "セーブデータがこわれていたので、\n" + kept_as
+        + "\nという名前でとっておきました。\n"
+          "新しいゲームをはじめますね。";
+}
+
 void save_watch::start()
 {
-    if (!unsaved)
-        return;
-    g().msgcon.msg = unsaved_message;
-    g().msgcon.msgclose = 8.0f;
+    if (unsaved) {
+        g().msgcon.msg = unsaved_message;
+        g().msgcon.msgclose = 8.0f;
+    } else if (!moved_aside.empty()) {
+        g().msgcon.msg = moved_aside_message(moved_aside);
+        g().msgcon.msgclose = 10.0f;
+    }
 }
 
 void save_watch::update()

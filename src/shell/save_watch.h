@@ -5,11 +5,13 @@
 // reads how the store's last commit went: the first failure of an episode posts a guide message
 // and writes one line to the log; the first success after it says that saving works again. A
 // failure that persists is told once, not every frame. When the game starts without a save file
-// at all (the start-up message on standard error says why), the guide says so once at start.
+// at all (the start-up message on standard error says why), the guide says so once at start, and
+// so it does when the save was damaged and kept aside under another name while a new game began.
 
 #include "state/game_component.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace game {
 
@@ -17,6 +19,7 @@ class save_watch final : public game_component {
 public:
     std::ostream* log = nullptr;   // where the one-line reports go (standard error); none when null
     bool unsaved = false;          // set before the first frame: this game is played without a save file
+    std::string moved_aside;       // set before the first frame: the name the damaged save was kept under
 
     bool failing() const { return m_failing; }
 
@@ -39,6 +42,8 @@ inline constexpr const char* unsaved_message =
     "ここにはセーブできないみたいです……\n"
     "このまま遊べますが、\n"
     "ここからの分は残りません。";
+// The guide's words at the start of a new game when the save was damaged and kept as `kept_as`.
+std::string moved_aside_message(const std::string& kept_as);
 inline constexpr const char* save_recovered_message =
     "セーブできるようになりました！\n"
     "遊んだ分は、ちゃんと残りましたよ。";

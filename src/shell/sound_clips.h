@@ -1,8 +1,9 @@
 #pragma once
-// Every clip the game plays: its name (the name a music or effect request uses), the length the
-// front-end synthesises it at, and the sound manager's field that holds it.
+// Every clip the game plays, in the order of the clip list (state/sounds.h): its name, the
+// length the front-end synthesises it at, and the sound manager's field that holds it.
 
 #include "shell/soundman.h"
+#include "state/sounds.h"
 
 #include <span>
 #include <string_view>
@@ -15,7 +16,9 @@ struct sound_clip {
     const engine::audio_clip* soundman::*field;
 };
 
-// Music first, then the effects, each in name order.
+// Music first, then the effects, each in the list's order.
 std::span<const sound_clip> sound_clips();
+const sound_clip& clip_of(music track);
+const sound_clip& clip_of(effect e);
 
 }

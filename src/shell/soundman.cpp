@@ -1,57 +1,31 @@
 #include "shell/soundman.h"
 
 #include "engine/game_object.h"
+#include "shell/sound_clips.h"
 
-#include <array>
-#include <utility>
+#include <string>
 
 namespace game {
 
-namespace {
-
-using clip_field = const engine::audio_clip* soundman::*;
-
-constexpr std::array<std::pair<std::string_view, clip_field>, 4> music_fields { {
-    { "bgm_op", &soundman::bgm_op },
-    { "bgm_apart", &soundman::bgm_apart },
-    { "bgm_manzaichoice", &soundman::bgm_manzaichoice },
-    { "bgm_zero", &soundman::bgm_zero },
-} };
-
-constexpr std::array<std::pair<std::string_view, clip_field>, 11> effect_fields { {
-    { "se_click", &soundman::se_click },
-    { "se_laugh", &soundman::se_laugh },
-    { "se_laughsmall", &soundman::se_laughsmall },
-    { "se_money", &soundman::se_money },
-    { "se_nextmonth", &soundman::se_nextmonth },
-    { "se_talk1", &soundman::se_talk1 },
-    { "se_talk2", &soundman::se_talk2 },
-    { "se_talk3", &soundman::se_talk3 },
-    { "se_tukkomi", &soundman::se_tukkomi },
-    { "se_uke", &soundman::se_uke },
-    { "se_yayauke", &soundman::se_yayauke },
-} };
-
-template <std::size_t N>
-std::optional<const engine::audio_clip*> find_in(const soundman& s,
-    const std::array<std::pair<std::string_view, clip_field>, N>& fields, std::string_view name)
-{
-    for (auto& [field_name, field] : fields)
-        if (field_name == name)
-            return s.*field;
-    return std::nullopt;
-}
-
-}
-
 std::optional<const engine::audio_clip*> soundman::find_music(std::string_view name) const
 {
-    return find_in(*this, music_fields, name);
+    if (auto track = music_named(name))
+        return this->*clip_of(*track).field;
+    return std::nullopt;
 }
 
 std::optional<const engine::audio_clip*> soundman::find_effect(std::string_view name) const
 {
-    return find_in(*this, effect_fields, name);
+    if (auto e = effect_named(name))
+        return this->*clip_of(*e).field;
+    return std::nullopt;
+}
+
+void soundman::check_partners() const
+{
+    for (auto& c : sound_clips())
+        engine::need(*this, this->*c.field != nullptr, std::string(c.name) + " (a clip of the list)");
+    engine::need(*this, object().get<engine::audio_player>() != nullptr, "its music and effect players");
 }
 
 void soundman::awake()
@@ -80,7 +54,7 @@ engine::sequence soundman::startup()
     // Only into an empty slot: a start tapped in these first moments has already asked for the
     // apartment's music, which the title's must not replace.
     if (!g().soundman.mbgm)
-        g().soundman.mbgm = "bgm_op";
+        g().soundman.request(music::bgm_op);
     co_await engine::wait_seconds(0.2);
     if (auto* se = g().soundman.se)
         se->set_on(true);

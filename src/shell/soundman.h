@@ -40,6 +40,7 @@ public:
     const engine::audio_clip* se_yayauke = nullptr;
 
 protected:
+    void check_partners() const override;
     void awake() override;
     void start() override;
     void update() override;

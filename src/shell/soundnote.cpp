@@ -10,8 +10,12 @@ void soundnote::update()
     auto& mixer = scene().mixer();
     constexpr float silent = engine::audio_mixer::silence_db;
     bool fresh = g().status.flag == 0 && mixer.get("bgm", silent) <= silent && mixer.get("se", silent) <= silent;
-    if (auto* n = note.get(); n && n->shown_self() != fresh)
-        n->set_shown(fresh);
+    note->set_shown(fresh);
+}
+
+void soundnote::check_partners() const
+{
+    need(note, "note (the note it shows)");
 }
 
 }

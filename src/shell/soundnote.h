@@ -17,6 +17,7 @@ public:
     engine::object_ref note;   // the note, a child of this object; shown while the rule holds
 
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

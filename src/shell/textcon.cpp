@@ -16,15 +16,26 @@ namespace {
 // rounding of the division.
 constexpr double count_tolerance = 1e-6;
 
-const char* talk_sound(float closetime)
+effect talk_sound(float closetime)
 {
     if (closetime > 5)
-        return "se_talk3";
+        return effect::se_talk3;
     if (closetime > 2)
-        return "se_talk2";
-    return "se_talk1";
+        return effect::se_talk2;
+    return effect::se_talk1;
 }
 
+}
+
+engine::game_object& open_bubble(engine::scene& scene, const engine::object_template& tmpl, engine::game_object& parent,
+    std::string_view text, float closetime)
+{
+    auto& bubble = scene.instantiate(tmpl, parent);
+    if (auto* t = bubble.get<textcon>()) {
+        t->talktext = std::string(text);
+        t->closetime = closetime;
+    }
+    return bubble;
 }
 
 int textcon::shown_characters(double elapsed, double total, std::size_t length)
@@ -58,7 +69,7 @@ void textcon::start()
 engine::sequence textcon::closing()
 {
     if (object().name() != msgwaku_name)
-        g().soundman.mse = talk_sound(closetime);
+        g().soundman.request(talk_sound(closetime));
     co_await engine::wait_seconds(closetime);
     // The reveal is not awaited: a close time shorter than the reveal cuts the text short.
     if (auto* anim = object().get<engine::animator>())

@@ -6,6 +6,7 @@
 // plays its closing animation, whose end event calls closewindow(). A close time of 0 keeps the
 // bubble until its creator removes it.
 
+#include "engine/scene.h"
 #include "state/game_component.h"
 
 #include <string>
@@ -46,5 +47,11 @@ private:
 
     std::size_t m_length = 0;   // UTF-16 length of currentText, taken when the reveal begins
 };
+
+// Opens a speech bubble: an instance of `tmpl` (a bubble template, carrying a textcon) under
+// `parent`, given its text and close time, which it reads when it first runs, later in this
+// frame or in the next. Returns the bubble, for its opener to place or remember.
+engine::game_object& open_bubble(engine::scene& scene, const engine::object_template& tmpl, engine::game_object& parent,
+    std::string_view text, float closetime);
 
 }

@@ -8,8 +8,12 @@ namespace game {
 
 void ver::start()
 {
-    if (auto* label = object().get<engine::text>())
-        label->set("ver " + scene().services().version());
+    object().get<engine::text>()->set("ver " + scene().services().version());
+}
+
+void ver::check_partners() const
+{
+    need_beside<engine::text>("a text on its object");
 }
 
 }

@@ -7,6 +7,7 @@ namespace game {
 
 class ver final : public game_component {
 protected:
+    void check_partners() const override;
     void start() override;
 };
 

@@ -49,7 +49,7 @@ void volumecon::change_se()
 
 void volumecon::seon()
 {
-    g().soundman.mse = "se_click";
+    g().soundman.request(effect::se_click);
 }
 
 }

@@ -7,8 +7,12 @@ namespace game {
 
 void yen::update()
 {
-    if (auto* label = object().get<engine::text>())
-        label->set(engine::thousands(g().status.yen));
+    object().get<engine::text>()->set(engine::thousands(g().status.yen));
+}
+
+void yen::check_partners() const
+{
+    need_beside<engine::text>("a text on its object");
 }
 
 }

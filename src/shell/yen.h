@@ -8,6 +8,7 @@ namespace game {
 
 class yen final : public game_component {
 protected:
+    void check_partners() const override;
     void update() override;
 };
 

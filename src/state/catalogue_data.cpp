@@ -160,6 +160,8 @@ std::vector<gueststa> build_guests()
 
 const gueststa* draw_guest(const std::vector<gueststa>& guests, int group, engine::random& rng)
 {
+    if (group == 0)
+        return nullptr;
     int count = 0;
     for (const gueststa& guest : guests)
         if (guest.gno == group)

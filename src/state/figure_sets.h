@@ -15,4 +15,13 @@ namespace game {
 // unknown name.
 const engine::animation_set* figure_set(std::string_view canm);
 
+// A figure's motion as the performers and the preview ask for it (their motionno), by the game's
+// codes, and the trigger that starts it.
+enum class figure_motion { stop = 0, poke = 1, run = 2 };
+
+constexpr const char* trigger_of(figure_motion m)
+{
+    return m == figure_motion::run ? "run" : m == figure_motion::poke ? "poke" : "stop";
+}
+
 }

@@ -2,13 +2,19 @@
 // The game's global values: one set per running game, one member per component class that owns
 // global values, read and written directly by the components (g.status.yen, g.soundman.mse).
 // Kept out of C++ statics so that tests and benchmarks can run many games in one process.
+//
+// Every folder's meeting points live here in state, the bottom of the game's folders: the game
+// state, the request slots (music, effect, guide message, month advance, candidate, open room) and
+// the live show's values with its hit record. They are read and written across folders, so the
+// folder that owns a component does not own the values it shares; a folder above state reaches
+// them without including a folder beside or above it.
 
-#include "economy/monthcon_globals.h"
-#include "live/show_globals.h"
-#include "prep/charachoicecon_globals.h"
-#include "screens/apartbcon_globals.h"
-#include "shell/shell_globals.h"
+#include "state/apartbcon_globals.h"
 #include "state/catalogue_globals.h"
+#include "state/charachoicecon_globals.h"
+#include "state/monthcon_globals.h"
+#include "state/shell_globals.h"
+#include "state/show_globals.h"
 #include "state/status_globals.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "state/status.h"
 
 #include "engine/text.h"
+#include "state/income_rules.h"
 #include "state/status_rules.h"
 #include "state/status_store.h"
 
@@ -34,10 +35,15 @@ void status::update()
         s.yen = money_cap;
 }
 
+void status::check_partners() const
+{
+    need(infopre, "infopre (the notice popup)");
+    engine::need(*this, object().child_count() > 1 && object().child(1).child_count() > 0,
+        "a popup area, the first child of its second child");
+}
+
 void status::show_info(const std::string& notice)
 {
-    if (object().child_count() < 2 || object().child(1).child_count() < 1 || !infopre)
-        return;
     auto& popup = scene().instantiate(infopre, object().child(1).child(0));
     infop = &popup;
     if (popup.child_count() > 0)
@@ -49,30 +55,22 @@ engine::sequence status::inccheck()
 {
     auto& s = g().status;
     s.nextmonth = false;
-    if (s.flag == 0)
-        s.minc = first_month_income;
-    s.yen = add_capped(s.yen, s.minc, money_cap);
+    pay_income(s);
     show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
-    g().soundman.mse = "se_money";
+    g().soundman.request(effect::se_money);
     s.minc = 0;
     co_await engine::wait_seconds(3);
 
     bool arrears = std::any_of(s.rooms.begin(), s.rooms.end(), [](const roomsta& r) { return r.rnopay != 0; });
     if (arrears) {
         show_info("家賃未納の部屋があります");
-        g().soundman.mse = "se_nextmonth";
+        g().soundman.request(effect::se_nextmonth);
         co_await engine::wait_seconds(3);
     }
 
     if (s.flag == 0) {
-        auto& charas = g().charadatabase.charas;
-        auto& first_room = s.rooms[0];
-        for (int c = 1; c <= 3; ++c) {
-            first_room.rc[static_cast<std::size_t>(c - 1)] = c;
-            first_room.rcinc[static_cast<std::size_t>(c - 1)] = charas[static_cast<std::size_t>(c)].cinc;
-        }
+        move_in_first_tenants(s, g().charadatabase.charas);
         start_sequence("opmember", opmember(1));
-        s.flag = 1;
     }
     // Evictions are told at the turnover that made them, even when nobody moved in. A last
     // emptied room that is not on the list (a state edited by hand) is told after the others,
@@ -81,6 +79,8 @@ engine::sequence status::inccheck()
         s.roomdels.push_back(s.roomdel);
     if (!s.newmember.empty() || !s.roomdels.empty())
         start_sequence("addmember", addmember());
+    // The turnover has already saved the month as this sequence leaves it; this writes what the
+    // player changed during the notices.
     save_status(scene().store(), s);
 }
 
@@ -91,7 +91,7 @@ engine::sequence status::addmember()
         int room = s.roomdels.front();
         s.roomdels.erase(s.roomdels.begin());
         show_info(std::to_string(room) + "号室の住人が全員退去しました……");
-        g().soundman.mse = "se_nextmonth";
+        g().soundman.request(effect::se_nextmonth);
         if (s.roomdels.empty())
             s.roomdel = 0;
         co_await engine::wait_seconds(3);
@@ -106,7 +106,7 @@ engine::sequence status::addmember()
         if (std::find(r.rc.begin(), r.rc.end(), n) != r.rc.end()) {
             show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno)
                 + "号室に入居しました！！");
-            g().soundman.mse = "se_nextmonth";
+            g().soundman.request(effect::se_nextmonth);
         }
     co_await engine::wait_seconds(3);
     if (!s.newmember.empty())
@@ -120,7 +120,7 @@ engine::sequence status::opmember(int opn)
     auto& s = g().status;
     show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n"
         + std::to_string(s.rooms[0].rno) + "号室に入居しました！！");
-    g().soundman.mse = "se_nextmonth";
+    g().soundman.request(effect::se_nextmonth);
     co_await engine::wait_seconds(3);
     if (opn < 3)
         start_sequence("opmember", opmember(opn + 1));

@@ -26,6 +26,7 @@ public:
     engine::sequence opmember(int opn);
 
 protected:
+    void check_partners() const override;
     void awake() override;
     void start() override;
     void update() override;

@@ -133,10 +133,9 @@ void load_routine_lists(engine::save_store& store, status_globals& s, const std:
         // Learning rewrites only the entries it knows, so a stored tail past the cut would come
         // back once the list grew over it: store the list as loaded and clear the rest.
         if (stored && cleaned) {
-            int e = 0;
-            for (; e < static_cast<int>(list.size()); ++e)
-                store.set_int(routine_key(comedian, e), list[static_cast<std::size_t>(e)]);
-            for (; e < max_routine_entries && store.get_int(routine_key(comedian, e), 0) != 0; ++e)
+            save_routine_list(store, comedian, list);
+            for (int e = static_cast<int>(list.size());
+                 e < max_routine_entries && store.get_int(routine_key(comedian, e), 0) != 0; ++e)
                 store.set_int(routine_key(comedian, e), 0);
         }
     }
@@ -165,8 +164,13 @@ void save_status(engine::save_store& store, const status_globals& s)
 void save_routine_lists(engine::save_store& store, const status_globals& s)
 {
     for (std::size_t c = 0; c < s.charasave.size(); ++c)
-        for (std::size_t e = 0; e < s.charasave[c].size(); ++e)
-            store.set_int(routine_key(static_cast<int>(c), static_cast<int>(e)), s.charasave[c][e]);
+        save_routine_list(store, static_cast<int>(c), s.charasave[c]);
+}
+
+void save_routine_list(engine::save_store& store, int comedian, const std::vector<int>& list)
+{
+    for (std::size_t e = 0; e < list.size(); ++e)
+        store.set_int(routine_key(comedian, static_cast<int>(e)), list[e]);
 }
 
 }

@@ -15,6 +15,21 @@
 //     non-zero flag reads 1;
 //   - exactly the grade's leading rooms (3, 5, 8, 10) are built, at a rent of 60,000 to the
 //     highest rent up gives; unbuilt rooms have rent 0 and no tenants.
+//
+// When a month's save reaches the file: the scene commits the writes of each frame together, at
+// the end of the frame (engine/scene.h, phase 7).
+//   1. The turnover's frame (monthcon::update, on the frame after the month-advance request) is
+//      the month's commit: the learning writes every comedian's routine list
+//      (save_routine_lists), and save_status writes every other key as the income sequence will
+//      leave them (state/income_rules.h: the rent paid into the money, a new game's first three
+//      tenants in room 101). One transaction holds the whole new month, so a game closed, killed
+//      or cut off from power during the notices that follow keeps it, and no save mixes this
+//      month's routines with last month's money and rooms.
+//   2. The end of the income sequence (status::inccheck, 3 s after the turnover, 6 s with the
+//      arrears notice) writes the keys once more: only what the player changed during the
+//      notices (a purchase, a rent) differs, and only that reaches the file.
+// The volume keys are written by the settings and flushed at once, a commit of their own that
+// takes along whatever the frame has written before it.
 
 #include "state/charasta.h"
 #include "state/status_globals.h"
@@ -42,9 +57,11 @@ void load_status(engine::save_store& store, status_globals& s, int comedian_coun
 void load_routine_lists(engine::save_store& store, status_globals& s, const std::vector<charasta>& roster,
     int routine_count);
 
-// The end of the month's income sequence: every key but the routine lists.
+// At the month's turnover and at the end of its income sequence: every key but the routine lists.
 void save_status(engine::save_store& store, const status_globals& s);
 // Right after the month's learning: every comedian's routine list.
 void save_routine_lists(engine::save_store& store, const status_globals& s);
+// One comedian's list, entry by entry from the first; the keys past its end are left alone.
+void save_routine_list(engine::save_store& store, int comedian, const std::vector<int>& list);
 
 }

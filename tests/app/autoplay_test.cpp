@@ -3,6 +3,7 @@
 // through the binary.
 
 #include "app/autoplay.h"
+#include "app/autoplay_options.h"
 #include "app/options.h"
 #include "engine/save_store.h"
 #include "engine/services.h"
@@ -18,6 +19,11 @@
 #include <unistd.h>
 
 namespace {
+
+std::vector<std::string> translated(const std::vector<std::string>& args)
+{
+    return app::autoplay_arguments(args).value_or(std::vector<std::string> {});
+}
 
 struct year {
     engine::memory_store store;
@@ -121,29 +127,62 @@ TEST(Autoplay, OptionsAreCheckedBeforeAnythingRuns)
         bool ok;
     };
     for (auto& c : std::vector<case_> {
-             { { "--autoplay", "12" }, true },
-             { { "--autoplay", "12", "--seed", "3", "--strategy", "idle", "--report", "/tmp/r" }, true },
-             { { "--autoplay", "0" }, false },
-             { { "--autoplay", "x" }, false },
-             { { "--autoplay", "12", "--strategy", "reckless" }, false },
+             { { "12" }, true },
+             { { "--seed", "3", "--strategy", "idle", "--report", "/tmp/r", "12" }, true },
+             { { "12", "--seed=3", "--strategy=idle", "--save=/tmp/s.db" }, true },
+             { { "--", "12" }, true },
+             { { "0" }, false },
+             { { "100001" }, false },
+             { { "x" }, false },
+             { { "--", "-5" }, false },
+             { { "12", "13" }, false },
+             { { "12", "--strategy", "reckless" }, false },
+             { { "12", "--strategy" }, false },
+             { { "12", "--report=" }, false },
              { { "--strategy", "idle" }, false },
-             { { "--report", "/tmp/r" }, false },
-             { { "--autoplay", "12", "--headless", "--script", "-" }, false },
+             { { "12", "--headless", "--script", "-" }, false },
+             { { "--autoplay", "12" }, false },
          }) {
-        auto parsed = app::parse_options(c.args);
-        EXPECT_EQ(std::holds_alternative<app::options>(parsed), c.ok) << c.args.size() << " " << c.args.back();
-        if (c.ok) {
-            EXPECT_EQ(std::get<app::options>(parsed).mode, app::run_mode::autoplay);
+        auto parsed = app::parse_autoplay_options(c.args);
+        auto* error = std::get_if<app::autoplay_usage_error>(&parsed);
+        EXPECT_EQ(!error, c.ok) << testing::PrintToString(c.args) << (error ? ": " + error->message : "");
+        if (error) {
+            EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line: " << error->message;
         }
     }
+    auto o = std::get<app::autoplay_options>(app::parse_autoplay_options({ "--strategy=idle", "7", "--seed", "9" }));
+    EXPECT_EQ(o.months, 7);
+    EXPECT_EQ(o.strategy, app::strategy::idle);
+    EXPECT_EQ(o.seed, 9u);
+}
+
+TEST(Autoplay, TheGamesOldAutoplayOptionRunsTheToolOrSaysWhereItWent)
+{
+    // komorebi --autoplay M ... runs komorebi-autoplay ... M when it lies beside the game, and
+    // otherwise names it and ends with status 2.
+    auto old = translated({ "--seed", "3", "--autoplay", "12", "--strategy=idle" });
+    EXPECT_EQ(old, (std::vector<std::string> { "--seed", "3", "--strategy=idle", "--", "12" }));
+    EXPECT_EQ(translated({ "--autoplay=5" }), (std::vector<std::string> { "--", "5" }));
+    EXPECT_EQ(translated({ "--seed", "3" }), std::vector<std::string> {});
+
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-alone-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(KOMOREBI_BINARY, dir / "komorebi");
+    std::string cmd = (dir / "komorebi").string() + " --autoplay 1 >" + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "out.txt");
+    std::string out(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << out;
+    EXPECT_NE(out.find("komorebi-autoplay"), std::string::npos) << out;
+    EXPECT_NE(out.find("komorebi-tools"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Autoplay, TheSameSeedAndStrategyWriteTheSameReport)
 {
     auto dir = std::filesystem::temp_directory_path() / ("komorebi-autoplay-" + std::to_string(::getpid()));
     auto run = [&](const std::string& name, const std::string& args) {
-        std::string cmd = std::string(KOMOREBI_BINARY) + " --autoplay 12 " + args + " --report " + (dir / name).string()
-            + " >/dev/null 2>&1";
+        std::string cmd = args + " --report " + (dir / name).string() + " >/dev/null 2>&1";
         int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
         std::ifstream in(dir / name / "months.csv", std::ios::binary);
@@ -155,12 +194,16 @@ TEST(Autoplay, TheSameSeedAndStrategyWriteTheSameReport)
         EXPECT_GT(std::filesystem::file_size(dir / name / "report.png"), 20000u) << name;
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    auto a = run("a", "--seed 5");
-    auto b = run("b", "--seed 5");
-    auto other = run("c", "--seed 6");
-    auto idle = run("d", "--seed 5 --strategy idle");
+    const std::string tool = KOMOREBI_AUTOPLAY_BINARY;
+    auto a = run("a", tool + " 12 --seed 5");
+    auto b = run("b", tool + " --seed=5 12");
+    auto other = run("c", tool + " 12 --seed 6");
+    auto idle = run("d", tool + " 12 --seed 5 --strategy idle");
+    // The game's old form runs the tool beside it.
+    auto old = run("e", std::string(KOMOREBI_BINARY) + " --autoplay 12 --seed 5");
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, b);
+    EXPECT_EQ(a, old);
     EXPECT_NE(a, other);
     EXPECT_NE(a, idle);
     std::filesystem::remove_all(dir);
@@ -172,8 +215,8 @@ TEST(Autoplay, AReportWhoseChartsCannotBeDrawnFailsAndSaysSo)
     // keeping the months it wrote and leaving no half picture behind.
     auto dir = std::filesystem::temp_directory_path() / ("komorebi-nochart-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "drivers");
-    std::string cmd = "PLPLOT_DRV_DIR=" + (dir / "drivers").string() + " " + KOMOREBI_BINARY
-        + " --autoplay 1 --seed 2 --strategy idle --report " + (dir / "r").string() + " >" + (dir / "out.txt").string()
+    std::string cmd = "PLPLOT_DRV_DIR=" + (dir / "drivers").string() + " " + KOMOREBI_AUTOPLAY_BINARY
+        + " 1 --seed 2 --strategy idle --report " + (dir / "r").string() + " >" + (dir / "out.txt").string()
         + " 2>&1 </dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(dir / "out.txt");
@@ -185,4 +228,26 @@ TEST(Autoplay, AReportWhoseChartsCannotBeDrawnFailsAndSaysSo)
     EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "r" / "report.png.tmp"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(Autoplay, AReportFolderWithPercentSignsInItsNameGetsItsCharts)
+{
+    // PLplot reads "%n" in a file name as a family member's number; the folder's name is the
+    // player's, and the charts go into it as it is named.
+    auto dir = std::filesystem::temp_directory_path() / ("komorebi-percent-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    for (const char* name : { "a%n", "100%", "%d%s%%" }) {
+        std::string cmd = std::string(KOMOREBI_BINARY) + " --autoplay 1 --seed 2 --strategy idle --report '"
+            + (dir / name).string() + "' >" + (dir.string() + "-out.txt") + " 2>&1 </dev/null";
+        std::filesystem::create_directories(dir);
+        int status = std::system(cmd.c_str());
+        std::ifstream in(dir.string() + "-out.txt");
+        std::string out(std::istreambuf_iterator<char>(in), {});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << "\n" << out;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(dir / name / "report.png", ec), 20000u) << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "nothing beside " << name;
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::remove(dir.string() + "-out.txt");
 }

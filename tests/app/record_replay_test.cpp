@@ -11,6 +11,7 @@
 #include "engine/save_store.h"
 #include "engine/services.h"
 #include "frontend/input_router.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,14 @@ struct desktop_session {
         press_release(at, at, 6, true);
     }
     std::vector<nlohmann::json> after_taps;
+    // Escape, as the window passes it on: a tap of the topmost way out.
+    void back()
+    {
+        scene().back();
+        frames(1);
+        after_taps.push_back(session->dump());
+        frames(19);
+    }
     void wheel(engine::game_object& over, float lines)
     {
         auto px = window.box.to_pixels(scene().world_rect(over).centre);
@@ -146,7 +155,8 @@ TEST(RecordReplay, ADesktopSessionReplaysHeadlessToTheSameState)
     EXPECT_EQ(st.rooms[1].rrent, rent + 5000);
     // Written as it happens: had the game come down here, the file would hold this tap.
     EXPECT_NE(d.recording.str().find("\ntap rentup\n"), std::string::npos);
-    d.click("roomclose");
+    // The room closed by Escape is recorded as the tap of its close button.
+    d.back();
     d.click("apabutton");
     // A press that slides off its button clicks nothing; a tap on the bare background neither.
     auto* live = engine::find_button(d.scene().root(), "manbutton");
@@ -197,7 +207,7 @@ TEST(RecordReplay, ADesktopSessionReplaysHeadlessToTheSameState)
         return all;
     };
     for (auto* line : { "seed 11\n", "save yen int ", "\ntap startb\n", "\ntap rentup\n", "\ntap nobutton 2\n",
-             "\nwheel ", "\ndown ", "\nmove ", "\ntap agreeyes\n" })
+             "\ntap roomclose\n", "\nwheel ", "\ndown ", "\nmove ", "\ntap agreeyes\n" })
         EXPECT_NE(recorded.find(line), std::string::npos) << line << "\n" << recorded;
 
     // In-process: the start read from the recording's head, the rest played by the driver.
@@ -252,6 +262,10 @@ TEST(RecordReplay, RecordedLinesAreCheckedLikeEveryScriptLine)
              { "seed 1\nat 10\ndown 1.5 -2\nup 1.5 -2\nat 12\n", "" },
              { "seed 1\nat 10\nat 5\n", "frame 5 has passed: the game is at frame 10" },
              { "seed 1\nat x\n", "at takes a frame number" },
+             // as far as one frames or wait goes, and no further: a day of frames
+             { "seed 1\nat 5184001\n", "at runs at most 5184000 frames (86400 seconds) at a time" },
+             { "seed 1\nat 100000000\n", "at runs at most 5184000 frames (86400 seconds) at a time" },
+             { "seed 1\nat 99999999999999999999\n", "at takes a frame number" },
              { "seed 1\ndown 1\n", "down takes a point X Y of the canvas" },
              { "seed 1\nwheel 0 0 nan\n", "wheel takes a point X Y of the canvas and a number of lines" },
              { "seed 1\nmove 1e30 0\n", "move takes a point X Y of the canvas" },
@@ -276,6 +290,28 @@ TEST(RecordReplay, RecordedLinesAreCheckedLikeEveryScriptLine)
     EXPECT_FALSE(app::read_recording_start("frames 3\nseed 1\n").seed);
 }
 
+// A window left open for more than a day between two inputs is recorded in steps of a day, the
+// most one at line of a replay runs.
+TEST(RecordReplay, ALongPauseIsRecordedInStepsAReplayTakes)
+{
+    engine::memory_store store;
+    engine::fake_services services;
+    engine::scene scene(store, services, 1);
+    std::ostringstream out;
+    app::session_recorder recorder(scene, out, 1, {});
+    const long pause = 2 * app::max_frames + 10;
+    for (long i = 0; i < pause; ++i)
+        scene.run_frame();
+    scene.wheel({ 10, 10 }, 1);
+    scene.run_frame();
+    recorder.finish();
+    std::string text = out.str();
+    auto lines = text.substr(text.find("seed 1\n") + 7);
+    EXPECT_EQ(lines,
+        "at 5184000\nat 10368000\nat " + std::to_string(pause) + "\nwheel 10 10 1\nat " + std::to_string(pause + 1)
+            + "\n");
+}
+
 TEST(RecordReplay, RecordGoesWithTheWindowedGameOnly)
 {
     struct case_ {
@@ -289,6 +325,9 @@ TEST(RecordReplay, RecordGoesWithTheWindowedGameOnly)
              { { "--record", "" }, false },
              { { "--record", "/tmp/s.txt", "--headless", "--script", "-" }, false },
              { { "--record", "/tmp/s.txt", "--autoplay", "3" }, false },
+             { { "--record", "/tmp/s.txt", "--force" }, true },
+             { { "--force" }, false },
+             { { "--force", "--headless", "--script", "-" }, false },
          }) {
         auto parsed = app::parse_options(c.args);
         ASSERT_EQ(std::holds_alternative<app::options>(parsed), c.ok) << c.args.size() << " " << c.args.back();
@@ -297,4 +336,145 @@ TEST(RecordReplay, RecordGoesWithTheWindowedGameOnly)
             EXPECT_EQ(std::get<app::options>(parsed).record_path, "/tmp/s.txt");
         }
     }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes_of(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+// Runs the binary in the folder with the arguments; the exit status and what it printed.
+int run_in(const fs::path& folder, const std::string& args, std::string& out)
+{
+    auto log = folder / "out.log";
+    std::string cmd = "cd " + folder.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + KOMOREBI_BINARY
+        + " " + args + " > " + log.string() + " 2>&1";
+    int status = std::system(cmd.c_str());
+    out = bytes_of(log);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+using scratch = harness::scratch_folder;
+
+}
+
+// A recording is shared as a bug report, so replaying someone else's file must not touch the
+// player's files: its screenshots only make new files in the current folder, and it is replayed
+// into --save only when that names a new file.
+TEST(RecordReplay, ARecordingFromSomeoneElseWritesNoFileOfThePlayers)
+{
+    scratch at;
+    auto here = at.dir / "here";
+    fs::create_directories(here);
+    auto victim = at.dir / "victim.txt";
+    std::ofstream(victim) << "the player's file";
+    std::ofstream(here / "taken.png") << "already here";
+    fs::create_symlink(victim, here / "link.png");
+    struct case_ {
+        std::string line;
+        const char* error;   // "" when the replay runs
+    };
+    for (auto& c : std::vector<case_> {
+             { "screenshot " + victim.string(), "only as new files in the current folder" },
+             { "screenshot ../victim.txt", "only as new files in the current folder" },
+             { "screenshot taken.png", "only a new file is made" },
+             { "screenshot link.png", "only a new file is made" },
+             { "screenshot shot.png", "" },
+         }) {
+        std::ofstream(at.dir / "bug.txt") << "seed 4\nsave yen int 5000\nwait 1\n" << c.line << "\nquit\n";
+        std::string out;
+        int status = run_in(here, "--headless --script " + (at.dir / "bug.txt").string(), out);
+        EXPECT_EQ(status, *c.error ? 3 : 0) << c.line << "\n" << out;
+        EXPECT_NE(out.find(c.error), std::string::npos) << c.line << "\n" << out;
+        if (*c.error) {
+            EXPECT_NE(out.find("script line 4"), std::string::npos) << out;
+        }
+        EXPECT_EQ(bytes_of(victim), "the player's file") << c.line;
+        EXPECT_EQ(bytes_of(here / "taken.png"), "already here") << c.line;
+        EXPECT_TRUE(fs::is_symlink(here / "link.png")) << c.line;
+    }
+    EXPECT_GT(fs::file_size(here / "shot.png"), 1000u) << "a new file in the current folder is written";
+    // A script of the player's own (no seed or save lines) writes where it is told.
+    std::ofstream(at.dir / "own.txt") << "wait 1\nscreenshot " << (at.dir / "own.png").string() << "\nquit\n";
+    std::string out;
+    EXPECT_EQ(run_in(here, "--headless --script " + (at.dir / "own.txt").string(), out), 0) << out;
+    EXPECT_TRUE(fs::exists(at.dir / "own.png"));
+
+    // --save: a new file only, with or without the recording's save lines.
+    auto save = at.dir / "save.db";
+    EXPECT_EQ(run_in(here, "--headless --save " + save.string() + " --script " + (at.dir / "own.txt").string(), out), 0)
+        << out;
+    std::string before = bytes_of(save);
+    for (const char* head : { "seed 4\nsave yen int 5000\n", "seed 4\n" }) {
+        std::ofstream(at.dir / "bug.txt") << head << "wait 1\nquit\n";
+        EXPECT_EQ(
+            run_in(here, "--headless --save " + save.string() + " --script " + (at.dir / "bug.txt").string(), out), 2)
+            << head << out;
+        EXPECT_NE(out.find("--save " + save.string() + " is an existing file"), std::string::npos) << out;
+        EXPECT_TRUE(bytes_of(save) == before) << head;
+    }
+    EXPECT_EQ(run_in(here,
+                  "--headless --save " + (at.dir / "new.db").string() + " --script " + (at.dir / "bug.txt").string(),
+                  out),
+        0)
+        << out;
+    EXPECT_TRUE(fs::exists(at.dir / "new.db"));
+}
+
+TEST(RecordReplay, ARecordingGoesIntoANewFileNeverTheSave)
+{
+    scratch at;
+    auto save = at.dir / "save.db";
+    auto existing = at.dir / "notes.txt";
+    std::ofstream(existing) << "notes";
+    std::ofstream(save) << "a save";
+    fs::create_symlink(save, at.dir / "save-link.txt");
+    struct case_ {
+        fs::path path;
+        app::record_over over;
+        int status;   // 0: opened
+        const char* says;
+    };
+    using over = app::record_over;
+    for (auto& c : std::vector<case_> {
+             { save, over::existing_file, 2, "names the save file" },
+             { at.dir / "here" / ".." / "save.db", over::existing_file, 2, "names the save file" },
+             { at.dir / "save-link.txt", over::existing_file, 2, "names the save file" },
+             { at.dir / "save.db-wal", over::new_file_only, 2, "names the save file or a file beside it" },
+             { at.dir / "save.db.lock", over::new_file_only, 2, "names the save file or a file beside it" },
+             { existing, over::new_file_only, 2, "is a file that is already there" },
+             { at.dir / "missing" / "s.txt", over::new_file_only, 1, "cannot write the recording" },
+             { existing, over::existing_file, 0, "" },
+             { at.dir / "new.txt", over::new_file_only, 0, "" },
+         }) {
+        std::ofstream out;
+        auto refusal = app::check_recording_path(c.path, save, c.over);
+        if (!refusal)
+            refusal = app::open_recording(out, c.path, c.over);
+        EXPECT_EQ(refusal ? refusal->status : 0, c.status) << c.path;
+        EXPECT_NE((refusal ? refusal->message : std::string()).find(c.says), std::string::npos) << c.path;
+        EXPECT_EQ(out.is_open(), c.status == 0) << c.path;
+    }
+    // A file that appears between the check and the opening is not written over either.
+    std::ofstream(at.dir / "late.txt") << "late";
+    std::ofstream late;
+    auto refusal = app::open_recording(late, at.dir / "late.txt", over::new_file_only);
+    EXPECT_EQ(refusal ? refusal->status : 0, 2);
+    EXPECT_EQ(bytes_of(at.dir / "late.txt"), "late");
+    EXPECT_EQ(bytes_of(save), "a save");
+    EXPECT_EQ(bytes_of(existing), "") << "forced: written over";
+
+    // Through the binary: refused before any window opens, the file untouched.
+    std::ofstream(existing) << "notes";
+    std::string out;
+    EXPECT_EQ(run_in(at.dir, "--save " + save.string() + " --record " + existing.string(), out), 2) << out;
+    EXPECT_NE(out.find("add --force to write over it"), std::string::npos) << out;
+    EXPECT_EQ(bytes_of(existing), "notes");
+    EXPECT_EQ(run_in(at.dir, "--save " + save.string() + " --record " + save.string() + " --force", out), 2) << out;
+    EXPECT_EQ(bytes_of(save), "a save") << "refused before the game looks at its save";
 }

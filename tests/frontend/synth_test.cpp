@@ -144,10 +144,10 @@ TEST_P(SynthClip, IsAudibleWithoutClipping)
         EXPECT_LT(level, -8.0);
         return;
     }
-    // Music sits under the effects, around -13 dBFS, and is spread in stereo rather than the
+    // Music sits under the effects, around -19 dBFS, and is spread in stereo rather than the
     // same signal twice.
-    EXPECT_GT(level, -16.0);
-    EXPECT_LT(level, -10.0);
+    EXPECT_GT(level, -22.0);
+    EXPECT_LT(level, -16.0);
     bool differs = false;
     for (std::size_t i = 0; i + 1 < clip.samples.size() && !differs; i += 2)
         differs = clip.samples[i] != clip.samples[i + 1];
@@ -155,6 +155,57 @@ TEST_P(SynthClip, IsAudibleWithoutClipping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Synth, SynthClip, testing::ValuesIn(all_clips), case_name);
+
+const clip_case& clip_named(const std::string& name)
+{
+    auto it = std::find_if(all_clips.begin(), all_clips.end(), [&](const clip_case& c) { return c.name == name; });
+    EXPECT_NE(it, all_clips.end()) << name;
+    return *it;
+}
+
+// At equal sliders the sounds that answer the player (a tap, the show's laughs and applause, the
+// retort's slap) must be heard over the music, not under it.
+TEST(SynthBalance, TheAnsweringEffectsStandAboveTheLoudestTrack)
+{
+    double loudest = -200.0;
+    for (const char* track : { "bgm_op", "bgm_apart", "bgm_manzaichoice" })
+        loudest = std::max(loudest, dbfs(rms(rendered(clip_named(track)))));
+    for (const char* effect : { "se_click", "se_yayauke", "se_uke", "se_laugh", "se_laughsmall", "se_tukkomi" })
+        EXPECT_GE(dbfs(rms(rendered(clip_named(effect)))), loudest + 2.0) << effect;
+}
+
+// Right channel of a clip high-passed at 4 kHz (two cookbook sections, fourth order).
+std::vector<double> above_4khz(const pcm_clip& clip)
+{
+    const double w = 2.0 * 3.14159265358979 * 4000.0 / clip.sample_rate, c = std::cos(w);
+    const double alpha = std::sin(w) / (2.0 * 0.7071), a0 = 1.0 + alpha;
+    const double b0 = (1.0 + c) / 2.0 / a0, b1 = -(1.0 + c) / a0, b2 = b0, a1 = -2.0 * c / a0, a2 = (1.0 - alpha) / a0;
+    std::vector<double> x;
+    for (std::size_t i = 1; i < clip.samples.size(); i += 2)
+        x.push_back(clip.samples[i]);
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+    return x;
+}
+
+// The hub's track plays for as long as the player manages the house: a hiss on every step reads
+// as a clock ticking through the whole loop. Its top band stays far under the track.
+TEST(SynthBalance, TheHubsTrackHasNoLoudTickAboveTheTune)
+{
+    const pcm_clip& hub = rendered(clip_named("bgm_apart"));
+    std::vector<double> top = above_4khz(hub);
+    double sum = 0.0;
+    for (double v : top)
+        sum += v * v;
+    double top_db = dbfs(std::sqrt(sum / static_cast<double>(top.size())));
+    EXPECT_LE(top_db, dbfs(rms(hub)) - 40.0) << "top band " << top_db << " dBFS";
+}
 
 // Music loops; an effect is played once and cut at its length.
 class SynthEffect : public testing::TestWithParam<clip_case> { };

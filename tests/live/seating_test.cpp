@@ -8,6 +8,7 @@
 #include "live/m_characon.h"
 #include "live/show_fixture.h"
 #include "screens/buttoncon.h"
+#include "screens/live_opening.h"
 #include "shell/soundman.h"
 #include "shell/textcon.h"
 
@@ -30,7 +31,7 @@ TEST(ShowTheatre, TheBuiltPanelKeepsEveryPlaceTheShowCountsOn)
     auto& root = s.scene().root();
     EXPECT_EQ(show.name(), "manzaicom");
     EXPECT_EQ(show.parent(), &root) << "hiding the hub never hides the show";
-    EXPECT_EQ(all<game::buttoncon>(s).at(0)->manzaicom.get(), &show);
+    EXPECT_EQ(all<game::live_opening>(s).at(0)->manzaicom.get(), &show);
     EXPECT_EQ(d.apartcom.get(), &all<game::buttoncon>(s).at(0)->object());
 
     ASSERT_TRUE(d.chara1 && d.chara2);
@@ -142,8 +143,8 @@ TEST(ShowPreparation, LineUpNumbersFromOutsideReadThePlaceholderAndTheEmptyRouti
     EXPECT_EQ(r.dmg, 0);
     EXPECT_EQ(r.tuk, 0);
     EXPECT_EQ(r.dmgmath, 0);
-    EXPECT_EQ(d.member(7), 0);
-    EXPECT_EQ(d.routine(2, 0), 0) << "a routine position past the table's end";
+    EXPECT_EQ(d.lineup().member(7), 0);
+    EXPECT_EQ(d.lineup().routine(2, 0), 0) << "a routine position past the table's end";
     // An unknown routine is still a routine, the empty one: the plan counts only its pause.
     EXPECT_FLOAT_EQ(d.time1, 2.5f);
     EXPECT_EQ(d.netacount, 3);

@@ -4,6 +4,7 @@
 
 #include "prep/lineup_rules.h"
 #include "prep/node_visitor2con.h"
+#include "prep/overview_places.h"
 #include "prep_fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
 
     // The straight man's chooser opens over the funny men's column and offers straight men.
     p.run("tap dejun 7\nframes 2\n");
-    EXPECT_EQ(p.overview().child(5).position.x, -350);
+    EXPECT_EQ(p.overview().child(5).position.x, game::overview_places::tsukkomi_chooser_x);
     EXPECT_EQ(p.title(), "２番手のツッコミ");
     EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "ガンボ", "こんぶ", "はずす" }));
     // Another slot button in sight replaces the open chooser: act 4's straight man has nobody to
@@ -123,6 +124,21 @@ TEST(PrepLineUp, FillingTheSecondActAndItsStraightMan)
     // Leaving the live panel closes an open chooser: the month may turn before it comes back.
     p.run("tap dejun 7\nframes 2\ntap manbutton\nframes 1\ntap manbutton\nwait 0.1\ntap manzaiopen\nframes 1\n");
     EXPECT_EQ(p.overview().child_count(), 5u);
+}
+
+TEST(PrepLineUp, OnlyTheFirstTapOfAChooserIsTaken)
+{
+    // A second entry tapped while the chooser is closing: one frame later, and two (the frame the
+    // chooser goes, when the second pick's routine reset would die with it).
+    for (const char* between : { "", "frames 1\n" }) {
+        prep p;
+        p.run("tap dejun 2\nframes 2\n");
+        p.run(std::string("tap-text ぬくも\n") + between + "tap-text まるたん\nwait 0.1\n");
+        EXPECT_EQ(members(p)[1], 3) << between;
+        EXPECT_EQ(p.st().liveneta[0][1], p.st().charasave[3][0]) << between;
+        EXPECT_EQ(p.slot_label(1), "ぬくも") << between;
+        EXPECT_TRUE(p.lineup_entries().empty()) << between;
+    }
 }
 
 TEST(PrepLineUp, RemovingAndKeeping)

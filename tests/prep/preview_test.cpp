@@ -3,6 +3,7 @@
 // the restarts that leave nothing behind.
 
 #include "engine/animator.h"
+#include "prep/overview_places.h"
 #include "prep_fixture.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST(PrepPreview, ChoosingARoutineWalksTheFigureInAgain)
     EXPECT_FALSE(figure.shown());
     p.run(frames(2));
     EXPECT_TRUE(figure.shown());
-    EXPECT_EQ(figure.position.x, -400);
+    EXPECT_EQ(figure.position.x, game::overview_places::boke_enters_at.x);
     EXPECT_TRUE(p.bubbles(0).empty());
     // Its walk-in starts on the next frame.
     p.run(frames(walk_frames + 1));

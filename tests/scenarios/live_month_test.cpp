@@ -64,4 +64,8 @@ TEST(ScenarioLiveMonth, AMonthWithALivePaysThePerformersAtTheTurnover)
     EXPECT_EQ(harness::popups(turned), strings { "先月の家賃が入金されました！！\n入金額 60000円" });
     EXPECT_EQ(turned["status"]["monthint"], 4);
     EXPECT_TRUE(p.scene().root().find_child("hub")->shown());
+
+    // The yard comes back with the hub: its clock runs again from 52, the first walker 8 s later.
+    auto yard = p.run("wait 8.1\ndump\n").at(0);
+    EXPECT_EQ(harness::value_at(yard, "chararandom.walkers"), 1);
 }

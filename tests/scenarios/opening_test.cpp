@@ -116,7 +116,7 @@ TEST(ScenarioOpening, AScreenshotShowsTheThreeWalkersInTheYard)
     auto png = dir / "walkers.png";
 
     scenario s;
-    s.screenshot = [](game::session& session, const std::string& path) {
+    s.screenshot = [](game::session& session, const std::string& path, app::screenshot_mode) {
         return frontend::write_screenshot(session.scene(), path, std::nullopt);
     };
     // 85 s: the three stand together talking, with their bubbles up.

@@ -6,6 +6,7 @@
 
 #include "engine/animator.h"
 #include "live/m_characon.h"
+#include "live/stage_places.h"
 #include "shell/textcon.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ TEST(ScenarioShow, ADuoNodsRetortsAndRepeatsTheFirstRetortWhereARoutineHasNone)
     s.run("wait 4.9\n");
     EXPECT_LT(funny.position.x, -401);
     EXPECT_GT(straight.position.x, 401);
-    EXPECT_EQ(funny.position.y, -110) << "stepped down at the side";
+    EXPECT_EQ(funny.position.y, game::stage_places::funny_entry.y) << "stepped down at the side";
     s.frames_until(90);
     EXPECT_FALSE(funny.shown());
     EXPECT_FALSE(straight.shown());

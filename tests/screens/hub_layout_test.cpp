@@ -14,6 +14,7 @@
 #include "screens/buttoncon.h"
 #include "screens/charalistcon.h"
 #include "screens/housecon.h"
+#include "screens/live_proposal.h"
 #include "screens/sta_anm.h"
 #include "shell/textcon.h"
 #include "shell/yen.h"
@@ -63,7 +64,7 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
     ASSERT_NE(hub, nullptr);
     auto& view = hub->object().child(0);
     ASSERT_GE(view.child_count(), 2u);
-    EXPECT_EQ(hub->overlay(), &view.child(1));
+    EXPECT_EQ(&hub->overlay(), &view.child(1));
     EXPECT_NE(find_component<::game::monthcon>(view), nullptr);
     EXPECT_NE(find_component<::game::yen>(view), nullptr);
     EXPECT_NE(find_component<::game::housecon>(view), nullptr);
@@ -111,12 +112,14 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
 
     // The proposal window is a bubble with its text as its only child.
     s.run("tap manbutton\nwait 0.1\n");
-    auto* window = hub->msgp.get();
+    auto* proposal = hub->object().get<::game::live_proposal>();
+    ASSERT_NE(proposal, nullptr);
+    auto* window = proposal->msgp.get();
     ASSERT_NE(window, nullptr);
     EXPECT_LE(window->child_count(), 1u);
     EXPECT_EQ(window->name(), ::game::msgwaku_name);
     EXPECT_NE(window->get<::game::textcon>(), nullptr);
-    EXPECT_EQ(window->parent(), hub->manzaiop.get());
+    EXPECT_EQ(window->parent(), proposal->manzaiop.get());
 }
 
 TEST(ScreensPortrait, RunsInFromTheRightIn48StepsThenWalksInPlace)

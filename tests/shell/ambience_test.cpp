@@ -28,7 +28,7 @@ using game::characon;
 struct ambience : shell_test::game_fixture {
     engine::game_object& overlay()
     {
-        return *session.scene().root().find_path("hub")->get<game::buttoncon>()->overlay();
+        return session.scene().root().find_path("hub")->get<game::buttoncon>()->overlay();
     }
 
     std::vector<engine::game_object*> walkers()

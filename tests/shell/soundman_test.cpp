@@ -125,3 +125,28 @@ TEST(ShellSoundman, MusicPlaysOnWhenRewrittenSwitchesFromTheStartAndLoops)
     EXPECT_EQ(f.take_played().music, strings { "bgm_zero" });
     EXPECT_TRUE(s.bgm->playing());
 }
+
+TEST(ShellSoundman, EveryClipOfTheListIsInTheSceneAndARequestByItPlaysIt)
+{
+    game_fixture f;
+    f.settle();
+    auto& s = f.g().soundman;
+    // A request by an effect of the list is heard by its name, and its name finds it again.
+    for (std::size_t i = 0; i < game::effect_names.size(); ++i) {
+        auto e = static_cast<game::effect>(i);
+        EXPECT_EQ(game::effect_named(game::name_of(e)), e);
+        EXPECT_FALSE(game::music_named(game::name_of(e))) << "an effect is no music";
+        s.request(e);
+        f.frames(1);
+        EXPECT_EQ(f.take_played().effects, strings { std::string(game::name_of(e)) });
+        EXPECT_FALSE(s.mse.has_value());
+    }
+    for (std::size_t i = 0; i < game::music_names.size(); ++i) {
+        auto m = static_cast<game::music>(i);
+        EXPECT_EQ(game::music_named(game::name_of(m)), m);
+        s.request(m);
+        f.frames(1);
+        EXPECT_EQ(s.bgm->clip()->name, game::name_of(m)) << "playing the track asked for";
+    }
+    EXPECT_FALSE(game::effect_named("se_nothing"));
+}

@@ -2,6 +2,8 @@
 // The request slots of the presentation: the sound manager's music and effect slots with its two
 // players, and the guide-message slot with its close time and the guide's on/off switch.
 
+#include "state/sounds.h"
+
 #include <optional>
 #include <string>
 
@@ -18,6 +20,10 @@ struct soundman_globals {
     engine::audio_player* se = nullptr;    // the effect player: the second
     std::optional<std::string> mbgm;       // the track that should be playing
     std::optional<std::string> mse;        // the next effect; emptied when served
+
+    // The requests, by the clip list (state/sounds.h).
+    void request(music track) { mbgm = std::string(name_of(track)); }
+    void request(effect e) { mse = std::string(name_of(e)); }
 };
 
 struct msgcon_globals {

@@ -1,4 +1,4 @@
-#include "shell/shell_globals.h"
+#include "state/shell_globals.h"
 
 namespace game {
 
