@@ -104,6 +104,17 @@ async function drawn_rate(page, ms) {
   }), ms);
 }
 
+// ---- a save that moves between the browser and the desktop --------------------------------
+
+// The native game on a save file, headless: what its last dump says.
+function native_dump(save, script) {
+  const out = child_process.execFileSync(native, ['--headless', '--seed', '5', '--save', save, '--script', '-'],
+    { input: script + '\ndump\nquit\n', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  const lines = out.toString().trim().split('\n');
+  return JSON.parse(lines[lines.length - 1]);
+}
+
+// Waits until a file appears in the folder (a download finishing) and returns its path.
 async function downloaded(folder, ms) {
   const until = Date.now() + ms;
   while (Date.now() < until) {
