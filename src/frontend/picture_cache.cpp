@@ -14,6 +14,27 @@ namespace frontend {
 
 namespace {
 
+// Textures in the byte order of the frame they are drawn into, so that an opaque picture is a
+// plain copy for the software renderer: the browser's canvas takes red, green, blue in that order,
+// the desktop's window surfaces the other way round.
+// An opaque picture on the web is in the canvas's very format, alpha byte unused, so that the
+// software renderer copies it with memcpy.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 opaque_format = SDL_PIXELFORMAT_BGR888;
+#else
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 opaque_format = SDL_PIXELFORMAT_ARGB8888;
+#endif
+
+// The painter's 0xAARRGGBB pixels in the texture's format.
+void to_texture_order(std::vector<std::uint32_t>& pixels)
+{
+    if constexpr (texture_format == SDL_PIXELFORMAT_ABGR8888)
+        for (auto& p : pixels)
+            p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
 std::uint32_t pack_rgb(engine::color c)
 {
     auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0l, 255l)); };
@@ -31,6 +52,7 @@ std::size_t picture_cache::key_hash::operator()(const key& k) const
     mixin(static_cast<std::size_t>(k.unit_64ths));
     mixin(k.tint);
     mixin(static_cast<std::size_t>(k.state));
+    mixin(static_cast<std::size_t>(k.bleed.top + k.bleed.bottom * 8191 + k.bleed.left * 131 + k.bleed.right * 524287));
     return h;
 }
 
@@ -47,11 +69,11 @@ picture_cache::~picture_cache()
 }
 
 picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint,
-    picture_state state, bool stale_ok)
+    picture_state state, bool stale_ok, bleed_margins bleed)
 {
     if (width <= 0 || height <= 0 || !picture_painter::knows(name))
         return {};
-    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state };
+    key k { std::string(name), width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state, bleed };
     auto it = m_entries.find(k);
     if (it != m_entries.end()) {
         it->second.last_used = m_frame;
@@ -62,7 +84,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
         entry* best = nullptr;
         long best_gap = 0;
         for (auto& [other, e] : m_entries) {
-            if (!e.made.texture || other.name != k.name || other.tint != k.tint || other.state != k.state)
+            if (!e.made.texture || other.name != k.name || other.tint != k.tint || other.state != k.state
+                || other.bleed.any() != bleed.any())
                 continue;
             long gap =
                 std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
@@ -80,14 +103,18 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
     e.last_used = m_frame;
     if (auto painted = picture_painter::paint(name, width, height, unit, tint, state)) {
         ++m_painted;
-        SDL_Texture* t =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (bleed.any())
+            painted = picture_painter::with_bleed(*painted, bleed);
+        int w = painted->width, h = painted->height;
+        to_texture_order(painted->pixels);
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, painted->opaque ? opaque_format : texture_format,
+            SDL_TEXTUREACCESS_STATIC, w, h);
         if (t) {
-            SDL_UpdateTexture(t, nullptr, painted->pixels.data(), width * 4);
+            SDL_UpdateTexture(t, nullptr, painted->pixels.data(), w * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             e.made = { t, painted->opaque };
-            e.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
             m_bytes += e.bytes;
         }
     }

@@ -5,6 +5,7 @@
 // unused for a while, or beyond the memory budget (oldest first), are let go.
 
 #include "engine/geometry.h"
+#include "frontend/picture_painter.h"
 #include "frontend/picture_state.h"
 
 #include <cstdint>
@@ -32,8 +33,10 @@ public:
     // The texture of a picture at a pixel size, painted now if needed; a null texture for an
     // unknown name or an empty size. With `stale_ok`, a texture of the same picture at another
     // size is good enough when there is one (drawn stretched while the window is being resized).
+    // A bleed adds its margins around the picture (picture_painter::with_bleed): the texture is
+    // then that much larger.
     picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint,
-        picture_state state, bool stale_ok = false);
+        picture_state state, bool stale_ok = false, bleed_margins bleed = {});
 
     // Ends a drawn frame: lets go of textures unused for some frames or over the budget.
     void end_frame();
@@ -51,6 +54,7 @@ private:
         int width, height, unit_64ths;
         std::uint32_t tint;
         picture_state state;
+        bleed_margins bleed;
         friend bool operator==(const key&, const key&) = default;
     };
     struct key_hash {

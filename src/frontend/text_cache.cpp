@@ -16,6 +16,19 @@ namespace {
 
 constexpr std::size_t max_fonts = 24;
 
+// Textures in the byte order of the frame they are drawn into (see picture_cache.cpp).
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ABGR8888;
+#else
+constexpr Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+#endif
+
+std::uint32_t pack_rgb(engine::color c)
+{
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0l, 255l)); };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
 // Japanese reads better with a little air between lines, but the font's own line gap is
 // generous for short labels; this keeps wrapped lines visibly apart without floating.
 constexpr double line_spacing = 1.32;
@@ -75,17 +88,23 @@ TTF_Font* text_cache::font(int px)
 }
 
 const text_texture& text_cache::get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
-    bool stale_ok)
+    engine::color colour, bool stale_ok)
 {
     font_px = std::clamp(font_px, 1, max_font_px);
     wrap_px = std::max(wrap_px, 0);
+    const std::uint32_t rgb = pack_rgb(colour);
     entry& e = m_entries[key];
     e.last_used = m_frame;
     bool same_widget = e.widget == &widget && e.revision == widget.revision();
-    if (same_widget && ((e.font_px == font_px && e.wrap_px == wrap_px) || (stale_ok && e.made.texture)))
+    if (same_widget && ((e.font_px == font_px && e.wrap_px == wrap_px) || (stale_ok && e.made.texture))) {
+        if (e.rgb != rgb && e.glyphs) {
+            e.rgb = rgb;
+            colour_in(e);
+        }
         return e.made;
-    // The revision also moves for a colour change, which the texture does not show: compare
-    // what it does show before rasterising again.
+    }
+    // The revision also moves for a colour change, which the glyphs do not show: compare what
+    // they do show before rasterising again.
     bool same_look = e.widget == &widget && e.font_px == font_px && e.wrap_px == wrap_px
         && e.align == static_cast<int>(widget.align()) && e.value == widget.str();
     e.widget = &widget;
@@ -93,17 +112,52 @@ const text_texture& text_cache::get(std::uint64_t key, const engine::text& widge
     e.font_px = font_px;
     e.wrap_px = wrap_px;
     e.align = static_cast<int>(widget.align());
-    if (!same_look || (!e.made.texture && !e.value.empty())) {
+    if (!same_look || (!e.glyphs && !e.value.empty())) {
         e.value = widget.str();
+        e.rgb = rgb;
         rasterise(e, widget);
+        colour_in(e);
+    } else if (e.rgb != rgb) {
+        e.rgb = rgb;
+        colour_in(e);
     }
     return e.made;
+}
+
+void text_cache::colour_in(entry& e)
+{
+    if (e.made.texture)
+        SDL_DestroyTexture(e.made.texture);
+    e.made.texture = nullptr;
+    SDL_Surface* g = e.glyphs;
+    if (!g)
+        return;
+    // The glyphs' coverage as alpha over the colour, in the texture's byte order.
+    std::uint32_t r = (e.rgb >> 16) & 0xff, gr = (e.rgb >> 8) & 0xff, b = e.rgb & 0xff;
+    std::uint32_t colour = texture_format == SDL_PIXELFORMAT_ABGR8888 ? (b << 16) | (gr << 8) | r : e.rgb;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(g->w) * static_cast<std::size_t>(g->h));
+    for (int y = 0; y < g->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(g->pixels) + y * g->pitch);
+        std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(g->w);
+        for (int x = 0; x < g->w; ++x)
+            out[x] = (row[x] & 0xff000000u) | colour;
+    }
+    e.made.texture = SDL_CreateTexture(m_renderer, texture_format, SDL_TEXTUREACCESS_STATIC, g->w, g->h);
+    if (!e.made.texture)
+        return;
+    SDL_UpdateTexture(e.made.texture, nullptr, pixels.data(), g->w * 4);
+    SDL_SetTextureBlendMode(e.made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.made.texture, SDL_ScaleModeLinear);
 }
 
 void text_cache::release(entry& e)
 {
     if (e.made.texture)
         SDL_DestroyTexture(e.made.texture);
+    if (e.glyphs)
+        SDL_FreeSurface(e.glyphs);
+    e.glyphs = nullptr;
     e.made = {};
 }
 
@@ -157,15 +211,10 @@ void text_cache::rasterise(entry& e, const engine::text& widget)
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
                 SDL_BlitSurface(s, nullptr, block, &at);
             }
-            e.made.texture = SDL_CreateTextureFromSurface(m_renderer, block);
-            if (e.made.texture) {
-                SDL_SetTextureBlendMode(e.made.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.made.texture, SDL_ScaleModeLinear);
-                e.made.width = width;
-                e.made.height = height;
-                e.made.font_px = e.font_px;
-            }
-            SDL_FreeSurface(block);
+            e.glyphs = block;
+            e.made.width = width;
+            e.made.height = height;
+            e.made.font_px = e.font_px;
         }
     }
     for (auto* s : rendered)

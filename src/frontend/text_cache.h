@@ -1,10 +1,12 @@
 #pragma once
-// The rasterised texts of the tree, one texture per text widget, drawn white and coloured by the
-// renderer. A widget's texture is made again only when what it looks like changes: its string,
-// font size or alignment (engine::text::revision() says when to look), the pixel size it is
-// drawn at (window size, HiDPI, scale) or the width it wraps in. A colour change needs no new
-// texture. Textures not used for a while are let go.
+// The rasterised texts of the tree, one texture per text widget, in the colour it is drawn in (a
+// texture already coloured is drawn by the software renderer several times faster than one
+// coloured as it is drawn). A widget is rasterised again only when what its glyphs look like
+// changes: its string, font size or alignment (engine::text::revision() says when to look), the
+// pixel size it is drawn at (window size, HiDPI, scale) or the width it wraps in. A colour change
+// only recolours the glyphs already rasterised. Textures not used for a while are let go.
 
+#include "engine/geometry.h"
 #include "frontend/font_finder.h"
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -43,8 +46,9 @@ public:
     // object id with the component's place on it); font_px is the font size in pixels, wrap_px
     // the box width in pixels (0: no wrapping). With `stale_ok`, a texture of the same text at
     // another pixel size is good enough (drawn stretched while the window is being resized).
+    // `colour` is the colour to draw in; its alpha is left to the caller.
     const text_texture& get(std::uint64_t key, const engine::text& widget, int font_px, int wrap_px,
-        bool stale_ok = false);
+        engine::color colour = {}, bool stale_ok = false);
 
     // Ends a drawn frame: textures unused for some frames are released.
     void end_frame();
@@ -64,12 +68,16 @@ private:
         int font_px = 0;
         int wrap_px = 0;
         int align = 0;
+        SDL_Surface* glyphs = nullptr;   // the rasterised block: white, its alpha the glyphs' coverage
+        std::uint32_t rgb = 0;           // the colour the texture is in, 0xRRGGBB
         text_texture made;
         std::uint64_t last_used = 0;
     };
 
     TTF_Font* font(int px);
     void rasterise(entry& e, const engine::text& widget);
+    // The texture of the glyphs in the entry's colour.
+    void colour_in(entry& e);
     void release(entry& e);
 
     SDL_Renderer* m_renderer;

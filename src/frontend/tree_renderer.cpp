@@ -49,6 +49,12 @@ pixel_rect intersect(const pixel_rect& a, const pixel_rect& b)
     return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
 }
 
+bool covers(const pixel_rect& outer, const pixel_rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w
+        && outer.y + outer.h >= inner.y + inner.h;
+}
+
 bool overlaps(const pixel_rect& a, const pixel_rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -92,8 +98,28 @@ std::string tree_renderer::open()
 
 void tree_renderer::set_clip(const pixel_rect& r)
 {
+    m_clip = r;
     SDL_Rect c = sdl(r);
     SDL_RenderSetClipRect(m_renderer, &c);
+}
+
+void tree_renderer::clear_unless_covered(const pixel_rect* opaque)
+{
+    if (!m_clear_pending)
+        return;
+    m_clear_pending = false;
+    // The first thing drawn is an opaque picture over everything (a backdrop carried on into the
+    // bars): clearing first would only fill millions of pixels for nothing.
+    if (opaque && covers(*opaque, m_box.bounds()))
+        return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
+    SDL_RenderClear(m_renderer);
+    SDL_Rect canvas = sdl(m_box.viewport());
+    SDL_SetRenderDrawColor(m_renderer, canvas_colour.r, canvas_colour.g, canvas_colour.b, canvas_colour.a);
+    SDL_RenderFillRect(m_renderer, &canvas);
+    set_clip(m_clip);
 }
 
 void tree_renderer::draw(engine::scene& scene, const letterbox& box)
@@ -107,18 +133,12 @@ void tree_renderer::draw(engine::scene& scene, const letterbox& box)
     m_last_scale = box.scale();
     std::uint64_t texts_before = m_texts.rasterised(), pictures_before = m_pictures.painted();
 
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
-    SDL_RenderClear(m_renderer);
-    SDL_Rect canvas = sdl(box.viewport());
-    SDL_SetRenderDrawColor(m_renderer, canvas_colour.r, canvas_colour.g, canvas_colour.b, canvas_colour.a);
-    SDL_RenderFillRect(m_renderer, &canvas);
-
+    m_clear_pending = true;
     context root;
     root.clip = box.viewport();
     set_clip(root.clip);
     draw_object(scene, scene.root(), root);
+    clear_unless_covered(nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
 
     m_texts.end_frame();
@@ -168,17 +188,37 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
                     pic = st->picture;
                 at.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
             }
+            // Whatever covers the whole canvas (a backdrop, a veil) carries on into the bars, unless
+            // something between it and the root clips it.
+            const bool whole_canvas = !ctx.clipped && covers(dest, m_box.viewport());
             if (pic == "blocker") {
                 // A flat dim over everything: no texture needed, at any size.
+                clear_unless_covered(nullptr);
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(m_renderer, byte(blocker_colour.r / 255.0f * img->colour.r),
                     byte(blocker_colour.g / 255.0f * img->colour.g), byte(blocker_colour.b / 255.0f * img->colour.b),
                     byte(img->colour.a));
-                SDL_Rect r = sdl(dest);
+                SDL_Rect r = sdl(whole_canvas ? m_box.bounds() : dest);
+                if (whole_canvas)
+                    set_clip(m_box.bounds());
                 SDL_RenderFillRect(m_renderer, &r);
+                if (whole_canvas)
+                    set_clip(ctx.clip);
                 ++m_stats.pictures;
             } else if (!pic.empty()) {
-                draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+                bleed_margins bleed;
+                if (whole_canvas && at == dest && raster_w == dest.w && raster_h == dest.h
+                    && picture_painter::covers_box(pic))
+                    bleed = bleed_around(dest);
+                if (bleed.any()) {
+                    set_clip(m_box.bounds());
+                    pixel_rect wide { at.x - bleed.left, at.y - bleed.top, at.w + bleed.left + bleed.right,
+                        at.h + bleed.top + bleed.bottom };
+                    draw_picture(pic, wide, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h, bleed);
+                    set_clip(ctx.clip);
+                } else {
+                    draw_picture(pic, at, unit, img->colour, state, ws.x < 0, ws.y < 0, raster_w, raster_h);
+                }
             }
         }
         if (figure) {
@@ -200,6 +240,7 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
 
     const pixel_rect outer = ctx.clip;
     if (o.clip_children) {
+        ctx.clipped = true;
         ctx.clip = intersect(ctx.clip, dest);
         if (ctx.clip.w <= 0 || ctx.clip.h <= 0)
             return;
@@ -213,17 +254,29 @@ void tree_renderer::draw_object(engine::scene& scene, engine::game_object& o, co
     }
 }
 
+bleed_margins tree_renderer::bleed_around(const pixel_rect& dest) const
+{
+    // As far as the bars reach, and at most a quarter of the picture on a side, so that a
+    // mirrored edge never shows much of the picture twice (a wide window keeps bars beyond).
+    const pixel_rect& all = m_box.bounds();
+    int cap_x = dest.w / 4, cap_y = dest.h / 4;
+    return { std::clamp(dest.y - all.y, 0, cap_y), std::clamp(all.x + all.w - (dest.x + dest.w), 0, cap_x),
+        std::clamp(all.y + all.h - (dest.y + dest.h), 0, cap_y), std::clamp(dest.x - all.x, 0, cap_x) };
+}
+
 void tree_renderer::draw_picture(std::string_view name, const pixel_rect& dest, float unit, engine::color tint,
-    picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h)
+    picture_state state, bool flip_x, bool flip_y, int raster_w, int raster_h, bleed_margins bleed)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0);
+    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0, bleed);
     if (!t.texture)
         return;
     Uint8 alpha = byte(tint.a);
+    const bool opaque = t.opaque && alpha == 255;
+    clear_unless_covered(opaque && intersect(dest, m_clip) == m_box.bounds() ? &dest : nullptr);
     SDL_SetTextureAlphaMod(t.texture, alpha);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect d = sdl(dest);
     if (flip_x || flip_y) {
         int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
@@ -250,6 +303,7 @@ void tree_renderer::draw_slider(const pixel_rect& dest, float unit, float fracti
         picture_texture t =
             m_pictures.get(picture_painter::slider_fill_name, track.w, track.h, unit, plain, state, m_unsettled > 0);
         if (t.texture) {
+            clear_unless_covered(nullptr);
             SDL_SetTextureAlphaMod(t.texture, 255);
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             SDL_Rect src { 0, 0, fill_w, track.h };
@@ -279,7 +333,14 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
     if (font_px < 1)
         return;
     int wrap_px = static_cast<int>(std::lround(std::fabs(t.object().size.x) * s * bx));
-    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, m_unsettled > 0);
+    engine::color c = t.colour();
+    float alpha = c.a;
+    if (disabled) {
+        float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
+        alpha *= 0.6f;
+    }
+    const text_texture& tex = m_texts.get(key, t, font_px, wrap_px, c, m_unsettled > 0);
     if (!tex.texture)
         return;
     // Texts are never mirrored: a flipped figure's line stays readable. A stale texture is
@@ -293,14 +354,7 @@ void tree_renderer::draw_text(std::uint64_t key, const engine::text& t, const pi
     else if (t.align() == engine::text_align::right)
         x = dest.x + dest.w - w;
     int y = dest.y + (dest.h - h) / 2;
-    engine::color c = t.colour();
-    float alpha = c.a;
-    if (disabled) {
-        float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-        c = { grey * 0.8f + c.r * 0.2f, grey * 0.8f + c.g * 0.2f, grey * 0.8f + c.b * 0.2f, c.a };
-        alpha *= 0.6f;
-    }
-    SDL_SetTextureColorMod(tex.texture, byte(c.r), byte(c.g), byte(c.b));
+    clear_unless_covered(nullptr);
     SDL_SetTextureAlphaMod(tex.texture, byte(alpha));
     SDL_Rect d { x, y, w, h };
     SDL_RenderCopy(m_renderer, tex.texture, nullptr, &d);

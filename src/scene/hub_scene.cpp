@@ -59,9 +59,9 @@ constexpr frame hub_panel_close { { 290, 376 }, square(76) };
 // The main buttons along the foot of the screen, one column each.
 constexpr column_stack main_columns = column_stack::centred(3, 230);
 
-// The settings panel's last row, under the sound check and well inside the panel's border: the
-// guide's switch after its caption, then the way out of the game.
-constexpr float settings_row_y = -215;
+// The settings panel's row of the hub's own, between the sound check and the save's buttons
+// (settings_scene.cpp): the guide's switch after its caption, then the way out of the game.
+constexpr float settings_row_y = -130;
 constexpr frame voice_caption { { -198, settings_row_y }, { 130, 50 } };
 constexpr frame voice_switch { { -62, settings_row_y }, { 130, 56 } };
 constexpr frame game_end_button { { 150, settings_row_y }, { 240, 56 } };

@@ -134,8 +134,17 @@ nlohmann::json session::dump()
     j["played"] = { { "music", music }, { "effects", effects } };
     // The pages the game asked the desktop to open: the headless driver's services record them
     // instead, so a script sees which address the privacy dialog hands over.
-    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services()))
+    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services())) {
         j["opened"] = recorded->opened;
+        // And the files it handed the player (a copy of the save), where they were put.
+        std::vector<std::string> handed;
+        for (auto& p : recorded->handed)
+            handed.push_back(p.string());
+        j["handed"] = handed;
+    }
+    // The game has ended to start again on a save the player loaded.
+    if (m_scene.services().restart_requested())
+        j["restart"] = true;
     return j;
 }
 

@@ -44,7 +44,9 @@ constexpr frame upstairs_window { { 56, -101.5f }, { 34, 40 } };
 // The credits: a sheet over a veil, its body under the ribbon and the hint at its foot.
 constexpr frame credits_sheet { { 0, 20 }, { 620, 920 } };
 constexpr float credits_title_y = 410;
-constexpr frame credits_body { { 0, -10 }, { 540, 700 } };
+constexpr frame credits_body { { 0, 15 }, { 560, 680 } };
+// Where the build has a page of the licences (the browser), a link to it over the hint.
+constexpr frame credits_link { { 0, -350 }, { 460, 56 } };
 constexpr frame credits_hint { { 0, -405 }, { 540, 50 } };
 
 // The privacy dialog: its window (which shrinks as it closes), the title on its ribbon, the
@@ -56,13 +58,20 @@ constexpr column_stack answers = column_stack::centred(2, 280);
 constexpr float answers_y = -255;
 constexpr vec2 answer_size { 240, 96 };
 
-engine::game_object& build_credits(engine::game_object& title)
+engine::game_object& build_credits(engine::game_object& title, opbutton& screen)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
     auto& credits = cancels(blocker(title, "credit", 0.55f));
     credits.set_shown(false);
     auto& sheet = panel(credits, "panel", credits_sheet, "クレジット", credits_title_y, taps::ignored);
-    label(sheet, "body", std::string(credits_text), 27, credits_body);
+    label(sheet, "body", std::string(credits_text), 26, credits_body);
+    // The tap on the link is the one tap that leaves the credits open.
+    screen.licences_address = licences_page_address();
+    if (!screen.licences_address.empty()) {
+        auto& link = push_button(sheet, "licences", "", credits_link, "ライセンスの全文（licenses.html）", 23,
+            "licences", [&screen] { screen.licences(); });
+        link.get_in_children<engine::text>()->set_colour(link_green);
+    }
     label(sheet, "hint", "画面のどこかをタップすると閉じます", 22, credits_hint, faded_ink);
     return credits;
 }
@@ -146,7 +155,7 @@ engine::game_object& build_title(engine::game_object& root, engine::game_object&
 
     screen.apartcom = &hub;
     screen.op = &opening;
-    screen.creditobj = &build_credits(title);
+    screen.creditobj = &build_credits(title, screen);
     screen.privacypre = privacy_dialog(privacy_page_address());
     return title;
 }
