@@ -53,8 +53,8 @@ function(komorebi_web_link target)
     # dynCall; this emscripten leaves both out unless asked (a file, because the names start with a
     # $ that the shell would take). The page's bridge (web/pre.js) copies strings in and out.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library-functions.json
-    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
-    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_komorebi_run']"
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','FS']"
+    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_komorebi_run','_komorebi_play','_komorebi_file_chosen']"
     -sEXIT_RUNTIME=0
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js
     --preload-file ${KOMOREBI_WEB_FONT}@/fonts/komorebi.otf)

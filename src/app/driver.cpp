@@ -4,6 +4,7 @@
 #include "engine/button_finder.h"
 #include "engine/numbers.h"
 #include "engine/save_store.h"
+#include "engine/services.h"
 
 #include <cmath>
 #include <istream>
@@ -143,6 +144,11 @@ driver_result run_script(game::session& s, std::istream& script, std::ostream& o
             }
             if (auto error = screenshot(s, arg, mode); !error.empty())
                 return fail(error);
+        } else if (cmd == "drop") {
+            // As if the file were dropped onto the window.
+            if (arg.empty())
+                return fail("drop needs a file path");
+            s.scene().services().file_arrived(arg);
         } else if (cmd == "quit") {
             break;
         } else if (std::optional<std::string> error; run_recorded_command(s, cmd, arg, error)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The headless driver: runs a session from a script, one command per line between frames
 // ("#" starts a comment):
-//   frames N | wait S | tap OP [N] | tap-text TEXT | set PATH VALUE | dump | screenshot PATH | quit
+//   frames N | wait S | tap OP [N] | tap-text TEXT | set PATH VALUE | dump | screenshot PATH |
+//   drop PATH | quit
 // and the lines of a recorded session (app/recording.h):
 //   seed N | save KEY KIND VALUE | at F | down X Y | move X Y | up X Y | wheel X Y LINES
 // A command that cannot be carried out stops the run with a message naming the line; the run

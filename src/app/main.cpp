@@ -6,6 +6,7 @@
 #include "app/game_save.h"
 #include "app/options.h"
 #include "app/recording.h"
+#include "app/restart.h"
 #include "app/web_page.h"
 #include "engine/install_paths.h"
 #include "engine/random.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -146,6 +148,10 @@ int run(const std::vector<std::string>& args)
     if (o.mode == app::run_mode::headless) {
         engine::fake_services services;
         services.version_string = engine::build_version();
+        // A copy of the save handed to the player lands in the temporary folder, never among
+        // the player's own files; the dump names it.
+        std::error_code no_temp;
+        services.hand_over_folder = std::filesystem::temp_directory_path(no_temp);
         game::session session(*opened.store, services, seed);
         session.scene().audio().keep_for_output(false);   // nothing plays the sounds
         tell_start(session, opened);
@@ -171,16 +177,33 @@ int run(const std::vector<std::string>& args)
     // The save as it was before the game touched it is where a replay has to start.
     auto start = opened.store->values();
     engine::desktop_services services;
-    game::session session(*opened.store, services, seed);
+    auto session = std::make_unique<game::session>(*opened.store, services, seed);
     // The window plays the sounds; no driver lists them (a dump from the web page's console
     // shows none).
-    session.scene().audio().keep_for_driver(false);
-    tell_start(session, opened);
-    app::attach_web_page(session);   // the web build's page reaches the game through it
+    session->scene().audio().keep_for_driver(false);
+    tell_start(*session, opened);
+    app::attach_web_page(*session);   // the web build's page reaches the game through it
     std::optional<app::session_recorder> recorder;
     if (record.is_open())
-        recorder.emplace(session.scene(), record, seed, start);
-    int status = frontend::run_desktop(session.scene(), [&session] { session.run_frame(); },
+        recorder.emplace(session->scene(), record, seed, start);
+    // After a game that ended to start again on a loaded save, the next one.
+    auto next = [&]() -> engine::scene* {
+        if (!services.restart_requested())
+            return nullptr;
+        if (recorder) {
+            // A replay cannot follow into another save: the recording ends here.
+            recorder->finish();
+            recorder.reset();
+            std::cerr << "komorebi: the recording ends where the game started again on a loaded save\n";
+        }
+        session = app::start_again(session, *opened.store, services, engine::random::seed_from_clock());
+        if (!session)
+            return nullptr;
+        session->scene().audio().keep_for_driver(false);
+        app::attach_web_page(*session);
+        return &session->scene();
+    };
+    int status = frontend::run_desktop(session->scene(), next,
         { o.window, o.fullscreen, o.font_path, { KOMOREBI_WM_CLASS, KOMOREBI_APP_ID }, o.renderer });
     report_final_flush(*opened.store);
     if (recorder) {

@@ -159,6 +159,7 @@ std::string help_text()
            "  set PATH VALUE     set a game value by a dotted path, e.g. set status.yen 5000000\n"
            "  dump               print the game's values and shown texts as one JSON line\n"
            "  screenshot PATH    write the current frame as a PNG\n"
+           "  drop PATH          hand the game a file as if dropped onto the window\n"
            "  quit               end; the save file commits\n"
            "A recording (--record FILE) replays with these as well:\n"
            "  seed N             the seed it was played with (at its head, before any frame)\n"

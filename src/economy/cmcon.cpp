@@ -41,6 +41,11 @@ struct room_range {
 };
 constexpr std::array<room_range, 3> new_rooms { { { 3, 4 }, { 5, 7 }, { 8, 9 } } };
 
+constexpr const char* no_higher_grade = "これ以上グレードを上げられませんよ！";
+constexpr const char* short_of_money = "お金が足りません！";
+constexpr const char* more_rooms = "新たに住める部屋が増えましたよ！";
+constexpr const char* larger_theatre = "お客さんが座るスペースが増えましたよ！";
+
 void post(globals& g, const char* message, float close)
 {
     g.msgcon.msg = message;
@@ -83,11 +88,22 @@ std::string cmcon::grade_label(int grade)
     return grade == top_grade ? "最高グレードです！" : "";
 }
 
+std::vector<std::string_view> cmcon::guide_messages()
+{
+    std::vector<std::string_view> out(explanations.begin(), explanations.end());
+    for (auto& ad : adverts)
+        out.push_back(ad.success);
+    out.insert(out.end(), { no_higher_grade, short_of_money, more_rooms, larger_theatre });
+    return out;
+}
+
 void cmcon::check_partners() const
 {
     need(agp, "agp (the confirmation)");
     need(b4t, "b4t (the rooms' price label)");
     need(b5t, "b5t (the theatre's price label)");
+    for (auto* b : { &b4, &b5 })
+        engine::need(*this, *b && (*b)->get<engine::button>(), "the extension buttons (b4, b5)");
     for (auto* b : { &apartb, &manzaib, &configb })
         engine::need(*this, *b && (*b)->get<engine::image>() && (*b)->get<engine::button>(),
             "the hub's three main buttons (apartb, manzaib, configb)");
@@ -101,6 +117,9 @@ void cmcon::update()
         b4t->set(label);
     if (auto label = grade_label(s.livelv); !label.empty())
         b5t->set(label);
+    // At the top grade the button still explains and asks; yes then says there is no higher one.
+    b4->get<engine::button>()->looks_unavailable = s.apartlv >= top_grade;
+    b5->get<engine::button>()->looks_unavailable = s.livelv >= top_grade;
     main_buttons_respond(!agp->shown());
 }
 
@@ -157,7 +176,7 @@ void cmcon::agyes()
     bool theatre = bno == 5;
     if ((rooms && s.apartlv == top_grade) || (theatre && s.livelv == top_grade)) {
         g().soundman.request(effect::se_click);
-        post(g(), "これ以上グレードを上げられませんよ！", 2);
+        post(g(), no_higher_grade, 2);
         hide();
         return;
     }
@@ -174,7 +193,7 @@ void cmcon::agyes()
     }
     if (s.yen < *price) {
         g().soundman.request(effect::se_click);
-        post(g(), "お金が足りません！", 1);
+        post(g(), short_of_money, 1);
         hide();
         return;
     }
@@ -189,10 +208,10 @@ void cmcon::agyes()
         for (auto i = range.first; i <= range.last && i < s.rooms.size(); ++i)
             s.rooms[i].rrent = built_rent;
         ++s.apartlv;
-        post(g(), "新たに住める部屋が増えましたよ！", 2);
+        post(g(), more_rooms, 2);
     } else {
         ++s.livelv;
-        post(g(), "お客さんが座るスペースが増えましたよ！", 2);
+        post(g(), larger_theatre, 2);
     }
     hide();
 }

@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -22,6 +24,7 @@ public:
     engine::text* b4t = nullptr;                   // price label of the rooms
     engine::text* b5t = nullptr;                   // price label of the theatre
     engine::object_ref apartb, manzaib, configb;   // the hub's main buttons
+    engine::object_ref b4, b5;                     // the extension buttons, drawn unavailable at the top grade
 
     // The purchase buttons and the confirmation.
     void b1b();
@@ -40,6 +43,9 @@ public:
     static std::optional<int> extension_price(int grade);
     // The price label of an extension at a grade: "1,000,000 円" … "最高グレードです！"; "" outside 1..4.
     static std::string grade_label(int grade);
+
+    // Every message the panel has the guide say.
+    static std::vector<std::string_view> guide_messages();
 
 protected:
     void check_partners() const override;

@@ -54,7 +54,7 @@ void monthcon::settle_month()
     auto learned = learn_routines(s, g().charadatabase.charas, g().comdatabase.coms, scene().random(), scene().store());
     // Only news of the house's own tenants is worth the guide's word.
     if (learned.resident_learned) {
-        g().msgcon.msg = "住人の誰かが\n新しいネタを習得したみたいですよ！！";
+        g().msgcon.msg = learned_message;
         g().msgcon.msgclose = 3;
     }
     collect_rents(s);

@@ -12,6 +12,9 @@ namespace game {
 
 class monthcon final : public game_component {
 public:
+    // The guide's word at a turnover at which a tenant learned a routine.
+    static constexpr const char* learned_message = "住人の誰かが\n新しいネタを習得したみたいですよ！！";
+
     static const engine::animation_set& animations();
 
     // Clears the line-up after the turnover, all but the first duo's funny man and his routines.

@@ -1,6 +1,9 @@
 #pragma once
 // The game's one random source. Seeded once per game (--seed N, or from the clock), so that a
-// scripted playthrough with a fixed seed repeats exactly.
+// scripted playthrough with a fixed seed repeats exactly, on the desktop and in the browser alike:
+// the engine is the standard's 64-bit Mersenne Twister, whose output the standard fixes, and the
+// two draws are our own arithmetic rather than the standard library's distributions, which
+// differ from one library to the next.
 
 #include <cstdint>
 #include <random>
@@ -32,6 +35,9 @@ public:
     float range(float a, float b);
 
 private:
+    std::uint64_t below(std::uint64_t span);   // uniform in [0, span), span > 0
+    double canonical();                        // uniform in [0, 1)
+
     std::mt19937_64 m_engine;
     std::uint64_t m_seed;
 };

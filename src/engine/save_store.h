@@ -49,6 +49,9 @@ public:
     virtual bool persistent() const = 0;   // false for the memory store
     // Every key as the game last wrote it, committed or not (a recorded session starts from it).
     virtual save_values values() const = 0;
+    // Replaces the whole contents by these values (a save loaded from another device): every
+    // other key is gone at once, and the next commit writes the change in one transaction.
+    virtual void replace_all(save_values values) = 0;
 };
 
 class memory_store final : public save_store {
@@ -69,6 +72,7 @@ public:
     bool persistent() const override { return false; }
 
     save_values values() const override { return m_values; }
+    void replace_all(save_values values) override { m_values = std::move(values); }
 
 private:
     save_values m_values;

@@ -410,22 +410,6 @@ bool scene::inside_clips(const game_object& object, vec2 p) const
     return true;
 }
 
-game_object* scene::hit_test(vec2 p) const
-{
-    game_object* hit = nullptr;
-    std::function<void(game_object&)> visit = [&](game_object& o) {
-        if (!o.m_shown || o.m_marked)
-            return;
-        if (auto* img = o.get<image>(); img && img->visible && img->tap_response && img->enabled()
-            && world_rect(o).contains(p) && inside_clips(o, p))
-            hit = &o;
-        for (auto& c : o.m_children)
-            visit(*c);
-    };
-    visit(*m_root);
-    return hit;
-}
-
 namespace {
 
 template <class T>
@@ -445,6 +429,70 @@ game_object* nearest_draggable_slider(game_object* o)
             return o;
     return nullptr;
 }
+
+// Whether a press on the object works a control (a button or a slider to drag).
+bool is_control(game_object* o)
+{
+    return nearest_with<button>(o) || nearest_draggable_slider(o);
+}
+
+// How far the point lies outside the rectangle (0 inside).
+float distance_outside(const rect& r, vec2 p)
+{
+    float dx = std::max({ r.left() - p.x, 0.0f, p.x - r.right() });
+    float dy = std::max({ r.bottom() - p.y, 0.0f, p.y - r.top() });
+    return std::hypot(dx, dy);
+}
+
+}
+
+game_object* scene::hit_test(vec2 p) const
+{
+    // Objects in drawing order: a later one is drawn above an earlier one.
+    game_object* hit = nullptr;
+    int hit_order = -1, order = 0;
+    struct reach {
+        game_object* object;
+        int order;
+        float distance;
+    };
+    std::vector<reach> reaching;   // controls whose tap area, not their picture, holds the point
+    std::function<void(game_object&)> visit = [&](game_object& o) {
+        if (!o.m_shown || o.m_marked)
+            return;
+        ++order;
+        if (auto* img = o.get<image>(); img && img->visible && img->tap_response && img->enabled()) {
+            rect r = world_rect(o);
+            if (r.contains(p)) {
+                if (inside_clips(o, p)) {
+                    hit = &o;
+                    hit_order = order;
+                }
+            } else if (m_min_tap_size > 0 && (r.size.x < m_min_tap_size || r.size.y < m_min_tap_size)) {
+                rect area { r.centre, { std::max(r.size.x, m_min_tap_size), std::max(r.size.y, m_min_tap_size) } };
+                if (area.contains(p) && inside_clips(o, p) && is_control(&o))
+                    reaching.push_back({ &o, order, distance_outside(r, p) });
+            }
+        }
+        for (auto& c : o.m_children)
+            visit(*c);
+    };
+    visit(*m_root);
+    if (reaching.empty() || is_control(hit))
+        return hit;
+    // Only a control drawn above whatever the point is over may reach it: a panel laid over a
+    // button keeps the button's tap area from reaching out of it.
+    game_object* nearest = nullptr;
+    float best = 0;
+    for (auto& r : reaching)
+        if (r.order > hit_order && (!nearest || r.distance < best)) {
+            nearest = r.object;
+            best = r.distance;
+        }
+    return nearest ? nearest : hit;
+}
+
+namespace {
 
 void slide_to(game_object& o, const scene& s, vec2 p)
 {

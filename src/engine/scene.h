@@ -100,8 +100,15 @@ public:
     };
     using input_observer = std::function<void(const input_note&)>;
     void set_input_observer(input_observer observer) { m_input_observer = std::move(observer); }
-    // The topmost shown object whose enabled image takes taps and holds the point, if any.
+    // The topmost shown object whose enabled image takes taps and holds the point, if any. Where
+    // that is no button or draggable slider, a button or slider drawn above it whose tap area
+    // (below) holds the point takes the tap instead, the nearest one when several do.
     game_object* hit_test(vec2 p) const;
+    // The smallest tap area of a button or slider, in canvas units: a control smaller than this
+    // in either direction takes presses over this much, centred on it (a fingertip is broader
+    // than a small button's picture). 0, the default, keeps taps to the pictures themselves.
+    void set_min_tap_size(float size) { m_min_tap_size = size; }
+    float min_tap_size() const { return m_min_tap_size; }
     // The button object under the pointer that took the press, while it is held.
     game_object* held_button() const { return m_held_button.get(); }
     // Where a click at the centre of the object lands (for the driver's taps).
@@ -220,6 +227,7 @@ private:
     float m_drag_last_y = 0;
     bool m_dragging_list = false;
     bool m_pressed_this_frame = false;
+    float m_min_tap_size = 0;
 
     std::int64_t m_frame = 0;
     std::int64_t m_frames_run = 0;

@@ -98,6 +98,21 @@ std::string run(sqlite3_stmt* statement)
     return error;
 }
 
+// Binds one row (key, kind, value) to an insert of the prefs table and runs it. The key is bound
+// without a copy: it must live until the statement has run.
+std::string write_row(sqlite3_stmt* s, std::string_view key, const save_value& value)
+{
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(s, 3, *i);
+    } else {
+        sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+        sqlite3_bind_double(s, 3, std::get<float>(value));
+    }
+    return run(s);
+}
+
 std::string run(sqlite3* db, std::string_view sql)
 {
     std::string error;
@@ -117,11 +132,19 @@ struct inspection {
     save_values values;
     int code = SQLITE_OK;        // for unreadable: SQLite's extended result code, when SQLite failed
     bool read_in_place = true;   // false: the folder or disk would not let SQLite read it there
+    // For not_ours: a database that is damaged, or a save of a later version of the game.
+    enum class flaw_kind { none, damaged, newer } flaw = flaw_kind::none;
 };
 
 inspection not_ours(std::string reason)
 {
     return { inspection::verdict::not_ours, std::move(reason), {} };
+}
+inspection flawed(inspection::flaw_kind flaw, std::string reason)
+{
+    inspection out = not_ours(std::move(reason));
+    out.flaw = flaw;
+    return out;
 }
 inspection unreadable(std::string reason)
 {
@@ -135,7 +158,7 @@ inspection failed_read(sqlite3* db)
     int rc = sqlite3_errcode(db) & 0xff;
     std::string message = sqlite3_errmsg(db);
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-        return not_ours("it is damaged or not a database (" + message + ")");
+        return flawed(inspection::flaw_kind::damaged, "it is damaged or not a database (" + message + ")");
     inspection out = unreadable("it could not be read (" + message + ")");
     out.code = sqlite3_extended_errcode(db);
     return out;
@@ -253,7 +276,8 @@ inspection read_database(const std::string& name, int flags)
     if (check.failed)
         return failed_read(db.get());
     if (check.values.size() != 1 || check.values[0][0] != "ok")
-        return not_ours("it is damaged (" + (check.values.empty() ? "" : check.values[0][0]) + ")");
+        return flawed(inspection::flaw_kind::damaged,
+            "it is damaged (" + (check.values.empty() ? "" : check.values[0][0]) + ")");
 
     rows marks = query(db.get(), "SELECT application_id, user_version FROM pragma_application_id, pragma_user_version");
     rows tables = query(db.get(), "SELECT type, name, sql FROM sqlite_schema ORDER BY name");
@@ -271,7 +295,9 @@ inspection read_database(const std::string& name, int flags)
         return not_ours("it is another program's database (application id " + std::string(id) + ")");
     }
     if (version != sqlite_store::format_version)
-        return not_ours("it has format version " + std::to_string(version) + ", and this game reads version 1");
+        return flawed(version > sqlite_store::format_version ? inspection::flaw_kind::newer
+                                                             : inspection::flaw_kind::none,
+            "it has format version " + std::to_string(version) + ", and this game reads version 1");
     // Exactly our table and the index SQLite makes for its primary key, nothing else.
     const std::vector<std::vector<std::string>> expected = { { "table", "prefs", std::string(schema) },
         { "index", "sqlite_autoindex_prefs_1", "" } };
@@ -532,6 +558,100 @@ fs::path default_save_path()
     return {};
 }
 
+save_check check_save_file(const fs::path& path)
+{
+    // A private copy, so that the player's file (and a journal beside it) is never changed, and a
+    // file copied from a desktop save in WAL mode reads where WAL cannot (the browser): with no WAL
+    // beside it, marking the copy as a plain rollback-journal file reads exactly the same pages.
+    using verdict = save_check::verdict;
+    std::error_code ec;
+    if (fs::status(path, ec).type() != fs::file_type::regular)
+        return { verdict::unreadable, {}, "it is not a regular file" };
+    std::string folder_template = (fs::temp_directory_path(ec) / "komorebi-check-XXXXXX").string();
+    if (ec || !mkdtemp(folder_template.data()))
+        return { verdict::unreadable, {}, "it could not be copied to be read" };
+    fs::path folder = folder_template;
+    fs::path copy = folder / "save.db";
+    bool copied = fs::copy_file(path, copy, ec);
+    bool wal = false;
+    for (const char* suffix : { "-wal", "-journal" })
+        if (copied && non_empty(path.string() + suffix)) {
+            copied = fs::copy_file(path.string() + suffix, copy.string() + suffix, ec);
+            wal = wal || std::string_view(suffix) == "-wal";
+        }
+    if (copied && !wal && has_sqlite_header(copy)) {
+        std::fstream f(copy, std::ios::binary | std::ios::in | std::ios::out);
+        char versions[2] = {};
+        f.seekg(18);
+        f.read(versions, 2);
+        if (f && versions[0] == 2 && versions[1] == 2) {
+            const char legacy[2] = { 1, 1 };
+            f.seekp(18);
+            f.write(legacy, 2);
+        }
+    }
+    inspection found = copied ? inspect(copy) : unreadable("it could not be copied to be read");
+    fs::remove_all(folder, ec);
+    switch (found.result) {
+    case inspection::verdict::ours:
+        return { verdict::save, std::move(found.values), {} };
+    case inspection::verdict::blank:
+        return { verdict::not_a_save, {}, "it holds no save" };
+    case inspection::verdict::not_ours:
+        return { found.flaw == inspection::flaw_kind::damaged ? verdict::damaged
+                : found.flaw == inspection::flaw_kind::newer  ? verdict::newer
+                                                              : verdict::not_a_save,
+            {}, std::move(found.reason) };
+    case inspection::verdict::unreadable:
+        break;
+    }
+    return { verdict::unreadable, {}, std::move(found.reason) };
+}
+
+std::string write_save_file(const save_values& values, const fs::path& path)
+{
+    // Written under a name of its own beside the destination and renamed over nothing, so that
+    // the file appears whole or not at all, and never takes the place of another.
+    std::error_code ec;
+    if (present(path))
+        return quoted(path) + " already exists";
+    fs::path part = path.string() + ".part";
+    fs::remove(part, ec);
+    std::string error;
+    {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(part.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite_handle db(raw);
+        if (rc != SQLITE_OK)
+            error = raw ? sqlite3_errmsg(raw) : "out of memory";
+        std::vector<std::string> sql = { "PRAGMA journal_mode=delete", "PRAGMA synchronous=FULL", "BEGIN",
+            "PRAGMA application_id=" + std::to_string(sqlite_store::application_id),
+            "PRAGMA user_version=" + std::to_string(sqlite_store::format_version), std::string(schema) };
+        for (std::size_t i = 0; error.empty() && i < sql.size(); ++i)
+            error = run(db.get(), sql[i]);
+        sqlite_statement insert;
+        if (error.empty())
+            insert = prepare_one(db.get(), "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", error);
+        for (auto it = values.begin(); error.empty() && it != values.end(); ++it)
+            error = write_row(insert.get(), it->first, it->second);
+        if (error.empty())
+            error = run(db.get(), "COMMIT");
+    }
+    if (error.empty() && present(path))
+        error = quoted(path) + " appeared while the copy was written";
+    if (error.empty()) {
+        fs::rename(part, path, ec);
+        if (ec)
+            error = ec.message();
+    }
+    if (!error.empty()) {
+        fs::remove(part, ec);
+        fs::remove(part.string() + "-journal", ec);
+        return "the save could not be written to " + quoted(path) + " (" + error + ")";
+    }
+    return {};
+}
+
 sqlite_store::sqlite_store(sqlite_handle db, fs::path path, save_values loaded)
     : m_db(std::move(db))
     , m_path(std::move(path))
@@ -568,9 +688,10 @@ bool same(const save_value& a, const save_value& b)
 void sqlite_store::write(std::string_view key, save_value value)
 {
     // Only what differs from the file is written: a key set back to what the file holds has
-    // nothing to write any more.
+    // nothing to write any more. While the whole contents are to be replaced, the file's rows
+    // go at the next commit, so every key is written.
     auto in_file = m_committed.find(key);
-    if (in_file != m_committed.end() && same(in_file->second, value)) {
+    if (!m_replacing && in_file != m_committed.end() && same(in_file->second, value)) {
         if (auto it = m_pending.find(key); it != m_pending.end())
             m_pending.erase(it);
         return;
@@ -597,15 +718,25 @@ void sqlite_store::set_float(std::string_view key, float value)
     write(key, value);
 }
 
+void sqlite_store::replace_all(save_values values)
+{
+    m_cache = memory_store(values);
+    m_pending = std::move(values);
+    m_replacing = true;
+}
+
 void sqlite_store::commit_pending()
 {
-    if (m_pending.empty())
+    if (m_pending.empty() && !m_replacing)
         return;
     std::string error = write_pending();
     if (error.empty()) {
+        if (m_replacing)
+            m_committed.clear();
         for (auto& [key, value] : m_pending)
             assign(m_committed, key, value);
         m_pending.clear();
+        m_replacing = false;
         m_last_commit = { commit_result::outcome::committed, {} };
         persist_committed();
         return;
@@ -624,19 +755,12 @@ std::string sqlite_store::write_pending()
     if (sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
         return "the file was moved or deleted while the game ran";
     std::string error = run(m_begin.get());
-    for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it) {
-        sqlite3_stmt* s = m_upsert.get();
-        // The key lives in m_pending until after the reset inside run(), so no copy is needed.
-        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&it->second)) {
-            sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
-            sqlite3_bind_int(s, 3, *i);
-        } else {
-            sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
-            sqlite3_bind_double(s, 3, std::get<float>(it->second));
-        }
-        error = run(s);
-    }
+    // Every key the new contents leave out goes with the old contents, in the same transaction.
+    if (error.empty() && m_replacing)
+        error = run(m_db.get(), "DELETE FROM prefs");
+    // The key lives in m_pending until after the reset inside the write, so no copy is needed.
+    for (auto it = m_pending.begin(); error.empty() && it != m_pending.end(); ++it)
+        error = write_row(m_upsert.get(), it->first, it->second);
     return error.empty() ? run(m_commit.get()) : error;
 }
 

@@ -39,6 +39,26 @@ struct store_open_result {
 // Opens the save at path, creating it (and its folders) when missing.
 store_open_result open_save_store(const std::filesystem::path& path);
 
+// What a save file the player brings from another device turned out to be: the look the game
+// takes at its own save at start, taken on a private copy (the player's file is never changed).
+struct save_check {
+    enum class verdict {
+        save,         // a save of this game: values holds it
+        not_a_save,   // another file, another program's database, or an empty one
+        damaged,      // a database that is damaged
+        newer,        // a save of a later version of the game
+        unreadable    // could not be read at all
+    } result;
+    save_values values;
+    std::string reason;   // for all but save: "it is ...", in English, for the log
+};
+save_check check_save_file(const std::filesystem::path& path);
+
+// Writes the values as a new save file at path: the one table, this game's marks, a rollback
+// journal (so that the file alone is the whole save, for any device). Never replaces a file that
+// is there; "" or why it could not.
+std::string write_save_file(const save_values& values, const std::filesystem::path& path);
+
 // $XDG_DATA_HOME/komorebi/save.db, else $HOME/.local/share/komorebi/save.db (an empty or relative
 // XDG_DATA_HOME is ignored). Empty when neither gives an absolute folder.
 std::filesystem::path default_save_path();
@@ -60,6 +80,7 @@ public:
     void set_float(std::string_view key, float value) override;
 
     save_values values() const override { return m_cache.values(); }
+    void replace_all(save_values values) override;
     void flush() override { commit_pending(); }
     void commit_frame() override { commit_pending(); }
     commit_result last_commit() const override { return m_last_commit; }
@@ -80,9 +101,10 @@ private:
     sqlite_handle m_db;
     sqlite_statement m_begin, m_upsert, m_commit, m_rollback;
     std::filesystem::path m_path;
-    memory_store m_cache;      // every row, as the game last wrote it
-    save_values m_committed;   // every row as the file holds it
-    save_values m_pending;     // the rows that differ from the file, to write at the next commit
+    memory_store m_cache;       // every row, as the game last wrote it
+    save_values m_committed;    // every row as the file holds it
+    save_values m_pending;      // the rows that differ from the file, to write at the next commit
+    bool m_replacing = false;   // the next commit replaces every row by m_pending
     commit_result m_last_commit;
 };
 

@@ -23,6 +23,12 @@ bool overlaps(const pixel_rect& a, const pixel_rect& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool covers(const pixel_rect& outer, const pixel_rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w
+        && outer.y + outer.h >= inner.y + inner.h;
+}
+
 // ---- damage ---------------------------------------------------------------------------------
 
 namespace {

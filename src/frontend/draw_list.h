@@ -41,6 +41,8 @@ struct draw_op {
 
 pixel_rect intersect(const pixel_rect& a, const pixel_rect& b);
 bool overlaps(const pixel_rect& a, const pixel_rect& b);
+// Whether `outer` holds the whole of `inner`.
+bool covers(const pixel_rect& outer, const pixel_rect& inner);
 inline bool empty(const pixel_rect& r)
 {
     return r.w <= 0 || r.h <= 0;

@@ -5,15 +5,24 @@
 
 namespace frontend {
 
-letterbox::letterbox(int pixel_width, int pixel_height)
+letterbox::letterbox(int pixel_width, int pixel_height, safe_insets safe)
 {
     pixel_width = std::max(pixel_width, 1);
     pixel_height = std::max(pixel_height, 1);
-    m_scale = std::min(pixel_width / engine::canvas_size.x, pixel_height / engine::canvas_size.y);
+    m_bounds = { 0, 0, pixel_width, pixel_height };
+    // Insets that leave no room are ignored rather than shrinking the canvas to nothing.
+    int left = std::max(safe.left, 0), right = std::max(safe.right, 0);
+    int top = std::max(safe.top, 0), bottom = std::max(safe.bottom, 0);
+    if (left + right >= pixel_width / 2)
+        left = right = 0;
+    if (top + bottom >= pixel_height / 2)
+        top = bottom = 0;
+    int room_w = pixel_width - left - right, room_h = pixel_height - top - bottom;
+    m_scale = std::min(room_w / engine::canvas_size.x, room_h / engine::canvas_size.y);
     m_viewport.w = std::max(1, static_cast<int>(std::lround(engine::canvas_size.x * m_scale)));
     m_viewport.h = std::max(1, static_cast<int>(std::lround(engine::canvas_size.y * m_scale)));
-    m_viewport.x = (pixel_width - m_viewport.w) / 2;
-    m_viewport.y = (pixel_height - m_viewport.h) / 2;
+    m_viewport.x = left + (room_w - m_viewport.w) / 2;
+    m_viewport.y = top + (room_h - m_viewport.h) / 2;
 }
 
 engine::vec2 letterbox::to_canvas(float px, float py) const

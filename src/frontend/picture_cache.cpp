@@ -23,7 +23,7 @@ std::uint32_t pack_rgb(engine::color c)
 
 picture_cache::key_view picture_cache::view(const key& k)
 {
-    return { k.name, k.width, k.height, k.unit_64ths, k.tint, k.state };
+    return { k.name, k.width, k.height, k.unit_64ths, k.tint, k.state, k.bleed };
 }
 
 std::size_t picture_cache::key_hash::operator()(const key_view& k) const
@@ -35,6 +35,7 @@ std::size_t picture_cache::key_hash::operator()(const key_view& k) const
     mixin(static_cast<std::size_t>(k.unit_64ths));
     mixin(k.tint);
     mixin(static_cast<std::size_t>(k.state));
+    mixin(static_cast<std::size_t>(k.bleed.top + k.bleed.bottom * 8191 + k.bleed.left * 131 + k.bleed.right * 524287));
     return h;
 }
 
@@ -46,7 +47,7 @@ std::size_t picture_cache::key_hash::operator()(const key& k) const
 bool picture_cache::key_equal::operator()(const key_view& a, const key_view& b) const
 {
     return a.width == b.width && a.height == b.height && a.unit_64ths == b.unit_64ths && a.tint == b.tint
-        && a.state == b.state && a.name == b.name;
+        && a.state == b.state && a.bleed == b.bleed && a.name == b.name;
 }
 bool picture_cache::key_equal::operator()(const key& a, const key& b) const
 {
@@ -75,11 +76,11 @@ void picture_cache::release(entry& e)
 }
 
 picture_texture picture_cache::get(std::string_view name, int width, int height, float unit, engine::color tint,
-    picture_state state, bool stale_ok)
+    picture_state state, bool stale_ok, bleed_margins bleed)
 {
     if (width <= 0 || height <= 0)
         return {};
-    key_view k { name, width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state };
+    key_view k { name, width, height, static_cast<int>(std::lround(unit * 64)), pack_rgb(tint), state, bleed };
     auto it = m_entries.find(k);
     if (it != m_entries.end()) {
         it->second.last_used = m_frame;
@@ -92,7 +93,8 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
         entry* best = nullptr;
         long best_gap = 0;
         for (auto& [other, e] : m_entries) {
-            if (!e.made.image || other.name != k.name || other.tint != k.tint || other.state != k.state)
+            if (!e.made.image || other.name != k.name || other.tint != k.tint || other.state != k.state
+                || other.bleed.any() != bleed.any())
                 continue;
             long gap =
                 std::labs(static_cast<long>(other.width) - width) + std::labs(static_cast<long>(other.height) - height);
@@ -110,20 +112,23 @@ picture_texture picture_cache::get(std::string_view name, int width, int height,
     e.last_used = m_frame;
     if (auto painted = picture_painter::paint(name, width, height, unit, tint, state)) {
         ++m_painted;
+        if (bleed.any())
+            painted = picture_painter::with_bleed(*painted, bleed);
+        const int w = painted->width, h = painted->height;
         e.pixels = std::move(painted->pixels);
-        e.made.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, e.pixels.data(), width * 4);
+        e.made.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, e.pixels.data(), w * 4);
         if (e.made.image) {
             e.made.opaque = painted->opaque;
             e.made.serial = m_next_serial++;
-            e.made.width = width;
-            e.made.height = height;
+            e.made.width = w;
+            e.made.height = h;
             e.bytes = e.pixels.size() * 4;
             m_bytes += e.bytes;
         } else {
             e.pixels = {};
         }
     }
-    key owned { std::string(name), k.width, k.height, k.unit_64ths, k.tint, k.state };
+    key owned { std::string(name), k.width, k.height, k.unit_64ths, k.tint, k.state, k.bleed };
     return m_entries.emplace(std::move(owned), std::move(e)).first->second.made;
 }
 

@@ -7,6 +7,7 @@
 // drawn frame's list whether the pixels under a name are still the ones it drew.
 
 #include "engine/geometry.h"
+#include "frontend/picture_painter.h"
 #include "frontend/picture_state.h"
 
 #include <cstdint>
@@ -36,9 +37,10 @@ public:
 
     // The picture at a pixel size, painted now if needed; no image for an unknown name or an
     // empty size. With `stale_ok`, the same picture at another size is good enough when there
-    // is one (drawn stretched while the window is being resized).
+    // is one (drawn stretched while the window is being resized). A bleed adds its margins
+    // around the picture (picture_painter::with_bleed): the image is then that much larger.
     picture_texture get(std::string_view name, int width, int height, float unit, engine::color tint,
-        picture_state state, bool stale_ok = false);
+        picture_state state, bool stale_ok = false, bleed_margins bleed = {});
 
     // Ends a drawn frame: lets go of pictures unused for some frames or over the budget.
     void end_frame();
@@ -56,6 +58,7 @@ private:
         int width, height, unit_64ths;
         std::uint32_t tint;
         picture_state state;
+        bleed_margins bleed;
     };
     // The same fields with the name borrowed, for looking up without making a string.
     struct key_view {
@@ -63,6 +66,7 @@ private:
         int width, height, unit_64ths;
         std::uint32_t tint;
         picture_state state;
+        bleed_margins bleed;
     };
     struct key_hash {
         using is_transparent = void;

@@ -41,6 +41,10 @@ constexpr entry pictures[] = {
     { "button", art::paint_button, false },
     { "button_round", art::paint_button_round, false },
     { "button_close", art::paint_button_close, false },
+    { "button_empty", art::paint_button_empty, false },
+    { "scroll_track", art::paint_scroll_track, false },
+    { "window_unlit", art::paint_window_unlit, false },
+    { "scroll_thumb", art::paint_scroll_thumb, false },
     { "bubble", art::paint_bubble, false },
     { "msgwindow", art::paint_msgwindow, false },
     { "popup", art::paint_popup, false },
@@ -159,6 +163,31 @@ bool picture_painter::covers_box(std::string_view name)
 {
     auto* e = find(name);
     return e && e->covers;
+}
+
+painted_picture picture_painter::with_bleed(const painted_picture& p, bleed_margins m)
+{
+    const int w = p.width, h = p.height;
+    if (w <= 0 || h <= 0)
+        return p;
+    m = { std::clamp(m.top, 0, h), std::clamp(m.right, 0, w), std::clamp(m.bottom, 0, h), std::clamp(m.left, 0, w) };
+    painted_picture out;
+    out.width = w + m.left + m.right;
+    out.height = h + m.top + m.bottom;
+    out.opaque = p.opaque;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    // Index i of a row or column n long, reflected at its ends: -1 is 0 again, n is n - 1.
+    auto reflect = [](int i, int n) { return i < 0 ? -1 - i : i >= n ? 2 * n - 1 - i : i; };
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint32_t* src = p.pixels.data() + static_cast<std::size_t>(reflect(y - m.top, h)) * w;
+        std::uint32_t* dst = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
+        for (int x = 0; x < m.left; ++x)
+            dst[x] = src[reflect(x - m.left, w)];
+        std::copy(src, src + w, dst + m.left);
+        for (int x = m.left + w; x < out.width; ++x)
+            dst[x] = src[reflect(x - m.left, w)];
+    }
+    return out;
 }
 
 std::optional<painted_picture> picture_painter::paint(std::string_view name, int width, int height, float unit,

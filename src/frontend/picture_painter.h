@@ -32,6 +32,13 @@ struct painted_picture {
     bool opaque = false;   // every pixel has full alpha: it may be drawn without blending
 };
 
+// Pixels added around a picture on each side (a backdrop carried on into the window's bars).
+struct bleed_margins {
+    int top = 0, right = 0, bottom = 0, left = 0;
+    bool any() const { return top > 0 || right > 0 || bottom > 0 || left > 0; }
+    friend bool operator==(const bleed_margins&, const bleed_margins&) = default;
+};
+
 class picture_painter {
 public:
     static constexpr std::string_view slider_track_name = "frontend/slider_track";
@@ -54,6 +61,11 @@ public:
     // Nothing for an unknown name or an empty size.
     static std::optional<painted_picture> paint(std::string_view name, int width, int height, float unit,
         engine::color tint, picture_state state);
+
+    // The picture with the margins around it filled by mirroring its own edges, so that a
+    // backdrop's sky, ground or walls carry on past its box without a seam. Each margin is at most
+    // the picture's size in that direction (larger ones are cut to it).
+    static painted_picture with_bleed(const painted_picture& picture, bleed_margins margins);
 
     static constexpr int max_side = 8192;
 };

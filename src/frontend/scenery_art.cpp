@@ -345,6 +345,26 @@ void apartment_silhouette(cairo_t* cr, double x, double y, double w, double h, d
 
 }
 
+namespace {
+
+// The icon's morning sky over the whole square of `grid`, paling down to `sky_to`, and its sun
+// at (sun_x, sun_y) with a white core of radius `core`.
+void icon_sky(cairo_t* cr, double grid, double sky_to, double sun_x, double sun_y, double core)
+{
+    cairo_rectangle(cr, 0, 0, grid, grid);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, sky_to);
+    stop(sky, 0, hex(0x86C5E0));
+    stop(sky, 0.6, hex(0xD6EDE2));
+    stop(sky, 1, hex(0xFFEBC4));
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    glow(cr, sun_x, sun_y, 150, sun_pale, 0.9);
+    glow(cr, sun_x, sun_y, core, white, 0.95);
+}
+
+}
+
 void paint_app_icon(cairo_t* cr, const sheet& s)
 {
     // Laid out on a 256 grid, kept square and centred in the sheet.
@@ -355,16 +375,7 @@ void paint_app_icon(cairo_t* cr, const sheet& s)
     cairo_scale(cr, side / grid, side / grid);
     rounded_rect(cr, 8, 8, 240, 240, 44);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 0, grid, grid);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 200);
-    stop(sky, 0, hex(0x86C5E0));
-    stop(sky, 0.6, hex(0xD6EDE2));
-    stop(sky, 1, hex(0xFFEBC4));
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
-    glow(cr, 190, 60, 150, sun_pale, 0.9);
-    glow(cr, 190, 60, 40, white, 0.95);
+    icon_sky(cr, grid, 200, 190, 60, 40);
     // The title screen's house, close enough to read at 16 pixels.
     apartment_silhouette(cr, 28, 76, 180, 132, 0);
     cairo_rectangle(cr, 0, 206, grid, grid - 206);
@@ -414,6 +425,21 @@ void paint_app_icon_small(cairo_t* cr, const sheet& s)
     }
     block(0, 13, 16, 16, hex(0x8DBA62));
     block(0, 13, 16, 13.6, hex(0xB3D67F));
+    cairo_restore(cr);
+}
+
+void paint_app_icon_full_bleed(cairo_t* cr, const sheet& s)
+{
+    constexpr double grid = 256;
+    double side = std::min(s.w, s.h);
+    cairo_save(cr);
+    cairo_translate(cr, (s.w - side) / 2, (s.h - side) / 2);
+    cairo_scale(cr, side / grid, side / grid);
+    icon_sky(cr, grid, 190, 180, 70, 36);
+    // The ground to the edges, the house on it inside the circle every shape keeps.
+    cairo_rectangle(cr, 0, 186, grid, grid - 186);
+    fill_vertical(cr, 186, grid, hex(0xB3D67F), hex(0x62934A));
+    apartment_silhouette(cr, 64, 100, 128, 92, 0);
     cairo_restore(cr);
 }
 

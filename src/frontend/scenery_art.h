@@ -17,6 +17,9 @@ void paint_backdrop_title(cairo_t* cr, const sheet& s);
 void paint_app_icon(cairo_t* cr, const sheet& s);
 // The same house drawn plainly in whole pixels, for the 16 and 24 pixel icons.
 void paint_app_icon_small(cairo_t* cr, const sheet& s);
+// The same picture for a phone's home screen, which cuts the icon to a shape of its own: the sky
+// and the ground fill the whole square, and the house keeps inside the middle four fifths.
+void paint_app_icon_full_bleed(cairo_t* cr, const sheet& s);
 void paint_backdrop_apartment(cairo_t* cr, const sheet& s);
 void paint_house(cairo_t* cr, const sheet& s);
 void paint_room_built(cairo_t* cr, const sheet& s);

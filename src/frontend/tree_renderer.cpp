@@ -188,8 +188,7 @@ void tree_renderer::repaint_damage()
         std::size_t first = 0;
         for (std::size_t i = m_ops.size(); i-- > 0;) {
             const draw_op& op = m_ops[i];
-            if (op.opaque && op.visible.x <= r.x && op.visible.y <= r.y && op.visible.x + op.visible.w >= r.x + r.w
-                && op.visible.y + op.visible.h >= r.y + r.h) {
+            if (op.opaque && covers(op.visible, r)) {
                 first = i;
                 break;
             }
@@ -261,15 +260,30 @@ void tree_renderer::list_object(engine::scene& scene, engine::game_object& o, co
                         pic = st->picture;
                     lifted.y -= static_cast<int>(std::lround(state_lift(*st, an->state_time()) * s));
                 }
+                // Whatever covers the whole canvas (a backdrop, a veil) carries on into the bars,
+                // unless something between it and the root clips it.
+                const pixel_rect all = m_box.bounds();
+                const bool whole_canvas = !ctx.clipped && covers(dest, m_box.viewport());
                 if (pic == "blocker") {
                     // A flat dim over everything: no picture needed, at any size.
-                    list_fill(key_of(o, i), dest, ctx.clip,
+                    list_fill(key_of(o, i), whole_canvas ? all : dest, whole_canvas ? all : ctx.clip,
                         premultiplied(byte(blocker_rgb[0] * img.colour.r), byte(blocker_rgb[1] * img.colour.g),
                             byte(blocker_rgb[2] * img.colour.b), byte(img.colour.a)));
                     ++m_stats.pictures;
                 } else if (!pic.empty()) {
-                    list_picture(key_of(o, i), pic, lifted, lifted, ctx.clip, unit, img.colour, state, ws.x < 0,
-                        ws.y < 0, raster_w, raster_h);
+                    bleed_margins bleed;
+                    if (whole_canvas && lifted == dest && raster_w == dest.w && raster_h == dest.h
+                        && picture_painter::covers_box(pic))
+                        bleed = bleed_around(dest);
+                    if (bleed.any()) {
+                        const pixel_rect wide { dest.x - bleed.left, dest.y - bleed.top,
+                            dest.w + bleed.left + bleed.right, dest.h + bleed.top + bleed.bottom };
+                        list_picture(key_of(o, i), pic, wide, wide, all, unit, img.colour, state, ws.x < 0, ws.y < 0,
+                            raster_w, raster_h, bleed);
+                    } else {
+                        list_picture(key_of(o, i), pic, lifted, lifted, ctx.clip, unit, img.colour, state, ws.x < 0,
+                            ws.y < 0, raster_w, raster_h);
+                    }
                 }
             }
         }
@@ -296,6 +310,7 @@ void tree_renderer::list_object(engine::scene& scene, engine::game_object& o, co
     }
 
     if (o.clip_children) {
+        ctx.clipped = true;
         ctx.clip = intersect(ctx.clip, dest);
         if (ctx.clip.w <= 0 || ctx.clip.h <= 0)
             return;
@@ -306,13 +321,23 @@ void tree_renderer::list_object(engine::scene& scene, engine::game_object& o, co
         list_object(scene, o.child(i), ctx);
 }
 
+bleed_margins tree_renderer::bleed_around(const pixel_rect& dest) const
+{
+    // As far as the bars reach, and at most a quarter of the picture on a side, so that a
+    // mirrored edge never shows much of the picture twice (a wide window keeps bars beyond).
+    const pixel_rect& all = m_box.bounds();
+    int cap_x = dest.w / 4, cap_y = dest.h / 4;
+    return { std::clamp(dest.y - all.y, 0, cap_y), std::clamp(all.x + all.w - (dest.x + dest.w), 0, cap_x),
+        std::clamp(all.y + all.h - (dest.y + dest.h), 0, cap_y), std::clamp(dest.x - all.x, 0, cap_x) };
+}
+
 void tree_renderer::list_picture(std::uint64_t key, std::string_view name, const pixel_rect& dest,
     const pixel_rect& cut, const pixel_rect& clip, float unit, engine::color tint, picture_state state, bool flip_x,
-    bool flip_y, int raster_w, int raster_h)
+    bool flip_y, int raster_w, int raster_h, bleed_margins bleed)
 {
     if (dest.w <= 0 || dest.h <= 0)
         return;
-    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0);
+    picture_texture t = m_pictures.get(name, raster_w, raster_h, unit, tint, state, m_unsettled > 0, bleed);
     if (!t.image)
         return;
     ++m_stats.pictures;

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the scene's object tree into a frame of its own, letterboxed: scene order (parents
 // first, later siblings on top), hidden objects and invisible images skipped, clip_children
-// honoured, negative scales mirrored. On one object the image comes first, then a slider's
+// honoured, negative scales mirrored. A backdrop or veil that covers the whole canvas carries on
+// into the bars around it (a backdrop's edges mirrored), so a tall phone shows the scene's own
+// sky and ground instead of dark bands. On one object the image comes first, then a slider's
 // track, fill and knob, then its texts, then its children. A held button is drawn pressed and 2
 // units lower with its children; a button that is not interactable is greyed out with its
 // children. Pictures and texts are rasterised at the window's own pixel scale, so they stay
@@ -91,12 +93,15 @@ private:
         engine::vec2 scale { 1, 1 };   // the parent's scale on the canvas
         float drop_px = 0;
         bool disabled = false;
+        bool clipped = false;   // a parent clips its children: nothing carries on into the bars
     };
 
     void list_object(engine::scene& scene, engine::game_object& o, context ctx);
     void list_picture(std::uint64_t key, std::string_view name, const pixel_rect& dest, const pixel_rect& cut,
         const pixel_rect& clip, float unit, engine::color tint, picture_state state, bool flip_x, bool flip_y,
-        int raster_w, int raster_h);
+        int raster_w, int raster_h, bleed_margins bleed = {});
+    // How far a picture covering the canvas at dest carries on into the bars.
+    bleed_margins bleed_around(const pixel_rect& dest) const;
     // A draggable slider has a knob; a display-only bar shows only its track and fill.
     void list_slider(std::uint64_t key, const pixel_rect& dest, const pixel_rect& clip, float unit, float fraction,
         picture_state state, bool knob_shown);

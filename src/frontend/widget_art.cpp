@@ -272,6 +272,75 @@ void paint_button_close(cairo_t* cr, const sheet& s)
     }
 }
 
+void paint_button_empty(cairo_t* cr, const sheet& s)
+{
+    double u = s.u;
+    double m = std::min({ 2.5 * u, s.w * 0.06, s.h * 0.06 });
+    double lip = std::min(5 * u, s.h * 0.1);
+    double fw = s.w - 2 * m, fh = s.h - 2 * m - lip;
+    double r = std::min(fh / 2, fw / 2);
+    // Set into the board rather than raised from it: a soft shade inside, a dashed rim.
+    rounded_rect(cr, m, m + lip * 0.5, fw, fh, r);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, m + fh);
+    stop(p, 0, shade(wood_light, 1.05), 0.28);
+    stop(p, 1, paper, 0.5);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    double dash[] = { 6 * u, 4 * u };
+    cairo_set_dash(cr, dash, 2, 0);
+    set(cr, wood_light, 0.9);
+    cairo_set_line_width(cr, std::max(1.0, 1.8 * u));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void paint_window_unlit(cairo_t* cr, const sheet& s)
+{
+    double u = s.u;
+    double i = std::max(0.5, 1 * u);
+    cairo_rectangle(cr, i, i, s.w - 2 * i, s.h - 2 * i);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, s.h);
+    stop(p, 0, hex(0x6E6A78));
+    stop(p, 1, hex(0x4E4A58));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set(cr, hex(0xE8D9BC));
+    cairo_set_line_width(cr, std::max(0.8, 2 * u));
+    cairo_stroke(cr);
+    cairo_move_to(cr, s.w / 2, i);
+    cairo_line_to(cr, s.w / 2, s.h - i);
+    cairo_move_to(cr, i, s.h * 0.45);
+    cairo_line_to(cr, s.w - i, s.h * 0.45);
+    cairo_set_line_width(cr, std::max(0.6, 1.2 * u));
+    cairo_stroke(cr);
+}
+
+void paint_scroll_track(cairo_t* cr, const sheet& s)
+{
+    double r = std::min(s.w, s.h) / 2;
+    rounded_rect(cr, 0.5, 0.5, s.w - 1, s.h - 1, r);
+    set(cr, wood_mid, 0.22);
+    cairo_fill(cr);
+}
+
+void paint_scroll_thumb(cairo_t* cr, const sheet& s)
+{
+    double u = s.u;
+    double r = std::min(s.w, s.h) / 2;
+    rounded_rect(cr, 0.5, 0.5, s.w - 1, s.h - 1, r);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, s.w, 0);
+    stop(p, 0, leaf_light);
+    stop(p, 1, leaf);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set(cr, leaf_dark, 0.8);
+    cairo_set_line_width(cr, std::max(0.8, 1 * u));
+    cairo_stroke(cr);
+}
+
 void paint_bubble(cairo_t* cr, const sheet& s)
 {
     double u = s.u;
@@ -318,8 +387,9 @@ void paint_msgwindow(cairo_t* cr, const sheet& s)
     soft_shadow(cr, x, y + m * 0.5, w, h, r, m * 0.9, 0.45);
     rounded_rect(cr, x, y, w, h, r);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    stop(p, 0, hex(0xFFFDF6), 0.97);
-    stop(p, 1, hex(0xFBF1DC), 0.97);
+    // Opaque: nothing beneath, not even an older message, shows through.
+    stop(p, 0, hex(0xFFFDF6));
+    stop(p, 1, hex(0xFBF1DC));
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);

@@ -24,6 +24,15 @@ void paint_popup(cairo_t* cr, const sheet& s);
 void paint_frame(cairo_t* cr, const sheet& s);
 void paint_blocker(cairo_t* cr, const sheet& s);
 
+// A slot with nobody in it: the shape of a button, sunk, with a dashed rim.
+void paint_button_empty(cairo_t* cr, const sheet& s);
+// A window pane with its light out: dusky glass in its frame, for a lit window's light to go
+// out for a while.
+void paint_window_unlit(cairo_t* cr, const sheet& s);
+// A scrolling list's bar and its thumb, upright and slender.
+void paint_scroll_track(cairo_t* cr, const sheet& s);
+void paint_scroll_thumb(cairo_t* cr, const sheet& s);
+
 // Slider parts: the groove, its filled part (painted at full length; the renderer shows the
 // share the value asks for) and the knob.
 void paint_slider_track(cairo_t* cr, const sheet& s);

@@ -11,15 +11,13 @@ namespace game {
 
 namespace {
 
-constexpr const char* welcome =
-    "さあ今日も多くのお客さんに\nいっぱい笑ってもらえるといいですね！\n\nちなみに芸人たちの声が大きいほど\nより面白くな"
-    "るはずですよ！";
 constexpr float welcome_close = 6;
 
 }
 
 void manzaicon::on_enable()
 {
+    popularity_gained = 0;
     auto& m = g().manzaicon;
     const auto& s = g().status;
 
@@ -53,7 +51,7 @@ void manzaicon::on_enable()
     time5 = timemath(4);
     netacount = acts_in(lineup());
 
-    g().msgcon.msg = welcome;
+    g().msgcon.msg = welcome_message;
     g().msgcon.msgclose = welcome_close;
 }
 

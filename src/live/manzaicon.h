@@ -29,6 +29,17 @@ namespace game {
 
 class manzaicon final : public game_component {
 public:
+    // The guide's words as a show is prepared and as it begins, and the announcer's two at its
+    // close (the result's words are result_for's, live/timeline_rules.h).
+    static constexpr const char* welcome_message =
+        "さあ今日も多くのお客さんに\nいっぱい笑ってもらえるといいですね！\n\nちなみに芸人たちの声が大きいほど\nより面白"
+        "くな"
+        "るはずですよ！";
+    static constexpr const char* starting_message = "お、始まるみたいです……！";
+    static constexpr const char* first_announcement = "以上をもちまして\n本日の公演を終了とさせて頂きます。 ";
+    static constexpr const char* second_announcement =
+        "ご来場の皆様\n本日はお越し頂き\n誠にありがとうございました。\n\nまたのご来場をお待ちしております。 ";
+
     // In declared order. Set in the scene unless marked per instance; the globals of the table
     // (program, guestrandom, seatnum, glvnum, mathtime, guestdata, shoutint, parareset, liveend)
     // live in g().manzaicon at the places noted.
@@ -70,6 +81,8 @@ public:
     engine::audio_mixer* mixer = nullptr;   // the game's mixer, parameter "bgm"
     float volume = 0;                       // per instance: music volume read at preparation, dB
     float downf = 0;                        // per instance: music volume while being lowered, dB
+    // Per instance, for the result's board: the popularity the last result added (0 before it).
+    int popularity_gained = 0;
 
     // The preparation (manzaicon.cpp).
     void seatbuild(int line);

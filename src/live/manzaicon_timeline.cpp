@@ -26,12 +26,8 @@ namespace game {
 namespace {
 
 constexpr float music_fall = 0.1f;   // dB per frame while the show begins
-constexpr const char* starting = "お、始まるみたいです……！";
 constexpr float starting_close = 2;
-constexpr const char* first_announcement = "以上をもちまして\n本日の公演を終了とさせて頂きます。 ";
 constexpr float first_announcement_close = 4;
-constexpr const char* second_announcement =
-    "ご来場の皆様\n本日はお越し頂き\n誠にありがとうございました。\n\nまたのご来場をお待ちしております。 ";
 constexpr float second_announcement_close = 5;
 constexpr float result_close = 8;
 constexpr double nod_wait = 1;
@@ -120,7 +116,7 @@ struct manzaicon::steps {
     static int house_goes_dark(manzaicon& d, const row& r)
     {
         d.g().soundman.request(music::bgm_zero);
-        d.g().msgcon.msg = starting;
+        d.g().msgcon.msg = manzaicon::starting_message;
         d.g().msgcon.msgclose = starting_close;
         light(d, d.lightoff);
         d.m_light->visible = true;
@@ -221,7 +217,7 @@ struct manzaicon::steps {
     static int first_announcement(manzaicon& d, const row& r)
     {
         d.g().manzaicon.liveend = true;
-        announce(d, game::first_announcement, first_announcement_close);
+        announce(d, manzaicon::first_announcement, first_announcement_close);
         return r.next;
     }
 
@@ -230,10 +226,12 @@ struct manzaicon::steps {
     static int second_announcement_and_result(manzaicon& d, const row& r)
     {
         auto& g = d.g();
-        announce(d, game::second_announcement, second_announcement_close);
+        announce(d, manzaicon::second_announcement, second_announcement_close);
         g.manzaicon.shoutint = 0;
         auto result = result_for(g.laughcon.lppar);
+        int before = g.status.pop;
         g.status.pop = add_capped(g.status.pop, std::int64_t { result.gain_times } * g.status.guestint, max_popularity);
+        d.popularity_gained = g.status.pop - before;
         g.msgcon.msg = std::string(result.message);
         g.msgcon.msgclose = result_close;
         return r.next;
@@ -395,6 +393,16 @@ bool house_is_dark(int program)
 bool result_pending(int program)
 {
     return program == result_step;
+}
+
+bool in_closing(int program)
+{
+    return program >= step::closing && program <= result_step + 1;
+}
+
+bool result_told(int program)
+{
+    return program == result_step + 1;
 }
 
 bool shout_accepted(int program, float stacount, int shoutint)

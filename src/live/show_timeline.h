@@ -71,6 +71,11 @@ bool stage_is_dark(int program);
 bool house_is_dark(int program);
 // The announcements are on: the house laugh read as this step ends decides the result.
 bool result_pending(int program);
+// The show is closing, from the house lights to the hub's return: the house laugh stands still
+// enough to be read as a number.
+bool in_closing(int program);
+// The result has been told and the show is about to hand back to the hub.
+bool result_told(int program);
 
 // A shout raises the level during a routine while the act has energy left and the level is
 // below its top.

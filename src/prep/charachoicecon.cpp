@@ -11,6 +11,7 @@ namespace game {
 void charachoicecon::check_partners() const
 {
     need(node_visitor2pre, "node_visitor2pre (a chooser entry)");
+    need(note, "note (why it has nobody to offer)");
 }
 
 void charachoicecon::on_enable()
@@ -35,6 +36,8 @@ engine::sequence charachoicecon::delayopen()
     auto& roster = g().charadatabase.charas;
     geinin = candidates(s, roster, s.dejunno);
     people = static_cast<int>(geinin.size());
+    // Rather than only そのまま and はずす with nothing between them: why.
+    note->set(nobody_to_offer(s, roster, s.dejunno));
     auto add = [this](const std::string& words) -> engine::game_object& {
         auto& entry = scene().instantiate(node_visitor2pre, object());
         vpre = &entry;

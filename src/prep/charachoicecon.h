@@ -9,6 +9,7 @@
 // opened): its candidates would be stale by the time it came back.
 
 #include "engine/scene.h"
+#include "engine/text.h"
 #include "state/game_component.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ namespace game {
 class charachoicecon final : public game_component {
 public:
     engine::object_template node_visitor2pre;   // an entry: a button with a text
+    engine::text* note = nullptr;               // says why, when it has nobody to offer
     engine::object_ref vpre;                    // the entry created last
     int people = 0;                             // candidates listed
     std::vector<int> geinin;                    // their comedian numbers, in listing order

@@ -10,8 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* empty_slot = "---------";
-
 // The slot being edited stands out from the others.
 constexpr engine::color edited_tint { 1, 0.9f, 0.62f, 1 };
 constexpr engine::color plain_tint { 1, 1, 1, 1 };

@@ -14,6 +14,9 @@ namespace game {
 
 class choicebutton final : public game_component {
 public:
+    // What an empty slot reads.
+    static constexpr const char* empty_slot = "---------";
+
     engine::object_template charachoicepre;   // the line-up chooser
     bool boke = true;                         // the funny-man column
     engine::object_ref netajun;               // the routine panel; its first text is the title

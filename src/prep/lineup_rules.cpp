@@ -88,6 +88,22 @@ std::vector<int> candidates(const status_globals& s, const std::vector<charasta>
     return out;
 }
 
+std::string nobody_to_offer(const status_globals& s, const std::vector<charasta>& roster, int slot)
+{
+    if (slot < 0 || slot >= slot_count || !candidates(s, roster, slot).empty())
+        return {};
+    bool boke = column_of(slot) == column::boke;
+    if (boke && slot > 0 && !filled(s.livemember, slot - 1))
+        return "先に前の番手のボケをえらんでね";
+    if (!boke && !filled(s.livemember, slot - acts))
+        return "先にこの番手のボケをえらんでね";
+    for (auto& room : s.rooms)
+        for (int r : room.rc)
+            if (auto* who = r != 0 ? roster_entry(roster, r) : nullptr; who && (who->cstyle == straight_style) != boke)
+                return "出られる芸人さんはみんな出演中です";
+    return boke ? "ボケのできる住人がいません" : "ツッコミのできる住人がいません";
+}
+
 const charasta* roster_entry(const std::vector<charasta>& roster, int c)
 {
     auto it = std::find_if(roster.begin(), roster.end(), [c](const charasta& e) { return e.cno == c; });

@@ -42,6 +42,12 @@ int first_resident(const std::vector<roomsta>& rooms);
 // for a straight man, the act's funny man) is filled.
 std::vector<int> candidates(const status_globals& s, const std::vector<charasta>& roster, int slot);
 
+// Why a chooser for the slot has nobody to offer, in one line for the chooser to say; "" when it
+// has somebody. In the order the reasons are looked at: the act before a funny man is empty, the
+// act of a straight man has no funny man, nobody living here plays that part, everybody who does
+// is already in the line-up.
+std::string nobody_to_offer(const status_globals& s, const std::vector<charasta>& roster, int slot);
+
 // The roster entry of comedian c, or nullptr.
 const charasta* roster_entry(const std::vector<charasta>& roster, int c);
 

@@ -8,12 +8,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* no_routine = "--------------------";
-
-}
-
 void netajuncon::check_partners() const
 {
     need(netachoicepre, "netachoicepre (the routine chooser)");

@@ -15,6 +15,9 @@ namespace game {
 
 class netajuncon final : public game_component {
 public:
+    // What a row without a routine reads.
+    static constexpr const char* no_routine = "--------------------";
+
     engine::object_template netachoicepre;   // the routine chooser
 
     // Bound to the row's button.

@@ -41,7 +41,7 @@ void node_netacon::netabutton()
         if (at == remove_entry) {
             // The routines stay a leading run: removing one takes the later ones with it.
             if (n == 0) {
-                refuse("１番目ははずせません", 1);
+                refuse(first_stays, 1);
             } else {
                 for (int later = n; later < routine_positions; ++later)
                     s.liveneta[static_cast<std::size_t>(later)][column] = 0;
@@ -50,7 +50,7 @@ void node_netacon::netabutton()
             // One draw among what is left, so that nothing can keep it drawing for ever.
             auto left = unused_routines(s, slot);
             if (left.empty()) {
-                refuse("これ以上ネタがありません", 1);
+                refuse(no_more_routines, 1);
             } else {
                 int pick = scene().random().range(0, static_cast<int>(left.size()));
                 set(left[static_cast<std::size_t>(pick)]);
@@ -64,7 +64,7 @@ void node_netacon::netabutton()
             for (int k = 0; k < routine_positions; ++k)
                 used = used || routine_at(s, k, slot) == r;
             if (used) {
-                refuse("すでに選ばれているネタは選べません", 1.2f);
+                refuse(already_chosen, 1.2f);
             } else if (r > 0) {
                 set(r);
                 choice();

@@ -12,6 +12,11 @@ namespace game {
 
 class node_netacon final : public game_component {
 public:
+    // The guide's refusals.
+    static constexpr const char* first_stays = "１番目ははずせません";
+    static constexpr const char* no_more_routines = "これ以上ネタがありません";
+    static constexpr const char* already_chosen = "すでに選ばれているネタは選べません";
+
     engine::object_ref charabox;   // the overview's preview box, looked up when the entry first runs
 
     // Bound to the entry's button.

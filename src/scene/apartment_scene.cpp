@@ -12,6 +12,8 @@
 #include "screens/node_visitorcon.h"
 #include "screens/panel_closer.h"
 #include "screens/sta_anm.h"
+#include "screens/tenant_switch.h"
+#include "shell/empty_look.h"
 
 namespace game {
 
@@ -35,7 +37,7 @@ constexpr frame room_list = content_box(room_list_frame.size, 10);
 
 // A room entry of the list (the list places it): the number over its summary beside the door,
 // a leaf at the right end.
-constexpr vec2 room_entry_size { 570, 104 };
+constexpr vec2 room_entry_size { 564, 104 };
 constexpr frame entry_number { { -40, 18 }, { 300, 46 } };
 constexpr frame entry_summary { { -40, -22 }, { 300, 36 } };
 constexpr frame entry_door { { -230, 0 }, { 50, 76 } };
@@ -66,11 +68,14 @@ constexpr vec2 tenant_row_size { 560, 36 };
 constexpr frame tenant_name { { 0, 2 }, { 520, 32 } };
 
 // The tenant detail card over the lower half of the room detail: its foot clear of the room
-// panel's border; its paper (24 below its top edge, under the ribbon) begins where the fourth
-// tenant row does, so the rows it covers do not peek out beside the ribbon, which sits in the
-// gap under the third. The portrait on its stage at the left, the routines at the right, the
-// name on the ribbon.
-constexpr frame tenant_card { { 0, -189 }, { 600, 274 } };
+// panel's border; its top edge (with the ribbon) in the gap under the third tenant row, clear of
+// it, its paper over the fourth and fifth, which the arrows beside the name reach instead. The
+// portrait on its stage at the left, the routines at the right, the name on the ribbon between
+// the arrows to the tenant before and after.
+constexpr frame tenant_card { { 0, -196 }, { 600, 264 } };
+constexpr float tenant_arrow_x = 196;
+constexpr frame tenant_back_arrow { { -tenant_arrow_x, 108 }, square(44) };
+constexpr frame tenant_on_arrow { { tenant_arrow_x, 108 }, square(44) };
 constexpr frame portrait_stage { { -222, -22 }, { 150, 196 } };
 constexpr vec2 tenant_card_close_at { 260, 96 };
 constexpr float tenant_card_close_side = 56;
@@ -78,9 +83,10 @@ constexpr frame card_leaf { { -272, 100 }, square(32) };
 constexpr frame tenant_card_name { { 0, 112 }, { 300, 40 } };
 constexpr float portrait_y = -28;
 constexpr vec2 portrait_size { 116, 176 };
-constexpr frame routine_list { { 80, portrait_y }, { 420, 200 } };
+constexpr frame routine_list { { 80, portrait_y }, { 420, 190 } };
 constexpr vec2 routine_heading_size { 400, 34 };
-constexpr vec2 routine_row_size { 400, 48 };
+// A routine of the list on one line, or on two when it is long.
+constexpr vec2 routine_row_size { 400, 54 };
 
 // The publicity panel: its lead under the title, the five purchases in rows (the name on the
 // left, the price or grade on the right, each wide enough for its longest text on one line:
@@ -136,6 +142,7 @@ struct tenant_detail {
     game_object* detail;
     sta_anm* portrait;
     charalistcon* routines;
+    tenant_switch* turn;
 };
 
 tenant_detail build_tenant_detail(game_object& room)
@@ -156,13 +163,20 @@ tenant_detail build_tenant_detail(game_object& room)
     portrait.add<engine::animator>();
     auto& figure = portrait.add<sta_anm>();
 
-    auto& routines = scrolling_box(detail, "netalist", routine_list, 2, 4);
+    auto& routines = scrolling_box_with_bar(detail, "netalist", routine_list, 2, 4);
     // The heading is the list's first child, the one that stays through every rebuild.
     label(routines, "heading", "覚えているネタ", 22, centre, routine_heading_size, link_green);
     auto& list = routines.add<charalistcon>();
     list.nameobj = &name;
     list.comspre = routine_row;
-    return { &detail, &figure, &list };
+
+    auto& turn = detail.add<tenant_switch>();
+    turn.name = &name;
+    turn.back = &push_button(detail, "back", "button_round", tenant_back_arrow, "◀", 18, "charaback",
+        [&turn] { turn.step(-1); });
+    turn.on =
+        &push_button(detail, "on", "button_round", tenant_on_arrow, "▶", 18, "charaon", [&turn] { turn.step(1); });
+    return { &detail, &figure, &list, &turn };
 }
 
 // ---- room detail ----------------------------------------------------------------------------
@@ -182,9 +196,11 @@ room_detail build_room_detail(game_object& apart)
     card_close_button(room, room_close_at, room_close_side, "roomclose");
 
     label(room, "rent_caption", "家賃", 26, rent_caption);
-    push_button(room, "rentdown", "button_round", rent_down, "－", 34, "rentdown", [&detail] { detail.rentdown(); });
+    detail.down = &push_button(room, "rentdown", "button_round", rent_down, "－", 34, "rentdown",
+        [&detail] { detail.rentdown(); });
     detail.rent = &label(room, "rent", "", 32, rent_shown, wood_dark);
-    push_button(room, "rentup", "button_round", rent_up, "＋", 34, "rentup", [&detail] { detail.rentup(); });
+    detail.up =
+        &push_button(room, "rentup", "button_round", rent_up, "＋", 34, "rentup", [&detail] { detail.rentup(); });
 
     label(room, "pay_caption", "お支払い", 24, pay_caption);
     detail.pay = &label(room, "pay", "", 24, pay_shown);
@@ -197,7 +213,9 @@ room_detail build_room_detail(game_object& apart)
     auto& tenants = scrolling_box(room, "tenants", tenant_list, 16, 4);
     // Under the list and the tenant detail, seen while it is closed.
     label(room, "hint", "芸人さんをタップすると\nくわしいようすが見られます", 22, tenant_hint, faded_ink);
-    return { &room, &title, &tenants, build_tenant_detail(room) };
+    auto card = build_tenant_detail(room);
+    card.turn->rows = &tenants;
+    return { &room, &title, &tenants, card };
 }
 
 engine::object_template tenant_row(const tenant_detail& charastatus)
@@ -210,6 +228,10 @@ engine::object_template tenant_row(const tenant_detail& charastatus)
         visitor.routines = charastatus.routines;
         row.add<engine::button>("charabutton", [&visitor] { visitor.charabutton(); });
         label(row, "name", "だれかさん", 22, tenant_name);
+        // A room nobody lives in says so in plain words, not on a button.
+        auto& look = row.add<empty_look>();
+        look.placeholder = node_apartcon::no_tenants;
+        look.empty_ink = faded_ink;
         return row;
     };
 }
@@ -269,10 +291,13 @@ game_object& build_publicity(game_object& apart, cmcon*& out)
         int n = static_cast<int>(i) + 1;
         auto& price =
             label(row, "price", cmcon::advert_label(n), 26, purchase_price, wood_dark, engine::text_align::right);
-        if (n == 4)
+        if (n == 4) {
+            con.b4 = &row;
             con.b4t = &price;
-        else if (n == 5)
+        } else if (n == 5) {
+            con.b5 = &row;
             con.b5t = &price;
+        }
     }
     // The confirmation leaves the purchases open: choosing another one keeps it up.
     auto& confirm = picture(cm, "agp", "panel_dark", confirmation, taps::taken);
@@ -297,7 +322,7 @@ apartment_panel build_apartment_panel(game_object& hub)
     out.cmbutton = &push_button(apart, "cmbutton", "button", publicity_switch, "宣伝・増築", 28, "cmbutton", nullptr);
 
     auto& list_frame = picture(apart, "apartno", "frame", room_list_frame);
-    auto& entries = scrolling_box(list_frame, "content", room_list, 10, 10);
+    auto& entries = scrolling_box_with_bar(list_frame, "content", room_list, 10, 10);
 
     auto detail = build_room_detail(apart);
     out.apart = &apart;

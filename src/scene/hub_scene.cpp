@@ -13,6 +13,7 @@
 #include "screens/housecon.h"
 #include "screens/live_opening.h"
 #include "screens/live_proposal.h"
+#include "shell/bubble_layout.h"
 #include "shell/characon.h"
 #include "shell/chararandom.h"
 #include "shell/yen.h"
@@ -52,12 +53,15 @@ constexpr frame money_plate_box { { 170, 0 }, { 330, 84 } };
 constexpr frame money_coin { { -125, 0 }, square(56) };
 constexpr frame money_label { { 30, 2 }, { 240, 60 } };
 
+// A big panel's ×, in its upper right corner beside the ribbon.
+constexpr frame hub_panel_close { { 290, 376 }, square(76) };
+
 // The main buttons along the foot of the screen, one column each.
 constexpr column_stack main_columns = column_stack::centred(3, 230);
 
-// The settings panel's last row, under the sound check and well inside the panel's border: the
-// guide's switch after its caption, then the way out of the game.
-constexpr float settings_row_y = -215;
+// The settings panel's row of the hub's own, between the sound check and the save's buttons
+// (settings_scene.cpp): the guide's switch after its caption, then the way out of the game.
+constexpr float settings_row_y = -130;
 constexpr frame voice_caption { { -198, settings_row_y }, { 130, 50 } };
 constexpr frame voice_switch { { -62, settings_row_y }, { 130, 56 } };
 constexpr frame game_end_button { { 150, settings_row_y }, { 240, 56 } };
@@ -90,13 +94,17 @@ void build_house(game_object& scenery)
 // A wandering comedian walks along the front of the yard, under the house.
 constexpr vec2 wanderer_size { 120, 215 };
 constexpr float wanderer_y = -250;
-// His line rides over his head, a little ahead of him; the bubble holds 4 lines of 12.
-constexpr vec2 wander_bubble_at { -40, 150 };
-
+// His line rides over his head, its tail on him; the bubble holds 4 lines of 12. It passes:
+// unseen while he is mostly out of view at the edge. A line of twelve may be set a little smaller.
+constexpr float wander_smallest_font = 20;
 engine::game_object& wander_bubble(game_object& walker)
 {
     auto& b = sized_bubble(walker, four_line_bubble, four_line_text, 23);
-    b.position = wander_bubble_at;
+    auto& layout = *b.get<bubble_layout>();
+    layout.parent_speaks = true;
+    layout.figure_aspect = figure_aspect;
+    layout.passing = true;
+    layout.smallest_font = wander_smallest_font;
     return b;
 }
 
@@ -190,9 +198,14 @@ void build_hub(game_object& hub, game_object& config, globals&)
     auto& noclick = blocker(hub, "noclick");
     noclick.set_shown(false);
     add_settings(config, con);
-    // The two big panels close as their main buttons close them.
+    // The two big panels close as their main buttons close them, from their own × too, as the
+    // settings panel does.
     cancels(*apartment.apart, *buttons.apartb);
     cancels(*live.manzai, *buttons.manzaib);
+    push_button(*apartment.apart, "close", "button_close", hub_panel_close, "", 0, "apabutton",
+        [&con] { con.apabutton(); });
+    push_button(*live.manzai, "close", "button_close", hub_panel_close, "", 0, "manbutton",
+        [&con] { con.manbutton(); });
 
     con.apart = apartment.apart;
     con.manzai = live.manzai;

@@ -5,6 +5,7 @@
 #include "scene/scene_kit.h"
 #include "screens/live_opening.h"
 #include "screens/live_proposal.h"
+#include "shell/bubble_layout.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -39,9 +40,14 @@ game_object& proposal_window(game_object& parent)
 {
     // The guide's own window kind, so it speaks without a talk sound like her other messages.
     auto& window = picture(parent, std::string(msgwaku_name), "popup", proposal_window_box);
-    label(window, "text", "", 25, proposal_text_box, ink, engine::text_align::left);
+    auto& text = label(window, "text", "", 25, proposal_text_box, ink, engine::text_align::left);
+    // The window's title on its ribbon, a child of its text: a bubble has no other child.
+    ribbon_title(text.object(), "今月のライブ",
+        popup_ribbon(proposal_window_box.size).moved({ 0, -proposal_text_box.at.y }));
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
+    // It keeps its size: every proposal fits it as it is.
+    window.add<bubble_layout>().fixed_width = true;
     return window;
 }
 
@@ -74,6 +80,7 @@ live_panel build_live_panel(game_object& hub, live_proposal& proposal, live_open
     auto& agree = blocker(manzai, "manzaiagree", 0.4f, hub_panel_size);
     agree.set_shown(false);
     auto& ask = picture(agree, "window", "popup", agree_window);
+    ribbon_title(ask, "確認", popup_ribbon(agree_window.size));
     label(ask, "ask", "今月はライブを開かずに\n次の月へ進みますか？", 28, agree_question);
     push_button(ask, "yes", "button", agree_answers.column(0, agree_answer_size, agree_answers_y), "はい", 30,
         "agreeyes", [&proposal] { proposal.agreeyes(); });

@@ -3,6 +3,8 @@
 #include "engine/button.h"
 #include "engine/cancel_target.h"
 #include "engine/image.h"
+#include "engine/scroll_indicator.h"
+#include "engine/text_fit.h"
 #include "engine/vertical_list.h"
 
 using engine::vec2;
@@ -13,7 +15,7 @@ namespace {
 
 // The ribbon across a panel's top, its title a little above the middle of the band.
 constexpr vec2 ribbon_size { 440, 100 };
-constexpr frame ribbon_title { { 0, 6 }, { 380, 60 } };
+constexpr frame header_title { { 0, 6 }, { 380, 60 } };
 
 }
 
@@ -69,6 +71,26 @@ engine::game_object& scrolling_box(engine::game_object& parent, std::string name
     return scrolling_box(parent, std::move(name), f.at, f.size, spacing, padding);
 }
 
+engine::game_object& scroll_bar(engine::game_object& parent, engine::game_object& box, const frame& f)
+{
+    auto& bar = picture(parent, box.name() + "_bar", "scroll_track", f);
+    picture(bar, "thumb", "scroll_thumb", filling(f.size));
+    bar.add<engine::scroll_indicator>().list = box.get<engine::vertical_list>();
+    return bar;
+}
+
+engine::game_object& scrolling_box_with_bar(engine::game_object& parent, std::string name, const frame& f,
+    float spacing, float padding)
+{
+    // The entries keep clear of the bar: the box is narrower by the bar and a gap.
+    const float beside = scroll_bar_width + 4;
+    frame list { { f.at.x - beside / 2, f.at.y }, { f.size.x - beside, f.size.y } };
+    auto& box = scrolling_box(parent, std::move(name), list, spacing, padding);
+    scroll_bar(parent, box,
+        { { f.right() - scroll_bar_width / 2, f.at.y }, { scroll_bar_width, f.size.y - 2 * padding } });
+    return box;
+}
+
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, const frame& f,
     engine::color colour, engine::text_align align)
 {
@@ -107,7 +129,7 @@ engine::game_object& push_button(engine::game_object& parent, std::string name, 
 void header(engine::game_object& panel, std::string words, float y)
 {
     auto& h = picture(panel, "header", "header", { 0, y }, ribbon_size);
-    label(h, "title", std::move(words), 38, ribbon_title, wood_dark);
+    label(h, "title", std::move(words), 38, header_title, wood_dark);
 }
 
 engine::game_object& panel(engine::game_object& parent, std::string name, engine::vec2 at, engine::vec2 size,
@@ -130,6 +152,13 @@ engine::game_object& close_button(engine::game_object& panel, engine::vec2 at, f
     return cancels(panel,
         push_button(panel, "close", "button_close", at, { side, side }, "", 0, std::move(operation),
             std::move(on_click)));
+}
+
+engine::text& ribbon_title(engine::game_object& on, std::string words, const frame& ribbon, float font)
+{
+    auto& t = label(on, "ribbon_title", std::move(words), font, ribbon, ink);
+    t.object().add<engine::text_fit>(font - 6);
+    return t;
 }
 
 engine::game_object& cancels(engine::game_object& panel, engine::game_object& way_out)

@@ -47,6 +47,10 @@ inline constexpr engine::vec2 main_button_size { 214, 104 };
 inline constexpr engine::vec2 live_page_at { 0, -40 };
 inline constexpr engine::vec2 live_page_size { 640, 760 };
 
+// The comedians' figures are drawn this wide for their height, standing on the foot of their
+// box and centred in it: a bubble over a figure's head finds the head there.
+inline constexpr float figure_aspect = 96.0f / 134.0f;
+
 // ---- the layout vocabulary ----------------------------------------------------------------
 
 // The parent's centre: where a child that fills its parent, or centres on it, sits.
@@ -169,6 +173,14 @@ engine::game_object& scrolling_box(engine::game_object& parent, std::string name
 engine::game_object& scrolling_box(engine::game_object& parent, std::string name, const frame& f, float spacing,
     float padding);
 
+// The bar beside a scrolling box that shows it scrolls, at `f` (right of the box, as tall): drawn
+// only while the box has more than it shows.
+inline constexpr float scroll_bar_width = 8;
+engine::game_object& scroll_bar(engine::game_object& parent, engine::game_object& box, const frame& f);
+// A scrolling box with its bar along its right edge, inside it.
+engine::game_object& scrolling_box_with_bar(engine::game_object& parent, std::string name, const frame& f,
+    float spacing, float padding);
+
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, engine::vec2 at,
     engine::vec2 box, engine::color colour = ink, engine::text_align align = engine::text_align::centre);
 engine::text& label(engine::game_object& parent, std::string name, std::string words, float font, const frame& f,
@@ -194,6 +206,17 @@ engine::game_object& panel(engine::game_object& parent, std::string name, engine
     std::string title, float title_y, taps t = taps::taken);
 engine::game_object& panel(engine::game_object& parent, std::string name, const frame& f, std::string title,
     float title_y, taps t = taps::taken);
+
+// A "popup" card wears its ribbon across its top edge: the band is the top sixth of the card, at
+// most 46 tall, and the ribbon spans the middle three fifths of its width. The title on it, in
+// dark ink (light letters read poorly on the coral), on the object given (the card, or the one
+// child a bubble may have).
+constexpr frame popup_ribbon(engine::vec2 card)
+{
+    const float band = card.y * 0.16f < 46 ? card.y * 0.16f : 46;
+    return { { 0, card.y / 2 - band * 0.48f }, { card.x * 0.5f, band } };
+}
+engine::text& ribbon_title(engine::game_object& on, std::string words, const frame& ribbon, float font = 26);
 
 // Marks a panel, chooser or dialog as one the back key closes by tapping its way out (its いいえ
 // button, the hub button that toggles it; engine/cancel_target.h). Returns the way out.

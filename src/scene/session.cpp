@@ -81,18 +81,15 @@ void collect_texts(const engine::game_object& o, std::vector<std::string>& out)
         collect_texts(o.child(i), out);
 }
 
-// The texts of every shown object of the given name (popups, guide windows), in draw order.
+// The message of every shown object of the given name (popups, guide windows), in draw order:
+// its first text, the one its component writes (a title on its ribbon comes after).
 void collect_named(const engine::game_object& o, std::string_view name, std::vector<std::string>& out)
 {
     if (!o.shown_self() || o.marked_for_removal())
         return;
     if (o.name() == name) {
-        std::vector<std::string> texts;
-        collect_texts(o, texts);
-        std::string joined;
-        for (auto& t : texts)
-            joined += t;
-        out.push_back(joined);
+        auto* message = o.get_in_children<engine::text>();
+        out.push_back(message ? message->str() : std::string());
         return;
     }
     for (std::size_t i = 0; i < o.child_count(); ++i)
@@ -137,8 +134,17 @@ nlohmann::json session::dump()
     j["played"] = { { "music", music }, { "effects", effects } };
     // The pages the game asked the desktop to open: the headless driver's services record them
     // instead, so a script sees which address the privacy dialog hands over.
-    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services()))
+    if (auto* recorded = dynamic_cast<const engine::fake_services*>(&m_scene.services())) {
         j["opened"] = recorded->opened;
+        // And the files it handed the player (a copy of the save), where they were put.
+        std::vector<std::string> handed;
+        for (auto& p : recorded->handed)
+            handed.push_back(p.string());
+        j["handed"] = handed;
+    }
+    // The game has ended to start again on a save the player loaded.
+    if (m_scene.services().restart_requested())
+        j["restart"] = true;
     return j;
 }
 

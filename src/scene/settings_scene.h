@@ -1,7 +1,8 @@
 #pragma once
 // The volume settings: a holder shown from start-up with the volume component, and the settings
-// panel (hidden) with the two sliders, the sound check and the hint. The hub adds its own rows
-// to the panel and binds its close button.
+// panel (hidden) with the two sliders, the sound check and the hint, and the two buttons that
+// take the save to another device and back. The hub adds its own row to the panel and binds its
+// close button.
 
 #include "engine/button.h"
 #include "engine/game_object.h"

@@ -13,6 +13,7 @@
 #include "screens/buttoncon.h"
 #include "screens/live_opening.h"
 #include "shell/admob.h"
+#include "shell/bubble_layout.h"
 #include "shell/chararandom.h"
 #include "shell/msgcon.h"
 #include "shell/save_watch.h"
@@ -34,6 +35,10 @@ constexpr engine::vec2 bubble_size { 300, 160 };
 constexpr frame bubble_text { { 0, 14 }, { 266, 112 } };
 // In a guide window the fairy takes the square at the left end; the text fills the rest.
 constexpr frame guide_text { { 92, 0 }, { 452, 146 } };
+// The most a message may take: eight lines, the window then reaching up over the panels' foot.
+constexpr float guide_text_tallest = 260;
+// A line a character too long for the window is set a little smaller rather than wrapped.
+constexpr float guide_smallest_font = 20;
 // The banner's place at the top of the screen.
 constexpr float banner_height = 100;
 
@@ -51,6 +56,8 @@ engine::game_object& sized_bubble(engine::game_object& parent, engine::vec2 size
     label(bubble, "text", "", font, text);
     bubble.add<engine::animator>(&bubble_animations());
     bubble.add<textcon>();
+    // Sized to its line when it opens; whoever makes the template says where it goes.
+    bubble.add<bubble_layout>();
     return bubble;
 }
 
@@ -63,6 +70,14 @@ engine::game_object& guide_window(engine::game_object& parent)
     label(window, "text", "", 23, guide_text, ink, engine::text_align::left);
     window.add<engine::animator>(&msgwindow_animations());
     window.add<textcon>();
+    // As wide as ever; a message of more lines than it holds makes it taller, upwards. A new
+    // window hides the older ones beneath it, so that nothing shows through or comes back when
+    // a short message closes before a longer one.
+    auto& layout = window.add<bubble_layout>();
+    layout.fixed_width = true;
+    layout.tallest = guide_text_tallest;
+    layout.smallest_font = guide_smallest_font;
+    layout.covers_earlier = true;
     return window;
 }
 

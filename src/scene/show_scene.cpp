@@ -5,14 +5,17 @@
 #include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/slider.h"
+#include "engine/text_fit.h"
 #include "live/guestcon.h"
 #include "live/laughcon.h"
 #include "live/m_characon.h"
 #include "live/manzaicon.h"
+#include "live/result_board.h"
 #include "live/show_animations.h"
 #include "live/show_rules.h"
 #include "scene/scene_kit.h"
 #include "scene/shell_scene.h"
+#include "shell/bubble_layout.h"
 #include "shell/shell_animations.h"
 #include "shell/textcon.h"
 
@@ -44,11 +47,18 @@ constexpr float first_line_y = 236;   // the line nearest the stage
 constexpr frame act_caption { { -60, 614 }, { 560, 44 } };
 constexpr frame time_bar { { -60, 579 }, { 560, 18 } };
 constexpr frame skip_button { { 290, 600 }, { 124, 64 } };
+constexpr float caption_smallest_font = 22;
 
 // The house laugh meter: its frame, and the 20 segments in a row across it.
 constexpr vec2 meter_size { 660, 56 };
 constexpr column_stack meter_segments { -262, 29 };
 constexpr vec2 segment_size { 25, 36 };
+
+// The result in figures while the show closes: the percentage on a tab at the meter's right
+// end, over the edge of the empty stage; the popularity gained on a plate just above the guide's
+// window, at its right, however many lines the verdict takes.
+constexpr frame percent_tab { { 250, meter_at.y + 50 }, { 150, 52 } };
+constexpr frame gain_plate { { 200, -272 }, { 240, 56 } };
 
 // The controls along the foot of the screen: the energy bar under its caption on the left, the
 // shout button on the right.
@@ -67,14 +77,20 @@ constexpr frame seat_back { { 0, -21 }, { 64, 26 } };
 // The announcer speaks from the lower left corner of the stage, where the show puts the bubble
 // (stage_places::announcer_at, a point: the template's root has no size of its own); the bubble
 // itself (the root's only child) opens out over the empty stage, so that even at its loudest it
-// stays on screen.
+// stays on screen: it grows up from its foot as its text needs, never wider than the stage holds
+// at half as large again.
 constexpr vec2 announcer_point = square(1);
 constexpr frame announcer_bubble_box { { 173, 150 }, { 420, 150 } };
 constexpr frame announcer_text { { 0, 10 }, { 384, 110 } };
+constexpr float announcer_widest = 420;
+constexpr float announcer_tallest = 240;
 
-// A performer's line: above his head and towards his own side (a mirrored performer mirrors the
-// offset), so that the two of them speaking at once do not cover each other.
-constexpr vec2 performer_bubble_at { 60, 175 };
+// A performer's line: over his head, in his own half of the stage, so that the two of them
+// speaking at once (the greeting, the thanks) never cover each other. Such a line may be a
+// little smaller to keep the lines as written, and up to three of them.
+constexpr float performer_line_widest = 310;
+constexpr float performer_line_tallest = 112;
+constexpr float performer_smallest_font = 20;
 
 // A reaction mark around a guest's head; its animator shows which one.
 game_object& reaction_mark(game_object& guest)
@@ -119,7 +135,7 @@ game_object& right_block(game_object& parent)
     return seat_block(parent, "seatline_r");
 }
 
-game_object& announcer_bubble(game_object& parent)
+game_object& announcer_bubble(game_object& parent, game_object& stage)
 {
     auto& voice = parent.add_child("announce");
     voice.size = announcer_point;
@@ -127,6 +143,11 @@ game_object& announcer_bubble(game_object& parent)
     label(bubble, "text", "", 24, announcer_text);
     voice.add<engine::animator>(&bubble_animations());
     voice.add<textcon>();
+    auto& layout = voice.add<bubble_layout>();
+    layout.widest = announcer_widest;
+    layout.tallest = announcer_tallest;
+    layout.room = bubble_room::region;
+    layout.region = &stage;
     return voice;
 }
 
@@ -136,9 +157,16 @@ game_object& performer(game_object& stage, std::string name)
     figure.size = figure_size;
     figure.add<engine::image>();
     figure.add<engine::animator>();
-    figure.add<m_characon>().serifpre = [](game_object& parent) -> game_object& {
+    figure.add<m_characon>().serifpre = [&stage](game_object& parent) -> game_object& {
         auto& bubble = speech_bubble(parent);
-        bubble.position = performer_bubble_at;
+        auto& layout = *bubble.get<bubble_layout>();
+        layout.parent_speaks = true;
+        layout.figure_aspect = figure_aspect;
+        layout.room = bubble_room::speakers_half;
+        layout.region = &stage;
+        layout.widest = performer_line_widest;
+        layout.tallest = performer_line_tallest;
+        layout.smallest_font = performer_smallest_font;
         return bubble;
     };
     figure.set_shown(false);
@@ -173,7 +201,9 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     auto& chara2 = performer(stage, "chara2");
 
     // The act's caption and time bar over the stage.
+    // A caption of two long names is set smaller rather than wrapped.
     auto& caption = label(show, "namet", "", 30, act_caption, white);
+    caption.object().add<engine::text_fit>(caption_smallest_font);
     auto& times = display_bar(show, "times", time_bar, 0);
 
     // The house laugh meter: its frame is child 0, the segments children 1 to 20.
@@ -194,6 +224,18 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     auto& rows = seat.add_child("rows");
     rows.size = seat_area_size;
     rows.add<engine::grid_layout>(2, vec2 { block_pitch, seat_pitch.y }, vec2 { -block_pitch / 2, first_line_y });
+
+    // The result's figures, over the stage's edge and the seats.
+    auto& board = show.add<result_board>();
+    board.director = &director;
+    auto& tab = picture(show, "percent", "panel_dark", percent_tab);
+    board.percent = &label(tab, "number", "", 32, content_box(percent_tab.size, 6), cream);
+    board.percent_tab = &tab;
+    tab.set_shown(false);
+    auto& plate = picture(show, "gain", "panel_dark", gain_plate);
+    board.gain = &label(plate, "number", "", 28, content_box(gain_plate.size, 6), cream);
+    board.gain_plate = &plate;
+    plate.set_shown(false);
 
     // The buttons.
     auto& skip =
@@ -216,7 +258,7 @@ engine::game_object& build_show(engine::game_object& root, engine::game_object& 
     director.stas = &stas;
     director.namet = &caption;
     director.skipbutton = &skip;
-    director.anapre = announcer_bubble;
+    director.anapre = [&stage](game_object& parent) -> game_object& { return announcer_bubble(parent, stage); };
     director.apartcom = &hub;
     director.mixer = &root.scene().mixer();
     return show;

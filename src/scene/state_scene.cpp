@@ -38,6 +38,7 @@ engine::game_object& info_popup(engine::game_object& parent)
     auto& notice = popup.add_child("notice");
     notice.size = notice_size;
     notice.add<engine::text>("", 30);
+    kit::ribbon_title(popup, "お知らせ", kit::popup_ribbon(popup_area.size), 17);
     popup.add<engine::animator>(&infopop::animations());
     popup.add<infopop>();
     return popup;

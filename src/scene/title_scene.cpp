@@ -7,6 +7,7 @@
 #include "shell/opbutton.h"
 #include "shell/privacy.h"
 #include "shell/soundnote.h"
+#include "shell/title_life.h"
 #include "shell/title_texts.h"
 #include "shell/ver.h"
 
@@ -33,32 +34,44 @@ constexpr float small_buttons_y = -480;
 constexpr vec2 small_button_size { 300, 96 };
 constexpr frame version_label { { 220, -610 }, { 240, 40 } };
 
-// Leaves drifting in the light around the house's name, and a star over it.
+// Leaves resting in the light around the house's name, and a star over it; others drifting down
+// over everything (the title's life), and the pane over one of the house's lit windows, upstairs
+// right of the middle, whose light goes out now and then.
 constexpr frame title_star { { 300, 440 }, square(52) };
+constexpr float falling_leaf_sizes[] = { 34, 26, 40, 30, 22 };
+constexpr frame upstairs_window { { 56, -101.5f }, { 34, 40 } };
 
 // The credits: a sheet over a veil, its body under the ribbon and the hint at its foot.
 constexpr frame credits_sheet { { 0, 20 }, { 620, 920 } };
 constexpr float credits_title_y = 410;
-constexpr frame credits_body { { 0, -10 }, { 540, 700 } };
+constexpr frame credits_body { { 0, 15 }, { 560, 680 } };
+// Where the build has a page of the licences (the browser), a link to it over the hint.
+constexpr frame credits_link { { 0, -350 }, { 460, 56 } };
 constexpr frame credits_hint { { 0, -405 }, { 540, 50 } };
 
-// The privacy dialog: its window (which shrinks as it closes), the title under the ribbon, the
+// The privacy dialog: its window (which shrinks as it closes), the title on its ribbon, the
 // text, the link to the page and the two answers side by side.
 constexpr frame privacy_window { { 0, 20 }, { 620, 700 } };
-constexpr frame privacy_title { { 0, 230 }, { 540, 60 } };
-constexpr frame privacy_body { { 0, 40 }, { 570, 300 } };
+constexpr frame privacy_body { { 0, 90 }, { 570, 320 } };
 constexpr frame privacy_link { { 0, -150 }, { 460, 56 } };
 constexpr column_stack answers = column_stack::centred(2, 280);
 constexpr float answers_y = -255;
 constexpr vec2 answer_size { 240, 96 };
 
-engine::game_object& build_credits(engine::game_object& title)
+engine::game_object& build_credits(engine::game_object& title, opbutton& screen)
 {
     // The veil takes every tap, so a tap that closes the credits reaches nothing beneath.
     auto& credits = cancels(blocker(title, "credit", 0.55f));
     credits.set_shown(false);
     auto& sheet = panel(credits, "panel", credits_sheet, "クレジット", credits_title_y, taps::ignored);
-    label(sheet, "body", std::string(credits_text), 27, credits_body);
+    label(sheet, "body", std::string(credits_text), 26, credits_body);
+    // The tap on the link is the one tap that leaves the credits open.
+    screen.licences_address = licences_page_address();
+    if (!screen.licences_address.empty()) {
+        auto& link = push_button(sheet, "licences", "", credits_link, "ライセンスの全文（licenses.html）", 23,
+            "licences", [&screen] { screen.licences(); });
+        link.get_in_children<engine::text>()->set_colour(link_green);
+    }
     label(sheet, "hint", "画面のどこかをタップすると閉じます", 22, credits_hint, faded_ink);
     return credits;
 }
@@ -71,8 +84,7 @@ engine::object_template privacy_dialog(std::string address)
         p.address = address;
         auto& window = picture(dialog, "window", "popup", privacy_window);
         p.thisobj = &window;
-        // The popup wears its ribbon across the top edge; the title sits under it.
-        label(window, "title", "プライバシーについて", 34, privacy_title, wood_dark);
+        ribbon_title(window, "プライバシーについて", popup_ribbon(privacy_window.size), 28);
         label(window, "body", std::string(privacy_text), 25, privacy_body);
         auto* owner = &p;
         auto& link = push_button(window, "link", "", privacy_link, "説明のページ（privacy.html）", 23, "urllink",
@@ -106,6 +118,12 @@ void decorate_title(engine::game_object& title)
     for (auto& l : leaves)
         picture(title, "leaf" + std::to_string(++n), "leaf", l.at, square(l.size), l.tint);
     picture(title, "star", "star", title_star);
+
+    auto& life = title.add<title_life>();
+    life.unlit_window = picture(title, "window", "window_unlit", upstairs_window).get<engine::image>();
+    n = 0;
+    for (float side : falling_leaf_sizes)
+        life.leaves.push_back(&picture(title, "falling" + std::to_string(++n), "leaf", { centre, square(side) }));
 }
 
 }
@@ -137,7 +155,7 @@ engine::game_object& build_title(engine::game_object& root, engine::game_object&
 
     screen.apartcom = &hub;
     screen.op = &opening;
-    screen.creditobj = &build_credits(title);
+    screen.creditobj = &build_credits(title, screen);
     screen.privacypre = privacy_dialog(privacy_page_address());
     return title;
 }

@@ -1,5 +1,6 @@
 #include "screens/apartbcon.h"
 
+#include "engine/button.h"
 #include "engine/format.h"
 
 namespace game {
@@ -32,6 +33,8 @@ void apartbcon::check_partners() const
     need(rent, "rent (the rent label)");
     need(pay, "pay (the rent-status label)");
     need(unpaid, "unpaid (the dunning-letter button)");
+    for (auto* b : { &down, &up })
+        engine::need(*this, *b && (*b)->get<engine::button>(), "the rent buttons (down, up)");
 }
 
 roomsta* apartbcon::shown_room() const
@@ -45,8 +48,12 @@ roomsta* apartbcon::shown_room() const
 
 void apartbcon::update()
 {
-    if (auto* r = shown_room())
+    if (auto* r = shown_room()) {
         rent->set("月 " + engine::thousands(r->rrent) + "円");
+        // At a bound the button still clicks, and is drawn as having nothing more to give.
+        down->get<engine::button>()->looks_unavailable = r->rrent <= lowest_rent;
+        up->get<engine::button>()->looks_unavailable = r->rrent > highest_raisable_rent;
+    }
 }
 
 void apartbcon::rentup()
@@ -70,7 +77,7 @@ void apartbcon::rentunpaid()
     if (!r)
         return;
     r->rnopay = final_notice;
-    g().msgcon.msg = "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
+    g().msgcon.msg = dunning_message;
     g().msgcon.msgclose = 5;
     unpaid->set_shown(false);
     pay->set(pay_text(*r));

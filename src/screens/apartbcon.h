@@ -15,10 +15,15 @@ namespace game {
 
 class apartbcon final : public game_component {
 public:
+    // The guide's word when the dunning letter goes out.
+    static constexpr const char* dunning_message =
+        "督促状を送りました！\n\n来月までに家賃を払えなかったら\nこの部屋の住人全員退去となります！";
+
     // Set in the scene.
     engine::text* rent = nullptr;   // "月 60,000円"
     engine::text* pay = nullptr;    // the rent-status label
     engine::object_ref unpaid;      // the dunning-letter button
+    engine::object_ref down, up;    // the rent buttons, drawn unavailable at their bounds
 
     // Bound to the detail's buttons.
     void rentup();

@@ -156,7 +156,7 @@ void buttoncon::voiceb()
     } else {
         voiceonoff->set("オン");
         m.msgsystem = true;
-        m.msg = "私が空からサポートしますよ！";
+        m.msg = guide_greeting;
         m.msgclose = 2;
     }
 }

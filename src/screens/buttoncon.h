@@ -26,6 +26,9 @@ class live_proposal;
 
 class buttoncon final : public game_component {
 public:
+    // The guide's greeting when she is switched on again.
+    static constexpr const char* guide_greeting = "私が空からサポートしますよ！";
+
     // Set in the scene, in this order.
     engine::object_ref apart;                    // the apartment panel
     engine::object_ref manzai;                   // the live panel

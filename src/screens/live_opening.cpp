@@ -7,12 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* short_of_money = "お金が足りませんよ！！";
-constexpr const char* no_first_act = "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
-constexpr const char* opening_words =
-    "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
-    "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
-
 }
 
 void live_opening::check_partners() const

@@ -13,6 +13,14 @@ class buttoncon;
 
 class live_opening final : public game_component {
 public:
+    // The guide's refusals of a live that cannot open, and her word as one opens.
+    static constexpr const char* short_of_money = "お金が足りませんよ！！";
+    static constexpr const char* no_first_act =
+        "１番手のボケがいませんよ！\n芸人さんをえらんでから\nライブを開きましょう！";
+    static constexpr const char* opening_words =
+        "このメンバーでライブを開始しますね！\nどんなライブになるんでしょう……？\n\n"
+        "おおやさんも一緒にライブの模様を\nチェックしてみましょう！！";
+
     // Set in the scene.
     engine::object_ref manzaichoice;   // the live overview: a line-up chooser still open is its sixth child
     engine::object_ref manzaicom;      // the live show

@@ -69,7 +69,7 @@ engine::sequence node_apartcon::rebuild_tenants(int room_index, int n)
         auto& row = scene().instantiate(apart_charapre, *list);
         cpre = &row;
         if (auto* t = row.get_in_children<engine::text>())
-            t->set("入居者はいません");
+            t->set(no_tenants);
         if (auto* img = row.get_in_children<engine::image>())
             img->tap_response = false;
         co_return;

@@ -11,6 +11,9 @@ namespace game {
 
 class node_apartcon final : public game_component {
 public:
+    // The one row of a room nobody lives in.
+    static constexpr const char* no_tenants = "入居者はいません";
+
     // Set by the entry's template: the room detail and the parts of it an opening fills.
     engine::object_ref room;                  // the room detail panel (carries apartbcon)
     engine::text* title = nullptr;            // "101号室情報"

@@ -95,8 +95,8 @@ engine::sequence characon::talking()
 {
     auto& tmpl = left ? talk1pre : talk2pre;
     const auto& line = idle_lines[static_cast<std::size_t>(scene().random().range(0, 18))];
-    auto& bubble = open_bubble(scene(), tmpl, object(), line.text, line.closetime);
-    place_bubble(scene(), bubble, sibling_bubbles(scene(), object()));
+    // The bubble finds its own place over him, clear of the others' lines.
+    open_bubble(scene(), tmpl, object(), line.text, line.closetime);
     co_await engine::wait_seconds(line.closetime);
     com = walk;
 }

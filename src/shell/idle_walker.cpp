@@ -57,14 +57,10 @@ void idle_walker::speak()
     // Under the walker himself, so the line goes along with him. Once he has walked out by the
     // left edge he keeps his thoughts to himself: no bubble, no talk sound. (Coming in from the
     // right he already speaks, his line slid into view.)
-    if (!past_left_edge(scene(), object())) {
-        auto& bubble = open_bubble(scene(), talk2pre, object(), m_lines[static_cast<std::size_t>(i)], m_close);
-        // The walkers come in from beyond the right edge and speak early on, and leave by the
-        // left one: a line that would open off screen, or run off it while he walks on, slides
-        // in, and one that would cover another walker's line moves aside.
-        float travel = -walker_step * static_cast<float>(engine::frames_for(m_close + bubble_close_time));
-        place_bubble(scene(), bubble, sibling_bubbles(scene(), object()), travel);
-    }
+    // (Its bubble finds its own place over him, and keeps out of sight while he is still
+    // coming in, or while it would cover a line of the story.)
+    if (!past_left_edge(scene(), object()))
+        open_bubble(scene(), talk2pre, object(), m_lines[static_cast<std::size_t>(i)], m_close);
     timecount = 0;
     i = (i + 1) % static_cast<int>(m_lines.size());
 }

@@ -4,6 +4,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
+#include "shell/bubble_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,9 @@ engine::game_object& open_bubble(engine::scene& scene, const engine::object_temp
         t->talktext = std::string(text);
         t->closetime = closetime;
     }
+    // Sized to its text and set in its place at once, so that it is never drawn anywhere else.
+    if (auto* layout = bubble.get<bubble_layout>())
+        layout->lay_out();
     return bubble;
 }
 

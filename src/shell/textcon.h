@@ -50,7 +50,8 @@ private:
 
 // Opens a speech bubble: an instance of `tmpl` (a bubble template, carrying a textcon) under
 // `parent`, given its text and close time, which it reads when it first runs, later in this
-// frame or in the next. Returns the bubble, for its opener to place or remember.
+// frame or in the next; a bubble with a bubble_layout takes its size and place at once. Returns
+// the bubble, for its opener to remember.
 engine::game_object& open_bubble(engine::scene& scene, const engine::object_template& tmpl, engine::game_object& parent,
     std::string_view text, float closetime);
 

@@ -6,7 +6,10 @@
 
 namespace game {
 
-const std::string_view credits_text =
+namespace {
+
+// The credits of both builds, around what each is made with.
+constexpr std::string_view credits_head =
     "こもれび館\n"
     "\n"
     "企画・プログラム・絵・音\n"
@@ -15,23 +18,72 @@ const std::string_view credits_text =
     "絵も音楽も、ぜんぶプログラムで\n"
     "描いて、奏でています\n"
     "\n"
-    "使わせていただいたソフトウェア\n"
-    "SDL2・SDL_ttf・SDL_mixer\n"
-    "cairo・fontconfig・SQLite\n"
-    "nlohmann/json\n"
+    "このゲームは MIT ライセンスです\n"
+    "\n"
+    "使わせていただいたソフトウェア\n";
+constexpr std::string_view credits_tail =
     "\n"
     "芸人さんたちと館のみんなより\n"
     "遊んでくれて、ありがとう！";
 
-const std::string_view privacy_text =
+std::string credits(std::string_view made_with)
+{
+    std::string out(credits_head);
+    out += made_with;
+    out += credits_tail;
+    return out;
+}
+
+}
+
+const std::string desktop_credits_text = credits(
+    "SDL2・SDL2_ttf・SDL2_mixer\n"
+    "Cairo・fontconfig・SQLite\n"
+    "nlohmann/json\n"
+    "フォント Noto Sans CJK（SIL OFL 1.1）\n");
+
+const std::string web_credits_text = credits(
+    "SDL2・SDL2_ttf・SDL2_mixer・SQLite\n"
+    "zlib・libpng・FreeType・pixman・Cairo\n"
+    "nlohmann/json・Emscripten\n"
+    "フォント Noto Sans CJK JP（SIL OFL 1.1）\n");
+
+const std::string_view desktop_privacy_text =
     "こもれび館は、あなたの情報を\n"
     "何ひとつ集めません。\n"
-    "遊んだ記録はこのパソコンの中にだけ\n"
-    "保存され、どこにも送られません。\n"
-    "ネットワークにつながることもありません。\n"
+    "遊んだ記録はこのパソコンの中の\n"
+    "ファイルにだけ保存され、\n"
+    "どこにも送られません。\n"
     "\n"
     "くわしい説明のページを、\n"
     "ブラウザで開きますか？";
+
+const std::string_view web_privacy_text =
+    "こもれび館は、あなたの情報を\n"
+    "何ひとつ集めません。\n"
+    "遊んだ記録はこの端末のブラウザの\n"
+    "中にだけ保存され、\n"
+    "どこにも送られません。\n"
+    "\n"
+    "くわしい説明のページを、\n"
+    "新しいタブで開きますか？";
+
+#ifdef __EMSCRIPTEN__
+const std::string& credits_text = web_credits_text;
+const std::string_view privacy_text = web_privacy_text;
+#else
+const std::string& credits_text = desktop_credits_text;
+const std::string_view privacy_text = desktop_privacy_text;
+#endif
+
+std::string licences_page_address()
+{
+#ifdef __EMSCRIPTEN__
+    return "licenses.html";
+#else
+    return {};
+#endif
+}
 
 namespace {
 

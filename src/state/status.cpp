@@ -42,6 +42,21 @@ void status::check_partners() const
         "a popup area, the first child of its second child");
 }
 
+std::string status::income_notice(int minc)
+{
+    return "先月の家賃が入金されました！！\n入金額 " + std::to_string(minc) + "円";
+}
+
+std::string status::eviction_notice(int room)
+{
+    return std::to_string(room) + "号室の住人が全員退去しました……";
+}
+
+std::string status::move_in_notice(std::string_view name, int room)
+{
+    return std::string(name) + "さんが\n" + std::to_string(room) + "号室に入居しました！！";
+}
+
 void status::show_info(const std::string& notice)
 {
     auto& popup = scene().instantiate(infopre, object().child(1).child(0));
@@ -56,14 +71,14 @@ engine::sequence status::inccheck()
     auto& s = g().status;
     s.nextmonth = false;
     pay_income(s);
-    show_info("先月の家賃が入金されました！！\n入金額 " + std::to_string(s.minc) + "円");
+    show_info(income_notice(s.minc));
     g().soundman.request(effect::se_money);
     s.minc = 0;
     co_await engine::wait_seconds(3);
 
     bool arrears = std::any_of(s.rooms.begin(), s.rooms.end(), [](const roomsta& r) { return r.rnopay != 0; });
     if (arrears) {
-        show_info("家賃未納の部屋があります");
+        show_info(arrears_notice);
         g().soundman.request(effect::se_nextmonth);
         co_await engine::wait_seconds(3);
     }
@@ -90,7 +105,7 @@ engine::sequence status::addmember()
     if (!s.roomdels.empty()) {
         int room = s.roomdels.front();
         s.roomdels.erase(s.roomdels.begin());
-        show_info(std::to_string(room) + "号室の住人が全員退去しました……");
+        show_info(eviction_notice(room));
         g().soundman.request(effect::se_nextmonth);
         if (s.roomdels.empty())
             s.roomdel = 0;
@@ -104,8 +119,7 @@ engine::sequence status::addmember()
     auto& charas = g().charadatabase.charas;
     for (auto& r : s.rooms)
         if (std::find(r.rc.begin(), r.rc.end(), n) != r.rc.end()) {
-            show_info(charas[static_cast<std::size_t>(n)].cname + "さんが\n" + std::to_string(r.rno)
-                + "号室に入居しました！！");
+            show_info(move_in_notice(charas[static_cast<std::size_t>(n)].cname, r.rno));
             g().soundman.request(effect::se_nextmonth);
         }
     co_await engine::wait_seconds(3);
@@ -118,8 +132,7 @@ engine::sequence status::addmember()
 engine::sequence status::opmember(int opn)
 {
     auto& s = g().status;
-    show_info(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname + "さんが\n"
-        + std::to_string(s.rooms[0].rno) + "号室に入居しました！！");
+    show_info(move_in_notice(g().charadatabase.charas[static_cast<std::size_t>(opn)].cname, s.rooms[0].rno));
     g().soundman.request(effect::se_nextmonth);
     co_await engine::wait_seconds(3);
     if (opn < 3)

@@ -8,6 +8,7 @@
 #include "state/game_component.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -19,6 +20,13 @@ public:
     // Shows a notice: a new popup under the popup area (first child of this object's second
     // child), its first child's text set to the notice. Popups go away by themselves.
     void show_info(const std::string& notice);
+
+    // The notices: the month's income (its figure as a plain number, "入金額 60000円"), rooms
+    // behind with the rent, a room emptied, a comedian moving in.
+    static std::string income_notice(int minc);
+    static constexpr const char* arrears_notice = "家賃未納の部屋があります";
+    static std::string eviction_notice(int room);
+    static std::string move_in_notice(std::string_view name, int room);
 
     // The month cycle's timed sequences.
     engine::sequence inccheck();

@@ -82,7 +82,7 @@ TEST(HelpText, SaysWhatTheManualPageSays)
     auto help_commands = matches(section(help, "The headless driver", "Exit status"), std::regex("\n  ([a-z-]+) "), 1);
     auto man_commands =
         matches(section(man, "HEADLESS DRIVER", "EXIT STATUS"), std::regex("\n\\.TP\n\\.BI? ([a-z-]+)"), 1);
-    EXPECT_EQ(help_commands.size(), 16u);   // nine commands and seven a recording adds
+    EXPECT_EQ(help_commands.size(), 17u);   // ten commands and seven a recording adds
     EXPECT_EQ(help_commands, man_commands);
 }
 

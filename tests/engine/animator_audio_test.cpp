@@ -8,6 +8,12 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -181,4 +187,48 @@ TEST(EngineAudio, AReaderTheGameDoesNotHaveGetsNoCopyToPileUp)
     effects->play_one_shot(click);
     EXPECT_EQ(scene.audio().take_for_output().size(), 1u);
     EXPECT_TRUE(scene.audio().take_for_driver().empty());
+}
+
+// The draws are the game's own arithmetic, so one seed gives one game in every build. On the
+// desktop's library they must also be exactly what its standard distributions give, which the
+// saved recordings, the seeded tests and the autoplay figures were made with.
+TEST(EngineRandom, DrawsMatchTheDesktopLibrarysDistributions)
+{
+#ifdef __GLIBCXX__
+    struct int_case {
+        int a, b;
+    };
+    const int_case ints[] = { { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 100 }, { -7, 7 }, { 1, 43 }, { 0, 1 << 30 },
+        { std::numeric_limits<int>::min(), std::numeric_limits<int>::max() } };
+    for (auto [lo, hi] : ints) {
+        engine::random ours(7);
+        std::mt19937_64 theirs(7);
+        std::uniform_int_distribution<std::uint64_t> dist(0, static_cast<std::uint64_t>(std::int64_t(hi) - lo) - 1);
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ(ours.range(lo, hi), static_cast<int>(lo + static_cast<std::int64_t>(dist(theirs))))
+                << "[" << lo << ", " << hi << ") draw " << i;
+    }
+    struct float_case {
+        float a, b;
+    };
+    const float_case floats[] = { { 0, 1 }, { 0.5f, 1.5f }, { -3, 3 }, { 100, 100.0001f }, { 0, 1e-30f },
+        { -1e30f, 1e30f } };
+    for (auto [lo, hi] : floats) {
+        engine::random ours(11);
+        std::mt19937_64 theirs(11);
+        std::uniform_real_distribution<double> dist(lo, std::nextafter(static_cast<double>(hi), HUGE_VAL));
+        for (int i = 0; i < 5000; ++i) {
+            double v = dist(theirs);
+            ASSERT_EQ(ours.range(lo, hi), static_cast<float>(v > hi ? hi : v))
+                << "[" << lo << ", " << hi << "] draw " << i;
+        }
+    }
+#endif
+    // The same numbers on every build (these are the desktop's).
+    engine::random r(1);
+    std::vector<int> ints_seen;
+    for (int i = 0; i < 6; ++i)
+        ints_seen.push_back(r.range(0, 100));
+    EXPECT_EQ(ints_seen, (std::vector<int> { 13, 13, 45, 2, 35, 91 }));
+    EXPECT_EQ(r.range(-1.0f, 1.0f), -0x1.df3272p-5f);
 }

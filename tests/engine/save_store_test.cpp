@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sys/stat.h>
@@ -677,4 +678,150 @@ TEST(SaveStoreDefaultPath, FollowsXdgDataHome)
     put("HOME", home ? home->c_str() : nullptr);
 }
 
+}
+
+// ---- Saves that move between devices -------------------------------------------------------
+
+// A save the player brings is looked at as the game's own is at start, on a copy: the verdict
+// for each kind of file, and the player's file (and a journal beside it) left byte for byte.
+TEST_F(SaveStoreFiles, ABroughtFileIsCheckedWithoutBeingChanged)
+{
+    using verdict = engine::save_check::verdict;
+    struct brought_case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        verdict expected;
+    };
+    const brought_case cases[] = {
+        { "a save of the game", [](const fs::path& p) { make_saved_game(p, 3); }, verdict::save },
+        { "a desktop save copied alone from its WAL-mode file",
+            [](const fs::path& p) {
+                make_saved_game(p, 3);   // the store keeps WAL mode; closed, its WAL is folded in
+                EXPECT_EQ(read_bytes(p)[18], 2) << "marked as a WAL file";
+            },
+            verdict::save },
+        { "a save with a journal of a killed write beside it",
+            [](const fs::path& p) {
+                raw_db writer(p);
+                writer.exec(
+                    "PRAGMA journal_mode=DELETE; " + ours + "INSERT INTO prefs VALUES ('netadata0data000', 'int', 0)");
+                writer.exec("BEGIN; UPDATE prefs SET value = 7");
+                fs::copy_file(p, p.string() + ".copy");
+                fs::copy_file(p.string() + "-journal", p.string() + ".copy-journal");
+            },
+            verdict::save },
+        { "a text file", [](const fs::path& p) { write_bytes(p, "my holiday photos\n"); }, verdict::not_a_save },
+        { "an empty file", [](const fs::path& p) { write_bytes(p, ""); }, verdict::not_a_save },
+        { "another program's database", [](const fs::path& p) { raw_db(p).exec("CREATE TABLE notes (body TEXT)"); },
+            verdict::not_a_save },
+        { "a save of a later version",
+            [](const fs::path& p) {
+                raw_db(p).exec("PRAGMA application_id=" + std::to_string(sqlite_store::application_id)
+                    + "; PRAGMA user_version=2; " + schema);
+            },
+            verdict::newer },
+        { "a save whose pages are damaged",
+            [](const fs::path& p) {
+                make_saved_game(p, 200);
+                std::string bytes = read_bytes(p);
+                for (std::size_t i = 4096; i < bytes.size(); i += 7)
+                    bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+                write_bytes(p, bytes);
+            },
+            verdict::damaged },
+        { "a folder", [](const fs::path& p) { fs::create_directories(p); }, verdict::unreadable },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path brought = dir / "brought.db";
+        fs::remove_all(brought);
+        fs::remove(brought.string() + "-journal");
+        c.make(brought);
+        // The journal case keeps its hot journal in the copy made while the transaction was open.
+        if (fs::exists(brought.string() + ".copy")) {
+            fs::remove(brought);
+            fs::rename(brought.string() + ".copy", brought);
+            fs::rename(brought.string() + ".copy-journal", brought.string() + "-journal");
+        }
+        std::string before = fs::is_regular_file(brought) ? read_bytes(brought) : "";
+        std::string journal_before = read_bytes(brought.string() + "-journal");
+        auto found = engine::check_save_file(brought);
+        EXPECT_EQ(found.result, c.expected) << found.reason;
+        if (c.expected == verdict::save)
+            EXPECT_EQ(found.values.at("netadata0data000"), save_value { 0 });
+        else
+            EXPECT_FALSE(found.reason.empty());
+        if (fs::is_regular_file(brought)) {
+            EXPECT_EQ(read_bytes(brought), before) << "the player's file is left as it was";
+            EXPECT_EQ(read_bytes(brought.string() + "-journal"), journal_before);
+        }
+    }
+}
+
+// A copy for another device is a save of its own: the values, this game's marks, a rollback
+// journal (so that the file alone is the whole save); it never takes the place of a file.
+TEST_F(SaveStoreFiles, ACopyForAnotherDeviceIsAWholeSaveOfItsOwn)
+{
+    engine::save_values values { { "yen", 123456 }, { "sbgm", -12.5f }, { "month", 7 } };
+    fs::path copy = dir / "komorebi-save-2026-12-26.db";
+    EXPECT_EQ(engine::write_save_file(values, copy), "");
+    std::string bytes = read_bytes(copy);
+    ASSERT_GT(bytes.size(), 20u);
+    EXPECT_EQ(bytes[18], 1) << "written in rollback-journal mode";
+    EXPECT_EQ(bytes[19], 1);
+    EXPECT_FALSE(fs::exists(copy.string() + "-journal"));
+    EXPECT_FALSE(fs::exists(copy.string() + ".part"));
+    auto found = engine::check_save_file(copy);
+    ASSERT_EQ(found.result, engine::save_check::verdict::save) << found.reason;
+    EXPECT_EQ(found.values, values);
+    // Opened as the game's own save, it plays.
+    auto opened = engine::open_save_store(copy);
+    EXPECT_EQ(opened.result, outcome::opened);
+    EXPECT_EQ(opened.store->get_int("yen", 0), 123456);
+    opened.store.reset();
+
+    // A file that is there stays as it was.
+    write_bytes(dir / "taken.db", "mine");
+    EXPECT_NE(engine::write_save_file(values, dir / "taken.db"), "");
+    EXPECT_EQ(read_bytes(dir / "taken.db"), "mine");
+    // A folder that cannot be written: an error, and nothing left behind.
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() != 0) {
+        EXPECT_NE(engine::write_save_file(values, dir / "locked" / "x.db"), "");
+        EXPECT_TRUE(fs::is_empty(dir / "locked"));
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+// Loading a save brought from another device replaces every key at once: keys the new save does
+// not have are gone, in memory and in the file, after one commit.
+TEST_F(SaveStoreFiles, ReplacingTheWholeSaveDropsTheKeysItLeavesOut)
+{
+    {
+        auto opened = open();
+        opened.store->set_int("yen", 10);
+        opened.store->set_int("flag", 1);
+        opened.store->set_float("sbgm", -20);
+        opened.store->flush();
+        opened.store->replace_all({ { "yen", 99 }, { "month", 5 } });
+        EXPECT_EQ(opened.store->get_int("flag", -1), -1) << "gone at once";
+        EXPECT_EQ(opened.store->get_int("yen", 0), 99);
+        opened.store->set_int("month", 6);   // a write after it lands on the new contents
+        // A value the old file held is written all the same: the old rows go with the commit.
+        opened.store->set_float("sbgm", -20);
+        opened.store->commit_frame();
+        // After it, the file holds the new contents only: the old yen is a change again.
+        opened.store->set_int("yen", 10);
+        opened.store->commit_frame();
+    }
+    auto again = open();
+    EXPECT_EQ(again.store->values(), (engine::save_values { { "yen", 10 }, { "month", 6 }, { "sbgm", -20.0f } }));
+    raw_db reader(path);
+    EXPECT_EQ(reader.rows("SELECT key FROM prefs ORDER BY key"),
+        (std::vector<std::string> { "month", "sbgm", "yen" }));
+
+    engine::memory_store memory({ { "a", 1 } });
+    memory.replace_all({ { "b", 2 } });
+    EXPECT_EQ(memory.values(), (engine::save_values { { "b", 2 } }));
 }

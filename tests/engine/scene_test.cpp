@@ -364,6 +364,74 @@ TEST(EngineInput, TopmostTapTargetWinsAndABlockerSwallowsTheTap)
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST(EngineInput, SmallControlsTakeTapsOverTheMinimumTapAreaWhereNothingAboveTakesThem)
+{
+    fixture f;
+    std::vector<std::string> clicks;
+    slider* volume = nullptr;
+    f.scene.build([&](game_object& root) {
+        root.size = canvas_size;
+        auto& backdrop = root.add_child("backdrop");
+        backdrop.size = canvas_size;
+        backdrop.add<image>("panel", color {}, true);
+        auto add_button = [&](game_object& parent, std::string name, vec2 at, vec2 size) {
+            auto& b = parent.add_child(name);
+            b.position = at;
+            b.size = size;
+            b.add<image>("button", color {}, true);
+            b.add<button>(name, [&clicks, name] { clicks.push_back(name); });
+        };
+        add_button(root, "on", { 0, 0 }, { 120, 40 });
+        add_button(root, "next", { 0, 70 }, { 120, 40 });
+        add_button(root, "covered", { -200, 0 }, { 40, 40 });
+        auto& cover = root.add_child("cover");   // drawn after the button it partly covers
+        cover.position = { -200, 60 };
+        cover.size = { 200, 60 };
+        cover.add<image>("panel", color {}, true);
+        auto& clipper = root.add_child("list");
+        clipper.position = { 250, 0 };
+        clipper.size = { 200, 60 };
+        clipper.clip_children = true;
+        add_button(clipper, "row", { 0, 0 }, { 100, 30 });
+        auto& s = root.add_child("volume");
+        s.position = { 0, -200 };
+        s.size = { 200, 20 };
+        s.add<image>("", color {}, true);
+        volume = &s.add<slider>(0.0f, 1.0f, 0.0f);
+    });
+    struct tap_case {
+        vec2 at;
+        std::string expect;   // "" for no click
+    };
+    const std::vector<tap_case> grown {
+        { { 0, -35 }, "on" },                            // below the picture, inside its area
+        { { 65, 0 }, "" },                               // beside it: the picture is wide enough already, so no wider
+        { { 0, 33 }, "on" },                             // both areas hold it: the nearer picture wins
+        { { 0, 38 }, "next" }, { { 0, 105 }, "next" },   // the exact picture of "next"
+        { { -200, 25 }, "covered" }, { { -200, 35 }, "" },   // over the panel drawn above it: the panel keeps the tap
+        { { 250, 28 }, "row" }, { { 250, 35 }, "" },         // outside the list's clip
+        { { 0, -45 }, "" },                                  // outside the area
+    };
+    auto play = [&](const std::vector<tap_case>& cases) {
+        for (auto& c : cases) {
+            clicks.clear();
+            f.tap(c.at);
+            EXPECT_EQ(clicks, c.expect.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.expect })
+                << c.at.x << "," << c.at.y << " with tap areas of " << f.scene.min_tap_size();
+        }
+    };
+    // Without a minimum the pictures alone take taps.
+    play({ { { 0, -35 }, "" }, { { 0, 15 }, "on" }, { { -200, 25 }, "" } });
+    f.scene.set_min_tap_size(80);
+    play(grown);
+
+    // A slider is grabbed within its area too.
+    f.scene.pointer_down({ 50, -230 });
+    f.scene.pointer_up({ 50, -230 });
+    f.scene.run_frame();
+    EXPECT_FLOAT_EQ(volume->value(), 0.75f);
+}
+
 TEST(EngineInput, PointerPressedThisFrameLastsOneFrame)
 {
     fixture f;

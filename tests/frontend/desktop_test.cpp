@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/cancel_target.h"
+#include "engine/component.h"
 #include "engine/image.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
@@ -9,6 +10,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -33,6 +38,16 @@ TEST(FrontendDesktop, TheDefaultWindowIsPortraitAndFitsTheScreen)
 
 namespace {
 
+// Runs the test's own steps in every frame of the scene (after the frame's input).
+struct each_frame final : engine::component {
+    std::function<void()> step;
+    void update() override
+    {
+        if (step)
+            step();
+    }
+};
+
 // A scene with one panel whose close button the back key taps, and a frame counter.
 struct desktop_game {
     engine::memory_store store;
@@ -40,10 +55,16 @@ struct desktop_game {
     engine::scene scene { store, services, 1 };
     int frames = 0;
     int closed = 0;
+    std::function<void()> on_frame;
 
     desktop_game()
     {
         scene.build([this](engine::game_object& root) {
+            root.add_child("ticker").add<each_frame>().step = [this] {
+                ++frames;
+                if (on_frame)
+                    on_frame();
+            };
             root.size = engine::canvas_size;
             auto& panel = root.add_child("panel");
             panel.size = { 400, 400 };
@@ -75,22 +96,22 @@ Uint32 push_quit(Uint32, void*)
 
 }
 
+const frontend::desktop_options small_window { std::pair { 270, 480 }, false, std::nullopt, {} };
+
 TEST(FrontendDesktop, EscapeIsTheBackKey)
 {
     desktop_game g;
-    int status = frontend::run_desktop(g.scene,
-        [&g] {
-            g.scene.run_frame();
-            if (++g.frames == 3) {
-                SDL_Event key {};
-                key.type = SDL_KEYDOWN;
-                key.key.keysym.sym = SDLK_ESCAPE;
-                SDL_PushEvent(&key);
-            } else if (g.frames == 10) {
-                g.scene.services().quit();
-            }
-        },
-        { std::pair { 270, 480 }, false, std::nullopt, {} });
+    g.on_frame = [&g] {
+        if (g.frames == 3) {
+            SDL_Event key {};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&key);
+        } else if (g.frames == 10) {
+            g.scene.services().quit();
+        }
+    };
+    int status = frontend::run_desktop(g.scene, {}, small_window);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(g.closed, 1);
 }
@@ -99,18 +120,47 @@ TEST(FrontendDesktop, AHiddenWindowRunsNoFramesUntilItIsShown)
 {
     desktop_game g;
     int while_hidden = -1;
-    int status = frontend::run_desktop(g.scene,
-        [&] {
-            g.scene.run_frame();
-            if (++g.frames == 5) {
-                // Hidden for a third of a second, then closed: no frame may run in between.
-                SDL_HideWindow(the_window());
-                SDL_AddTimer(330, push_quit, nullptr);
-                while_hidden = g.frames;
-            }
-        },
-        { std::pair { 270, 480 }, false, std::nullopt, {} });
+    g.on_frame = [&] {
+        if (g.frames == 5) {
+            // Hidden for a third of a second, then closed: no frame may run in between.
+            SDL_HideWindow(the_window());
+            SDL_AddTimer(330, push_quit, nullptr);
+            while_hidden = g.frames;
+        }
+    };
+    int status = frontend::run_desktop(g.scene, {}, small_window);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(while_hidden, 5);
     EXPECT_EQ(g.frames, 5) << "frames ran while the window was hidden";
+}
+
+// A file dropped onto the window reaches the game; a game that ends to start again on a loaded
+// save hands the window to the next one, which plays until it quits.
+TEST(FrontendDesktop, ADroppedFileArrivesAndTheNextGameTakesTheWindowOver)
+{
+    desktop_game first, second;
+    std::optional<std::filesystem::path> dropped;
+    first.on_frame = [&] {
+        if (first.frames == 2) {
+            SDL_Event drop {};
+            drop.type = SDL_DROPFILE;
+            drop.drop.file = SDL_strdup("/tmp/from the phone.db");
+            SDL_PushEvent(&drop);
+        } else if (first.frames == 4) {
+            dropped = first.services.take_file();
+            first.services.request_restart({ { "month", 9 } });
+        }
+    };
+    second.on_frame = [&] {
+        if (second.frames == 6)
+            second.services.quit();
+    };
+    int handed_over = 0;
+    int status = frontend::run_desktop(
+        first.scene, [&]() -> engine::scene* { return handed_over++ == 0 ? &second.scene : nullptr; }, small_window);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dropped, std::filesystem::path("/tmp/from the phone.db"));
+    EXPECT_EQ(first.frames, 4) << "the first game stops on the frame it asked";
+    EXPECT_EQ(second.frames, 6);
+    EXPECT_EQ(handed_over, 2) << "asked again when the second ended, and none followed";
 }

@@ -32,6 +32,29 @@ TEST(FrontendLetterbox, FitsTheCanvasCentredWithBars)
     }
 }
 
+TEST(FrontendLetterbox, KeepsTheCanvasInsideThePhonesSafeArea)
+{
+    struct safe_case {
+        int w, h;
+        frontend::safe_insets safe;
+        pixel_rect viewport;
+    };
+    const safe_case cases[] = {
+        // A notched phone in portrait at 3 pixels a point: 47 points of notch, 34 of home bar.
+        { 1170, 2532, { 141, 0, 102, 0 }, { 0, 245, 1170, 2080 } },
+        // The same phone turned: the notch and the home bar's corner at the sides.
+        { 2532, 1170, { 0, 141, 63, 141 }, { 954, 0, 623, 1107 } },
+        // Insets that would leave no room are ignored.
+        { 720, 1280, { 700, 0, 700, 0 }, { 0, 0, 720, 1280 } },
+        { 720, 1280, { 0, 400, 0, 400 }, { 0, 0, 720, 1280 } },
+    };
+    for (auto& c : cases) {
+        letterbox box(c.w, c.h, c.safe);
+        EXPECT_EQ(box.viewport(), c.viewport) << c.w << "x" << c.h;
+        EXPECT_EQ(box.bounds(), (pixel_rect { 0, 0, c.w, c.h }));
+    }
+}
+
 TEST(FrontendLetterbox, WindowPixelsAndCanvasRoundTrip)
 {
     const int sizes[][2] = { { 720, 1280 }, { 540, 960 }, { 1920, 1080 }, { 1000, 1000 }, { 333, 2000 },

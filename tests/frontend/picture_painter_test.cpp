@@ -50,6 +50,29 @@ TEST(FrontendPicturePainter, BackdropsCoverTheirBoxAndAreOpaque)
     EXPECT_FALSE(picture_painter::covers_box("panel"));
 }
 
+TEST(FrontendPicturePainter, ABleedMirrorsThePicturesEdgesIntoItsMargins)
+{
+    // A 3 x 2 picture whose pixels are their own coordinates, 0xYX.
+    frontend::painted_picture p { 3, 2, { 0x00, 0x01, 0x02, 0x10, 0x11, 0x12 }, true };
+    auto b = picture_painter::with_bleed(p, { 2, 1, 1, 2 });
+    ASSERT_EQ(b.width, 6);
+    ASSERT_EQ(b.height, 5);
+    EXPECT_TRUE(b.opaque);
+    const std::vector<std::uint32_t> expected = {
+        0x11, 0x10, 0x10, 0x11, 0x12, 0x12,   // two rows above: rows 1, 0 reflected
+        0x01, 0x00, 0x00, 0x01, 0x02, 0x02,   //
+        0x01, 0x00, 0x00, 0x01, 0x02, 0x02,   // the picture, with two columns left and one right
+        0x11, 0x10, 0x10, 0x11, 0x12, 0x12,   //
+        0x11, 0x10, 0x10, 0x11, 0x12, 0x12,   // one row below
+    };
+    EXPECT_EQ(b.pixels, expected);
+    // Margins larger than the picture are cut to its size; none leave it as it is.
+    auto wide = picture_painter::with_bleed(p, { 5, 0, 0, 9 });
+    EXPECT_EQ(wide.width, 6);
+    EXPECT_EQ(wide.height, 4);
+    EXPECT_EQ(picture_painter::with_bleed(p, {}).pixels, p.pixels);
+}
+
 TEST(FrontendPicturePainter, UnknownNamesAndEmptySizesPaintNothing)
 {
     EXPECT_FALSE(picture_painter::knows("no_such_picture"));

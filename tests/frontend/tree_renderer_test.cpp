@@ -223,3 +223,59 @@ TEST(FrontendTreeRenderer, AnAnimatorStateShowsItsOwnPictureAndLiftsIt)
 }
 
 }
+
+namespace {
+
+constexpr std::uint32_t bar_colour = 0x261C16;
+
+TEST(FrontendTreeRenderer, ABackdropCoveringTheCanvasCarriesOnIntoTheBars)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::game_object *backdrop = nullptr, *veil = nullptr, *clipper = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        root.size = engine::canvas_size;
+        backdrop = &add(root, "backdrop_title", 0, 0, 720, 1280);
+        add(root, "panel", 0, 0, 600, 900);   // a panel is no backdrop: it stays inside
+        veil = &add(root, "blocker", 0, 0, 720, 1280, { 1, 1, 1, 0.5f });
+        veil->set_shown(false);
+        clipper = &add(root, "", 0, 0, 720, 1280);
+        clipper->clip_children = true;
+        clipper->set_shown(false);
+    });
+    // A tall phone's shape at half size: the canvas is 360 x 640 with 70 pixels above and below.
+    software_target tall(face, 360, 780);
+    tall.draw(h.scene);
+    for (int x : { 10, 180, 350 }) {
+        for (int k : { 0, 7, 69 }) {
+            EXPECT_EQ(tall.pixel(x, 69 - k), tall.pixel(x, 70 + k)) << "the top edge mirrored, " << x << "," << k;
+            EXPECT_EQ(tall.pixel(x, 710 + k), tall.pixel(x, 709 - k)) << "the bottom edge mirrored, " << x << "," << k;
+        }
+        EXPECT_NE(tall.pixel(x, 5), bar_colour);
+    }
+    // A veil over everything dims the bars with the canvas.
+    std::uint32_t sky = tall.pixel(180, 5);
+    veil->set_shown(true);
+    tall.draw(h.scene);
+    EXPECT_NE(tall.pixel(180, 5), sky);
+    EXPECT_EQ(tall.pixel(180, 5), tall.pixel(180, 134)) << "the same dim over the mirrored row";
+    veil->set_shown(false);
+
+    // Bars wider than a quarter of the picture keep their colour beyond that quarter.
+    software_target wide(face, 1440, 640);
+    wide.draw(h.scene);
+    EXPECT_NE(wide.pixel(540 - 50, 30), bar_colour);
+    EXPECT_EQ(wide.pixel(540 - 91, 30), bar_colour);
+    EXPECT_EQ(wide.pixel(540 - 50, 30), wide.pixel(540 + 49, 30));
+
+    // A backdrop inside a clipping parent stays inside the canvas.
+    h.scene.build([&](engine::game_object&) {});
+    backdrop->set_shown(false);
+    clipper->set_shown(true);
+    add(*clipper, "backdrop_title", 0, 0, 720, 1280);
+    tall.draw(h.scene);
+    EXPECT_EQ(tall.pixel(180, 5), bar_colour);
+    EXPECT_EQ(tall.pixel(180, 775), bar_colour);
+}
+
+}

@@ -67,6 +67,34 @@ TEST(PrepLineupRules, WhoAChooserOffers)
     }
 }
 
+TEST(PrepLineupRules, AChooserWithNobodyToOfferSaysWhy)
+{
+    const auto roster = build_roster();
+    const std::vector<int> act1 = { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+    const std::vector<int> act1_whole = { 1, 0, 0, 0, 0, 4, 0, 0, 0, 0 };
+    struct {
+        const char* what;
+        std::vector<std::vector<int>> residents;
+        std::vector<int> lineup;
+        int slot;
+        std::string says;
+    } cases[] = {
+        { "somebody to offer: nothing to say", { { 1, 4, 2 } }, act1, 5, "" },
+        { "a house of funny men, a straight man's slot", { { 1, 2, 3 } }, act1, 5, "ツッコミのできる住人がいません" },
+        { "a house of straight men, a funny man's slot", { { 4, 8 } }, {}, 0, "ボケのできる住人がいません" },
+        { "every straight man already plays", { { 1, 4, 2 } }, { 1, 2, 0, 0, 0, 4, 0, 0, 0, 0 }, 6,
+            "出られる芸人さんはみんな出演中です" },
+        { "the act before is empty", { { 1, 2, 3 } }, act1, 2, "先に前の番手のボケをえらんでね" },
+        { "the act has no funny man", { { 1, 4, 8 } }, act1_whole, 6, "先にこの番手のボケをえらんでね" },
+        { "the act before comes first, whoever lives here", { { 4, 8 } }, act1, 2, "先に前の番手のボケをえらんでね" },
+        { "a slot outside the line-up", { { 1 } }, {}, 10, "" },
+    };
+    for (auto& c : cases) {
+        auto s = house(c.residents, c.lineup);
+        EXPECT_EQ(nobody_to_offer(s, roster, c.slot), c.says) << c.what;
+    }
+}
+
 TEST(PrepLineupRules, TheFirstFunnyManIsTheFirstGroundFloorResident)
 {
     struct {

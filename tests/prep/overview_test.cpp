@@ -2,6 +2,7 @@
 // the overview opens, the information text and its total, the slot buttons and the line-up
 // chooser with its candidates, picks and removals, and where the choosers open.
 
+#include "engine/image.h"
 #include "prep/lineup_rules.h"
 #include "prep/node_visitor2con.h"
 #include "prep/overview_places.h"
@@ -239,4 +240,77 @@ TEST(PrepLineUp, APickHoldsThePlaceholderUntilTheChooserServesIt)
     p.run("frames 1\n");
     EXPECT_EQ(p.st().liveneta[0][1], p.st().charasave[2][0]);
     EXPECT_NE(p.st().liveneta[0][1], p.st().charasave[1][0]);
+}
+
+TEST(PrepLineUp, AChooserWithNobodyToOfferSaysWhyInOneLine)
+{
+    // A house of funny men: nobody can stand with act 1's funny man.
+    prep p("set status.rooms.0.rc [1,2,3,0,0]\n");
+    p.run("tap dejun 6\nframes 2\n");
+    EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "はずす" }));
+    EXPECT_TRUE(has_text(p.dump(), "ツッコミのできる住人がいません"));
+    // With somebody to offer it says nothing.
+    p.run("tap-text そのまま\nwait 0.1\ntap dejun 2\nframes 2\n");
+    EXPECT_EQ(p.lineup_entries(), (strings { "そのまま", "まるたん", "ぬくも", "はずす" }));
+    auto& note = p.overview().child(5).child(0);
+    EXPECT_EQ(note.find_child("note")->get<engine::text>()->str(), "");
+}
+
+TEST(PrepLineUp, NoChooserEntryLiesOverASlotButtonAndALongListShowsItScrolls)
+{
+    // Fourteen funny men and five straight men at home.
+    prep p(
+        "set status.rooms.0.rc [1,2,3,5,6]\nset status.rooms.1.rc [7,9,10,11,12]\n"
+        "set status.rooms.2.rc [15,16,17,18,4]\nset status.rooms.3.rc [8,13,14,19,0]\n");
+    auto& sc = p.scene();
+    auto overlaps = [](const engine::rect& a, const engine::rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    std::vector<engine::rect> slots;
+    for (auto* column : { "bokes", "tsukkomis" }) {
+        auto& c = p.at(std::string(overview_path) + "/board/" + column);
+        for (std::size_t i = 0; i < c.child_count(); ++i)
+            slots.push_back(sc.world_rect(c.child(i)));
+    }
+    for (const char* slot : { "2", "6" }) {
+        SCOPED_TRACE(std::string("the chooser of slot button ") + slot);
+        p.run(std::string("tap dejun ") + slot + "\nframes 2\n");
+        auto& panel = p.overview().child(5).child(0);
+        auto& list = panel.child(0);
+        for (std::size_t i = 0; i < list.child_count(); ++i)
+            for (auto& s : slots)
+                EXPECT_FALSE(overlaps(sc.world_rect(list.child(i)), s)) << "entry " << i;
+        // The title and the list inside the panel's border.
+        auto box = sc.world_rect(panel);
+        for (auto* part : { "title", "list" }) {
+            auto r = sc.world_rect(*panel.find_child(part));
+            EXPECT_GE(r.left(), box.left() + 8) << part;
+            EXPECT_LE(r.right(), box.right() - 8) << part;
+            EXPECT_LE(r.top(), box.top() - 8) << part;
+            EXPECT_GE(r.bottom(), box.bottom() + 8) << part;
+        }
+        p.run("tap-text そのまま\nwait 0.1\n");
+    }
+
+    // The funny men's list is longer than its box: its bar is drawn, and はずす, out of view,
+    // is reached by scrolling the list to its end.
+    p.run("set status.livemember [1,2,0,0,0,0,0,0,0,0]\ntap dejun 1\nframes 3\n");
+    auto& panel = p.overview().child(5).child(0);
+    auto& list = panel.child(0);
+    auto* bar = panel.find_child("list_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->get<engine::image>()->visible);
+    auto thumb_at_start = sc.world_rect(bar->child(0)).top();
+    EXPECT_FLOAT_EQ(thumb_at_start, sc.world_rect(*bar).top());
+    p.run("tap-text はずす\nframes 1\n");
+    EXPECT_EQ(p.st().livemember[1], 2) << "はずす lies below the box before the list is scrolled";
+    auto centre = sc.world_rect(list).centre;
+    p.run("wheel " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " 40\nframes 1\n");
+    EXPECT_FLOAT_EQ(sc.world_rect(bar->child(0)).bottom(), sc.world_rect(*bar).bottom()) << "the thumb at the end";
+    p.run("tap-text はずす\nwait 0.1\n");
+    EXPECT_EQ(p.st().livemember, (std::vector<int> { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+
+    // A short list has no bar: act 3's funny man, with act 2 empty, is chosen from nobody.
+    p.run("tap dejun 3\nframes 3\n");
+    EXPECT_FALSE(p.overview().child(5).child(0).find_child("list_bar")->get<engine::image>()->visible);
 }

@@ -457,6 +457,48 @@ TEST(ScenarioShow, TheHouseLaughDecidesTheApplauseThePopularityAndTheGuidesVerdi
     }
 }
 
+TEST(ScenarioShow, TheShowsEndShowsTheHouseLaughAndThePopularityGainedAsNumbers)
+{
+    // Rows of the table above: the best, a good one, one without gain.
+    for (int lppar : { 100, 85, 40 }) {
+        SCOPED_TRACE(lppar);
+        show_game s;
+        s.run("set status.pop 100\nset status.livelv 0\n");
+        s.lineup({ 1 }, { 13 });
+        s.open();
+        s.frames(2);
+        auto before = s.dump();
+        EXPECT_FALSE(has_text(before, "0%")) << "no number before the show closes";
+        s.tap("skipb");
+        s.frames_until(90);
+        auto percent = std::to_string(lppar * 10);
+        s.run(
+            "set laughcon.lpmax 1000\nset laughcon.lpnow " + percent + "\nset laughcon.lp " + percent + "\nframes 1\n");
+        // From the house lights on, the meter carries the percentage.
+        for (int step : { 90, 91, 92 }) {
+            s.frames_until(step);
+            auto d = s.run("frames 1\ndump\n").at(0);
+            EXPECT_TRUE(has_text(d, std::to_string(lppar) + "%")) << "step " << step;
+            EXPECT_FALSE(has_text(d, "人気 +0") || has_text(d, "人気 +" + std::to_string(s.g().status.guestint)))
+                << "no gain told before the verdict, step " << step;
+        }
+        // With the verdict, the popularity it brought, for as long as the verdict is up.
+        s.frames_until(93);
+        int gained = s.g().status.pop - 100;
+        auto told = s.run("frames 1\ndump\n").at(0);
+        EXPECT_TRUE(has_text(told, "人気 +" + std::to_string(gained)));
+        EXPECT_TRUE(has_text(told, std::to_string(lppar) + "%"));
+        EXPECT_FALSE(harness::guide(told).empty()) << "beside the guide's verdict";
+        auto late = s.run("wait 7.5\ndump\n").at(0);
+        EXPECT_TRUE(has_text(late, "人気 +" + std::to_string(gained)));
+        // Gone with the show.
+        s.frames_until(0);
+        auto after = s.run("frames 1\ndump\n").at(0);
+        EXPECT_FALSE(has_text(after, "人気 +" + std::to_string(gained)));
+        EXPECT_FALSE(has_text(after, std::to_string(lppar) + "%"));
+    }
+}
+
 TEST(ScenarioShow, ASecondShowStartsCleanAndPlaysLikeTheFirst)
 {
     show_game s;

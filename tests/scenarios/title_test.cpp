@@ -2,7 +2,10 @@
 // the credits closed by a tap anywhere, and the privacy dialog's three buttons.
 
 #include "engine/audio_player.h"
+#include "engine/button.h"
+#include "engine/image.h"
 #include "engine/slider.h"
+#include "shell/opbutton.h"
 #include "shell/soundnote.h"
 #include "shell/title_texts.h"
 #include "support/game_harness.h"
@@ -137,4 +140,63 @@ TEST(ScenarioTitle, ThePrivacyDialogsButtons)
         // A script sees the same address in its dump (scripts/test checks it for an installed game).
         EXPECT_EQ(s.dumps[2]["opened"], nlohmann::json(s.services.opened)) << c.button;
     }
+}
+
+// A button on the credits (the browser's link to its licences page) takes its tap and leaves the
+// credits open; any other tap still closes them. The desktop build has no such link, so the test
+// puts one there as the browser's scene does.
+TEST(ScenarioTitle, AButtonOnTheCreditsTakesItsTapAndLeavesThemOpen)
+{
+    scenario s;
+    auto* sheet = s.scene().root().find_path("title/credit/panel");
+    ASSERT_NE(sheet, nullptr);
+    auto* screen = s.scene().root().find_child("title")->get<game::opbutton>();
+    screen->licences_address = "licenses.html";
+    s.scene().build([&](engine::game_object&) {
+        auto& link = sheet->add_child("licences");
+        link.position = { 0, -350 };
+        link.size = { 460, 56 };
+        link.add<engine::image>("", engine::color {}, true);
+        link.add<engine::button>("licences", [screen] { screen->licences(); });
+    });
+    s.run("wait 1\ntap credit\nframes 2\ntap licences\nframes 2\ndump\n");
+    EXPECT_EQ(s.services.opened, strings { "licenses.html" });
+    EXPECT_TRUE(has_text(s.dumps.back(), "画面のどこかをタップすると閉じます")) << "still open";
+    // A press held over the link over several frames, as a finger gives it, leaves them open too.
+    s.scene().pointer_down(s.scene().world_rect(*sheet->find_child("licences")).centre);
+    s.run("frames 3\n");
+    s.scene().pointer_up(s.scene().world_rect(*sheet->find_child("licences")).centre);
+    s.run("frames 2\ndump\n");
+    EXPECT_EQ(s.services.opened.size(), 2u);
+    EXPECT_TRUE(has_text(s.dumps.back(), "画面のどこかをタップすると閉じます"));
+    s.run("tap privacyb\nframes 2\ndump\n");   // below the sheet, on the veil
+    EXPECT_FALSE(has_text(s.dumps.back(), "画面のどこかをタップすると閉じます"));
+    EXPECT_EQ(s.services.opened.size(), 2u);
+}
+
+// Each build's credits name the game's licence and what that build is made with, and its privacy
+// notice says where that build keeps the save.
+TEST(ScenarioTitle, EachBuildsCreditsAndPrivacyNoticeSayWhatIsTrueOfIt)
+{
+    auto names_all = [](std::string_view text, std::initializer_list<std::string_view> names) {
+        std::string missing;
+        for (auto n : names)
+            if (text.find(n) == std::string_view::npos)
+                missing += std::string(n) + " ";
+        return missing;
+    };
+    EXPECT_EQ(names_all(game::desktop_credits_text,
+                  { "MIT", "SDL2", "SDL2_ttf", "SDL2_mixer", "Cairo", "fontconfig", "SQLite", "nlohmann/json",
+                      "Noto Sans CJK", "SIL OFL" }),
+        "");
+    EXPECT_EQ(names_all(game::web_credits_text,
+                  { "MIT", "SDL2", "SDL2_ttf", "SDL2_mixer", "SQLite", "zlib", "libpng", "FreeType", "pixman", "Cairo",
+                      "Noto Sans CJK JP", "SIL OFL" }),
+        "");
+    EXPECT_NE(game::desktop_privacy_text.find("このパソコン"), std::string_view::npos);
+    EXPECT_EQ(game::web_privacy_text.find("パソコン"), std::string_view::npos);
+    EXPECT_NE(game::web_privacy_text.find("ブラウザ"), std::string_view::npos);
+    // This build's are the desktop's.
+    EXPECT_EQ(game::credits_text, game::desktop_credits_text);
+    EXPECT_EQ(game::privacy_text, game::desktop_privacy_text);
 }

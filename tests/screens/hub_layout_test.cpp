@@ -253,3 +253,84 @@ TEST(ScreensLayout, TheGuideWindowCoversNoMainButtonNorThePublicityConfirmation)
     s.run("wait 6\ntap roomclose\nwait 0.5\ntap cmbutton\nwait 0.5\ntap b1b\nwait 1\n");
     check("a purchase explained", { "agyes", "agno" });
 }
+
+TEST(ScreensLayout, TheTenantCardLeavesEveryTenantWithinReach)
+{
+    // A full room: ぽぽろ, まるたん, ぬくも, ガンボ, ちくわん.
+    play s(engine::save_values { { "flag", 1 } });
+    s.run(ongoing_game() + "set status.rooms.0.rc [1,2,3,4,5]\ntap apabutton\nwait 0.2\ntap nobutton 1\nwait 0.2\n");
+    auto& sc = s.scene();
+    auto& rows = s.at("hub/apart/room/tenants");
+    ASSERT_EQ(rows.child_count(), 5u);
+    s.run("tap charabutton 1\nwait 0.5\n");
+    auto& card = s.at("hub/apart/room/charastatus");
+    ASSERT_TRUE(card.shown());
+    auto overlaps = [](const engine::rect& a, const engine::rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    // The rows it does not cover are tapped as ever: its ribbon keeps clear of the third.
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < rows.child_count(); ++i) {
+        bool under = overlaps(sc.world_rect(card), sc.world_rect(rows.child(i)));
+        if (under)
+            ++covered;
+        else
+            EXPECT_EQ(engine::button_reached_at(sc, rows.child(i)), &rows.child(i)) << "row " << i + 1;
+    }
+    EXPECT_EQ(covered, 2u) << "the fourth and fifth rows lie under the card";
+    // Its arrows go through every tenant in the room's order, and round.
+    auto name = [&] { return card.child(3).get<engine::text>()->str(); };
+    EXPECT_EQ(name(), "ぽぽろ");
+    strings seen;
+    for (int i = 0; i < 5; ++i) {
+        s.run("tap charaon\nwait 0.2\n");
+        seen.push_back(name());
+    }
+    EXPECT_EQ(seen, (strings { "まるたん", "ぬくも", "ガンボ", "ちくわん", "ぽぽろ" }));
+    s.dump();
+    s.run("tap charaback\nwait 0.2\n");
+    EXPECT_EQ(name(), "ちくわん");
+    EXPECT_EQ(effects(s.dump()), strings { "se_click" }) << "it clicks as a tap on the row does";
+    // A room of one has nobody else to go to.
+    s.run(
+        "set status.rooms.1.rc [6,0,0,0,0]\ntap roomclose\nwait 0.2\ntap nobutton 2\nwait 0.2\n"
+        "tap charabutton 1\nwait 0.2\n");
+    EXPECT_EQ(name(), "ぺっぺー");
+    EXPECT_FALSE(s.at("hub/apart/room/charastatus/on").shown());
+    EXPECT_FALSE(s.at("hub/apart/room/charastatus/back").shown());
+}
+
+TEST(ScreensLayout, ANewGuideWindowHidesTheOlderForGoodInTheSamePlace)
+{
+    // A purchase explained (3 s), then refused for want of money (1 s) while the explanation is
+    // still up.
+    play s(engine::save_values { { "flag", 1 } });
+    s.run(ongoing_game() + "set status.yen 0\ntap apabutton\nwait 0.5\ntap cmbutton\nwait 0.5\ntap b1b\nwait 1\n");
+    auto& sc = s.scene();
+    auto windows = [&] {
+        std::vector<engine::game_object*> out;
+        auto& spawner = s.at("msg");
+        for (std::size_t i = 0; i < spawner.child_count(); ++i)
+            if (!spawner.child(i).marked_for_removal() && spawner.child(i).name() == ::game::msgwaku_name)
+                out.push_back(&spawner.child(i));
+        return out;
+    };
+    auto drawn = [](engine::game_object& w) { return w.get<engine::image>()->visible; };
+    ASSERT_EQ(windows().size(), 1u);
+    auto* explanation = windows()[0];
+    float foot = sc.world_rect(*explanation).bottom();
+    s.run("tap agyes\nwait 0.5\n");
+    auto open = windows();
+    ASSERT_EQ(open.size(), 2u) << "the explanation stays open on its own time";
+    EXPECT_FALSE(drawn(*open[0])) << "nothing of the older shows through or around the newer";
+    EXPECT_TRUE(drawn(*open[1]));
+    EXPECT_FLOAT_EQ(sc.world_rect(*open[1]).bottom(), foot) << "the newer takes the same place";
+    // The refusal closes before the explanation does: the explanation does not come back.
+    s.run("wait 1\n");
+    open = windows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], explanation);
+    EXPECT_FALSE(drawn(*explanation));
+    s.run("wait 2\n");
+    EXPECT_TRUE(windows().empty());
+}

@@ -322,7 +322,7 @@ TEST_F(ShellOpening, TheWalkersStopForEachLineAndWalkOnTogether)
         int stop_step, walk_step;
         float poporo_x;
     };
-    const stand stands[] = { { 19, 20, 80 }, { 21, 22, 20 }, { 23, 24, -40 }, { 25, 39, -145 } };
+    const stand stands[] = { { 19, 20, 160 }, { 21, 22, 100 }, { 23, 24, 40 }, { 25, 39, -65 } };
     for (auto& s : stands) {
         // A command set in the sequence phase is obeyed in the next frame's step, which still
         // moves once if the walker was walking.

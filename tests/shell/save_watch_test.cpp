@@ -46,6 +46,11 @@ public:
     engine::commit_result last_commit() const override { return m_last; }
     bool persistent() const override { return true; }
     engine::save_values values() const override { return m_values.values(); }
+    void replace_all(engine::save_values values) override
+    {
+        m_values.replace_all(std::move(values));
+        m_pending = true;
+    }
 
     bool failing = false;
 
