@@ -1,6 +1,10 @@
 #pragma once
 // A text widget: a UTF-8 string drawn in the object's box. The front-end rasterises it and keeps
 // the result until the string or the style changes (revision() tells it when).
+// A text revealed letter by letter shows a beginning of a whole text and is laid out as the
+// whole would be: its lines break where the whole text's do and the block keeps the whole
+// text's size, so no letter moves as the next ones arrive and the first line stays where the
+// whole text will start.
 
 #include "engine/component.h"
 #include "engine/geometry.h"
@@ -18,6 +22,11 @@ public:
 
     const std::string& str() const { return m_value; }
     void set(std::string value);
+    // Shows the first `shown_bytes` bytes of `whole` (cut at a character's start), laid out as
+    // `whole`. set() ends the reveal.
+    void reveal(std::string whole, std::size_t shown_bytes);
+    // The text the lines are laid out by: the whole of a revealed text, else str().
+    const std::string& layout_str() const { return m_whole.empty() ? m_value : m_whole; }
 
     float font_size() const { return m_font_size; }
     void set_font_size(float size);
@@ -31,6 +40,7 @@ public:
 
 private:
     std::string m_value;
+    std::string m_whole;   // while revealing: the whole text, of which m_value is the beginning
     float m_font_size;
     color m_colour;
     text_align m_align = text_align::centre;

@@ -13,14 +13,6 @@
 
 namespace frontend {
 
-namespace {
-
-// Japanese reads better with a little air between lines, but the font's own line gap is
-// generous for short labels; this keeps wrapped lines visibly apart without floating.
-constexpr double line_spacing = 1.32;
-
-}
-
 text_cache::text_cache(font_face face)
     : m_face(std::move(face))
 {
@@ -83,11 +75,14 @@ const text_texture& text_cache::get(std::uint64_t key, const engine::text& widge
     // The revision also moves for a colour change, which the lines do not show: compare what
     // they do show before laying out again.
     bool same_look = e.widget == &widget && e.font_px == font_px && e.wrap_px == wrap_px
-        && e.align == static_cast<int>(widget.align()) && e.value == widget.str();
+        && e.align == static_cast<int>(widget.align()) && e.value == widget.str() && e.whole == widget.layout_str();
     if (e.widget != &widget || e.font_px != font_px)
         release(e);   // another widget's lines, or another size's
     else if (e.wrap_px != wrap_px)
         e.measured.clear();   // measured against another width
+    if (e.widget != &widget || e.font_px != font_px || e.wrap_px != wrap_px || e.align != static_cast<int>(widget.align())
+        || e.whole != widget.layout_str())
+        e.whole_lines.clear();   // the whole text's lines are laid out again
     e.widget = &widget;
     e.revision = widget.revision();
     e.font_px = font_px;
@@ -95,6 +90,7 @@ const text_texture& text_cache::get(std::uint64_t key, const engine::text& widge
     e.align = static_cast<int>(widget.align());
     if (!same_look || (e.made.lines.empty() && !widget.str().empty())) {
         e.value = widget.str();
+        e.whole = widget.layout_str();
         rasterise(e, widget);
     }
     return e.made;
@@ -114,6 +110,7 @@ void text_cache::release(entry& e)
         release(l);
     e.made = {};
     e.measured.clear();
+    e.whole_lines.clear();
 }
 
 bool text_cache::render(text_line& line, TTF_Font* f)
@@ -164,7 +161,61 @@ void text_cache::rasterise(entry& e, const engine::text& widget)
     if (!f)
         return done();
     ++m_rasterised;
+    if (e.whole_lines.empty())
+        lay_out(e, f);
 
+    // Each line of the whole text shows what of it the shown beginning reaches. Lines already
+    // rendered are taken over as they are; only new ones are rendered.
+    const int skip = static_cast<int>(std::lround(e.font_px * text_layout::line_spacing));
+    auto& lines = e.made.lines;
+    lines.reserve(e.whole_lines.size());
+    int width = 0;
+    for (auto& whole : e.whole_lines) {
+        std::size_t shown = e.value.size() > whole.at ? std::min(e.value.size() - whole.at, whole.value.size()) : 0;
+        std::string v = whole.value.substr(0, shown);
+        auto kept = std::find_if(old.begin(), old.end(), [&](const text_line& l) { return l.mask && l.value == v; });
+        text_line l;
+        if (kept != old.end()) {
+            l = std::move(*kept);
+            kept->mask = nullptr;   // taken: a second equal line is rendered again
+        } else {
+            l.value = std::move(v);
+            render(l, f);
+        }
+        // A line not yet whole keeps the place and the room of the whole line.
+        if (shown < whole.value.size() && whole.width < 0) {
+            int h = 0;
+            TTF_SizeUTF8(f, whole.value.c_str(), &whole.width, &h);
+        }
+        width = std::max(width, shown < whole.value.size() ? whole.width : l.width);
+        lines.push_back(std::move(l));
+    }
+    done();
+    const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f);
+    if (width <= 0 || height <= 0) {
+        for (auto& l : lines)
+            release(l);
+        lines.clear();
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text_line& l = lines[i];
+        const whole_line& whole = e.whole_lines[i];
+        const int room = l.value.size() < whole.value.size() ? whole.width : l.width;
+        l.x = 0;
+        if (widget.align() == engine::text_align::centre)
+            l.x = (width - room) / 2;
+        else if (widget.align() == engine::text_align::right)
+            l.x = width - room;
+        l.y = static_cast<int>(i) * skip;
+    }
+    e.made.width = width;
+    e.made.height = height;
+    e.made.font_px = e.font_px;
+}
+
+void text_cache::lay_out(entry& e, TTF_Font* f)
+{
     // How much of a string fits a width. Only about as many characters are measured as fit at
     // a full-width glyph each, more only when they all fit; and what was measured for the last
     // layout of this text is taken from there. Measuring shapes the text, so without both a
@@ -196,47 +247,18 @@ void text_cache::rasterise(entry& e, const engine::text& widget)
                 return count;
         }
     };
-    auto values = text_layout::break_lines(e.value, e.wrap_px, fit);
+    auto values = text_layout::break_lines(e.whole, e.wrap_px, fit);
     e.measured = std::move(measured);
-
-    // Lines already rendered are taken over as they are; only new ones are rendered.
-    const int skip = static_cast<int>(std::lround(e.font_px * line_spacing));
-    auto& lines = e.made.lines;
-    lines.reserve(values.size());
-    int width = 0;
+    // Where each line begins in the text: the breaker leaves out only the breaking spaces and
+    // line breaks between lines, so each line is found after the one before.
+    std::size_t at = 0;
     for (auto& v : values) {
-        auto kept = std::find_if(old.begin(), old.end(), [&](const text_line& l) { return l.mask && l.value == v; });
-        text_line l;
-        if (kept != old.end()) {
-            l = std::move(*kept);
-            kept->mask = nullptr;   // taken: a second equal line is rendered again
-        } else {
-            l.value = v;
-            render(l, f);
-        }
-        width = std::max(width, l.width);
-        lines.push_back(std::move(l));
+        std::size_t found = e.whole.find(v, at);
+        if (found == std::string::npos)
+            found = at;
+        e.whole_lines.push_back({ std::move(v), found, -1 });
+        at = found + e.whole_lines.back().value.size();
     }
-    done();
-    const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f);
-    if (width <= 0 || height <= 0) {
-        for (auto& l : lines)
-            release(l);
-        lines.clear();
-        return;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text_line& l = lines[i];
-        l.x = 0;
-        if (widget.align() == engine::text_align::centre)
-            l.x = (width - l.width) / 2;
-        else if (widget.align() == engine::text_align::right)
-            l.x = width - l.width;
-        l.y = static_cast<int>(i) * skip;
-    }
-    e.made.width = width;
-    e.made.height = height;
-    e.made.font_px = e.font_px;
 }
 
 void text_cache::end_frame()

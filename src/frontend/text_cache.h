@@ -5,7 +5,9 @@
 // or alignment (engine::text::revision() says when to look), the pixel size it is drawn at
 // (window size, HiDPI, scale) or the width it wraps in; a colour change needs nothing new. A line
 // already rendered is kept as it is, so a text growing letter by letter (a bubble revealing its
-// line) renders only the line that grew, and a reveal costs in proportion to its length. One
+// line) renders only the line that grew, and a reveal costs in proportion to its length. A
+// revealed text is laid out once as its whole (engine::text::reveal), each line showing what of
+// it has arrived, in the place and the block the whole text takes. One
 // font face serves every size, resized as needed. Texts not used for a while are let go.
 
 #include "frontend/font_finder.h"
@@ -73,21 +75,30 @@ public:
     static constexpr std::uint64_t keep_unused_frames = 600;
 
 private:
+    // A line of the whole text: where it begins in it, and its width once measured (-1 before).
+    struct whole_line {
+        std::string value;
+        std::size_t at = 0;
+        int width = -1;
+    };
     struct entry {
         const engine::text* widget = nullptr;
         std::uint64_t revision = 0;
-        std::string value;
+        std::string value;   // what is shown
+        std::string whole;   // what the lines are laid out by (engine::text::layout_str)
         int font_px = 0;
         int wrap_px = 0;
         int align = 0;
         text_texture made;
         // What the last layout measured: a piece of text and how many of its characters fit.
         std::vector<std::pair<std::string, int>> measured;
+        std::vector<whole_line> whole_lines;   // the whole text's lines, none when to be laid out
         std::uint64_t last_used = 0;
     };
 
     TTF_Font* font(int px);
     void rasterise(entry& e, const engine::text& widget);
+    void lay_out(entry& e, TTF_Font* f);   // the whole text's lines
     bool render(text_line& line, TTF_Font* f);
     static void release(text_line& line);
     static void release(entry& e);

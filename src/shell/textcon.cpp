@@ -91,7 +91,7 @@ void textcon::update()
     if (shown == lastUpdateCharacter)
         return;
     if (auto* widget = object().get_in_children<engine::text>())
-        widget->set(engine::utf16_prefix(currentText, static_cast<std::size_t>(shown)));
+        widget->reveal(currentText, engine::utf16_prefix(currentText, static_cast<std::size_t>(shown)).size());
     lastUpdateCharacter = shown;
 }
 

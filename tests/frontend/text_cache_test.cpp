@@ -117,29 +117,63 @@ TEST(FrontendTextCache, WrappedLinesStackInsideTheBox)
 
 namespace {
 
-TEST(FrontendTextCache, ARevealRendersOnlyTheLineThatGrew)
+// A bubble reveals its words letter by letter: each step renders only the line that grew, and
+// every line sits where it will sit in the whole text, which breaks otherwise than its beginnings
+// would (a kana never ends a paragraph alone, so "あいうえおか／き" would be "あいうえお／かき").
+TEST(FrontendTextCache, ARevealRendersOnlyTheLineThatGrewWhereTheWholeTextPutsIt)
 {
     FRONTEND_REQUIRE_FONT(face);
     frontend::text_cache cache(face);
     ASSERT_EQ(cache.open(), "");
     frontend_test::scene_holder h;
     engine::text* t = nullptr;
-    h.scene.build([&](engine::game_object& root) { t = &add_text(root, "", 0, 0); });
+    engine::text* whole = nullptr;
+    h.scene.build([&](engine::game_object& root) {
+        t = &add_text(root, "", 0, 0);
+        whole = &add_text(root, "", 0, 0);
+    });
     // Three lines of six characters in a box that holds six.
     const std::string kana = "あいうえおかきくけこさしすせそたちつ";
+    whole->set(kana);
+    const frontend::text_texture done = [&] {
+        const auto& made = cache.get(2, *whole, 30, 6 * 30 + 10);
+        frontend::text_texture copy;
+        copy.width = made.width;
+        copy.height = made.height;
+        for (auto& l : made.lines) {
+            frontend::text_line placed;
+            placed.value = l.value;
+            placed.x = l.x;
+            placed.y = l.y;
+            copy.lines.push_back(std::move(placed));
+        }
+        return copy;
+    }();
+    ASSERT_EQ(done.lines.size(), 3u);
     std::vector<std::uint64_t> first_serials;
     for (std::size_t shown = 1; shown <= 18; ++shown) {
-        t->set(kana.substr(0, shown * 3));
+        t->reveal(kana, shown * 3);
+        EXPECT_EQ(t->str(), kana.substr(0, shown * 3));
         std::uint64_t lines_before = cache.lines_rendered();
         const auto& made = cache.get(1, *t, 30, 6 * 30 + 10);
         EXPECT_EQ(cache.lines_rendered() - lines_before, 1u) << shown << " characters shown";
-        ASSERT_EQ(made.lines.size(), (shown + 5) / 6) << shown;
+        ASSERT_EQ(made.lines.size(), 3u) << shown;
+        EXPECT_EQ(made.height, done.height) << "the block the whole text takes, from the first letter";
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(made.lines[i].y, done.lines[i].y);
+            if (!made.lines[i].value.empty()) {
+                EXPECT_EQ(made.lines[i].x, done.lines[i].x) << "line " << i << " at " << shown;
+            }
+        }
         // The lines above the growing one keep their masks.
-        for (std::size_t i = 0; i + 1 < made.lines.size() && i < first_serials.size(); ++i)
+        for (std::size_t i = 0; i < first_serials.size() && (i + 1) * 6 < shown; ++i)
             EXPECT_EQ(made.lines[i].serial, first_serials[i]) << "line " << i << " at " << shown;
         if (shown % 6 == 0)
-            first_serials.push_back(made.lines.back().serial);
+            first_serials.push_back(made.lines[shown / 6 - 1].serial);
     }
+    // Set as a text of its own, the beginning breaks as its own lines again.
+    t->set(kana.substr(0, 7 * 3));
+    EXPECT_EQ(cache.get(1, *t, 30, 6 * 30 + 10).lines.size(), 2u);
 }
 
 }
