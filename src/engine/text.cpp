@@ -24,7 +24,8 @@ void text::set(std::string value)
 void text::reveal(std::string whole, std::size_t shown_bytes)
 {
     shown_bytes = std::min(shown_bytes, whole.size());
-    while (shown_bytes > 0 && shown_bytes < whole.size() && (static_cast<unsigned char>(whole[shown_bytes]) & 0xc0) == 0x80)
+    while (shown_bytes > 0 && shown_bytes < whole.size()
+        && (static_cast<unsigned char>(whole[shown_bytes]) & 0xc0) == 0x80)
         --shown_bytes;   // never half a character
     if (whole == m_whole && m_value.size() == shown_bytes)
         return;

@@ -80,8 +80,8 @@ const text_texture& text_cache::get(std::uint64_t key, const engine::text& widge
         release(e);   // another widget's lines, or another size's
     else if (e.wrap_px != wrap_px)
         e.measured.clear();   // measured against another width
-    if (e.widget != &widget || e.font_px != font_px || e.wrap_px != wrap_px || e.align != static_cast<int>(widget.align())
-        || e.whole != widget.layout_str())
+    if (e.widget != &widget || e.font_px != font_px || e.wrap_px != wrap_px
+        || e.align != static_cast<int>(widget.align()) || e.whole != widget.layout_str())
         e.whole_lines.clear();   // the whole text's lines are laid out again
     e.widget = &widget;
     e.revision = widget.revision();

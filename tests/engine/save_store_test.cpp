@@ -818,8 +818,7 @@ TEST_F(SaveStoreFiles, ReplacingTheWholeSaveDropsTheKeysItLeavesOut)
     auto again = open();
     EXPECT_EQ(again.store->values(), (engine::save_values { { "yen", 10 }, { "month", 6 }, { "sbgm", -20.0f } }));
     raw_db reader(path);
-    EXPECT_EQ(reader.rows("SELECT key FROM prefs ORDER BY key"),
-        (std::vector<std::string> { "month", "sbgm", "yen" }));
+    EXPECT_EQ(reader.rows("SELECT key FROM prefs ORDER BY key"), (std::vector<std::string> { "month", "sbgm", "yen" }));
 
     engine::memory_store memory({ { "a", 1 } });
     memory.replace_all({ { "b", 2 } });
