@@ -111,6 +111,12 @@ std::uint8_t to_byte(double v)
     return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0), 0l, 255l));
 }
 
+// How a tinted figure is lit, in 256ths: the tint lights its brightness (not its colours) at
+// this share, and a little of its own colours stays, so that a dark tint reads as a figure
+// standing in the dark rather than a cut-out of the tint's colour.
+constexpr std::uint32_t figure_shade_256ths = 115;
+constexpr std::uint32_t figure_ambient_256ths = 26;
+
 // A tint channel as a multiplier in 256ths (256 leaves the channel as it is).
 std::uint32_t tint_factor(float v)
 {
@@ -236,6 +242,16 @@ std::optional<painted_picture> picture_painter::paint(std::string_view name, int
                 opaque = false;
             if (a == 0) {
                 dst[x] = 0;
+                continue;
+            }
+            if (figure && !plain && !disabled) {
+                // Brightness of the premultiplied colour, then lit by the tint.
+                const std::uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+                const std::uint32_t lum = ((r * 77 + g * 150 + b * 29) >> 8) * figure_shade_256ths >> 8;
+                auto lit = [lum](std::uint32_t own, std::uint32_t t) {
+                    return std::min<std::uint32_t>(255, (lum * t >> 8) + (own * figure_ambient_256ths >> 8));
+                };
+                dst[x] = (a << 24) | (lit(r, tr) << 16) | (lit(g, tg) << 8) | lit(b, tb);
                 continue;
             }
             if (!disabled) {

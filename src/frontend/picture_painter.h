@@ -3,7 +3,9 @@
 // drawn here from vector shapes with Cairo, antialiased, at exactly the pixel size it is shown
 // at, in one warm style (cream paper, warm woods, leafy greens, sunlight through leaves).
 // A picture is tinted by its image colour (multiplied, as a sprite would be) and drawn pressed
-// or greyed out for a held or disabled button. Unknown names paint nothing. No SDL here: the
+// or greyed out for a held or disabled button. A figure under a tint stands in that light
+// unlit: its shading kept, its colours and brightness dimmed under the tint (a silhouette in
+// the dark rather than a figure cut out of the tint's colour). Unknown names paint nothing. No SDL here: the
 // result is premultiplied ARGB pixels, as Cairo paints them and the compositor blends them.
 //
 // The vocabulary: backdrop_title, backdrop_apartment, house, room_built, room_unbuilt, panel,

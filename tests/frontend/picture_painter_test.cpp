@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,34 @@ TEST(FrontendPicturePainter, TheTintMultipliesTheColours)
         EXPECT_NEAR(static_cast<int>(b & 255), (a & 255) * 0.25, 1.5);
     }
     EXPECT_GT(checked, 10000);
+}
+
+// A performer under the dark stage's blue tint reads as a figure in the dark: dim, with its
+// shading and a trace of its own colours, not a bright cut-out of the tint's colour.
+TEST(FrontendPicturePainter, AFigureUnderATintStandsInTheDark)
+{
+    const std::string name = picture_painter::figure_picture("1_poporo", "walk", 0);
+    auto plain = picture_painter::paint(name, 200, 300, 1, {}, picture_state::normal);
+    auto dark = picture_painter::paint(name, 200, 300, 1, { 0, 0, 0.7529412f, 1 }, picture_state::normal);
+    ASSERT_TRUE(plain && dark);
+    int brightest = 0, with_red = 0, checked = 0;
+    std::vector<bool> shades(256);
+    for (std::size_t i = 0; i < plain->pixels.size(); ++i) {
+        std::uint32_t a = plain->pixels[i], b = dark->pixels[i];
+        if ((a >> 24) < 250)
+            continue;
+        ++checked;
+        ASSERT_EQ(a >> 24, b >> 24);
+        int blue = static_cast<int>(b & 255);
+        brightest = std::max(brightest, blue);
+        shades[static_cast<std::size_t>(blue)] = true;
+        with_red += ((b >> 16) & 255) > 0;
+        EXPECT_LE(blue, static_cast<int>(a & 255) / 2 + 90) << "no brighter than a dim light makes it";
+    }
+    ASSERT_GT(checked, 1000);
+    EXPECT_LT(brightest, 130) << "the brightest part of the figure stays dim";
+    EXPECT_GT(std::count(shades.begin(), shades.end(), true), 40) << "its shading is kept";
+    EXPECT_GT(with_red, checked / 4) << "a trace of its own colours is kept";
 }
 
 double mean_saturation(const frontend::painted_picture& p)
