@@ -142,16 +142,14 @@ void BM_FrontendRevealText(benchmark::State& state)
     });
     const std::string kana =
         "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん";
-    std::vector<std::string> prefixes;
     std::string text;
-    for (long i = 0; i < state.range(0); ++i) {
+    for (long i = 0; i < state.range(0); ++i)
         text += kana.substr(static_cast<std::size_t>(i % 46) * 3, 3);
-        prefixes.push_back(text);
-    }
     std::uint64_t lines_before = cache.lines_rendered();
     for (auto _ : state) {
-        for (auto& p : prefixes) {
-            widget->set(p);
+        // As a bubble reveals its words: a character at a time, laid out as the whole text.
+        for (std::size_t shown = 3; shown <= text.size(); shown += 3) {
+            widget->reveal(text, shown);
             benchmark::DoNotOptimize(cache.get(1, *widget, 24, 300).lines.data());
         }
         widget->set("");
