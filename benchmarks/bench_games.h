@@ -40,7 +40,10 @@ struct hub_game {
         , s(store, services, 7)
         , hub(s.scene().root().find_child("hub"))
     {
+        // As the title's はじめる leaves it: the hub shown, the title hidden.
         hub->set_shown(true);
+        if (auto* title = s.scene().root().find_child("title"))
+            title->set_shown(false);
     }
     // Shown anew, which sends the wandering comedians home and restarts their clock.
     void show_again()
