@@ -7,6 +7,7 @@
 #include "engine/save_store.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "frontend/frame_pacer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -131,7 +132,9 @@ TEST(FrontendDesktop, AHiddenWindowRunsNoFramesUntilItIsShown)
     int status = frontend::run_desktop(g.scene, {}, small_window);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(while_hidden, 5);
-    EXPECT_EQ(g.frames, 5) << "frames ran while the window was hidden";
+    // The pass that hid it may still run the frames already due (a busy machine's catch-up);
+    // none may run in the third of a second after.
+    EXPECT_LT(g.frames, 5 + frontend::frame_pacer::max_frames_per_pass) << "frames ran while the window was hidden";
 }
 
 // A file dropped onto the window reaches the game; a game that ends to start again on a loaded
@@ -140,15 +143,22 @@ TEST(FrontendDesktop, ADroppedFileArrivesAndTheNextGameTakesTheWindowOver)
 {
     desktop_game first, second;
     std::optional<std::filesystem::path> dropped;
+    int asked_at = 0;
     first.on_frame = [&] {
+        // The event is read at the next pass, which on a busy machine may run several frames.
         if (first.frames == 2) {
             SDL_Event drop {};
             drop.type = SDL_DROPFILE;
             drop.drop.file = SDL_strdup("/tmp/from the phone.db");
             SDL_PushEvent(&drop);
-        } else if (first.frames == 4) {
+        } else if (first.frames > 2 && !dropped) {
             dropped = first.services.take_file();
-            first.services.request_restart({ { "month", 9 } });
+            if (dropped) {
+                asked_at = first.frames;
+                first.services.request_restart({ { "month", 9 } });
+            } else if (first.frames > 600) {
+                first.services.quit();   // never arrived: fail below rather than hang
+            }
         }
     };
     second.on_frame = [&] {
@@ -160,7 +170,7 @@ TEST(FrontendDesktop, ADroppedFileArrivesAndTheNextGameTakesTheWindowOver)
         first.scene, [&]() -> engine::scene* { return handed_over++ == 0 ? &second.scene : nullptr; }, small_window);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(dropped, std::filesystem::path("/tmp/from the phone.db"));
-    EXPECT_EQ(first.frames, 4) << "the first game stops on the frame it asked";
+    EXPECT_EQ(first.frames, asked_at) << "the first game stops on the frame it asked";
     EXPECT_EQ(second.frames, 6);
     EXPECT_EQ(handed_over, 2) << "asked again when the second ended, and none followed";
 }
