@@ -80,12 +80,12 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
             // Short options, clustered or not: -h, -hV; one that takes a value takes the rest of
             // the word (-xVALUE) or the next one.
             for (std::size_t k = 1; k < a.size(); ++k) {
-                const option_spec* spec = lettered(table, a[k]);
+                const option_spec* row = lettered(table, a[k]);
                 std::string shown = std::string("-") + a[k];
-                if (!spec)
+                if (!row)
                     return "unknown option '" + shown + "'";
                 std::string value;
-                if (spec->argument == takes::value) {
+                if (row->argument == takes::value) {
                     if (k + 1 < a.size())
                         value = a.substr(k + 1);
                     else if (i + 1 < args.size())
@@ -94,7 +94,7 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
                         return "option '" + shown + "' needs a value";
                     k = a.size();
                 }
-                if (auto error = spec->take(value); !error.empty())
+                if (auto error = row->take(value); !error.empty())
                     return error;
             }
             continue;
@@ -102,11 +102,11 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
         auto equals = a.find('=');
         std::string name = a.substr(2, equals == std::string::npos ? a.npos : equals - 2);
         std::string shown = "--" + name;   // the option as it was written, for messages
-        const option_spec* spec = named(table, name);
-        if (!spec)
+        const option_spec* row = named(table, name);
+        if (!row)
             return "unknown option '" + shown + "'";
         std::string value;
-        if (spec->argument == takes::value) {
+        if (row->argument == takes::value) {
             if (equals != std::string::npos)
                 value = a.substr(equals + 1);
             else if (i + 1 < args.size())
@@ -116,7 +116,7 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
         } else if (equals != std::string::npos) {
             return "option '" + shown + "' takes no value";
         }
-        if (auto error = spec->take(value); !error.empty())
+        if (auto error = row->take(value); !error.empty())
             return error;
     }
     return std::nullopt;
