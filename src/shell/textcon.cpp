@@ -4,7 +4,6 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
-#include "engine/text_layout.h"
 #include "shell/bubble_layout.h"
 
 #include <algorithm>
@@ -25,24 +24,6 @@ effect talk_sound(float closetime)
     if (closetime > 2)
         return effect::se_talk2;
     return effect::se_talk1;
-}
-
-// The front-end sets a text's lines as a block in the middle of its box. A text being revealed is
-// given empty lines after it for the lines still to come, so that its block is as tall as the
-// whole text's and every line appears where it will stay, instead of the lines climbing as new
-// ones are added.
-std::string padded_for_reveal(std::string shown, std::string_view whole, const engine::text& widget)
-{
-    if (shown.empty() || shown.size() == whole.size())
-        return shown;
-    const float width = widget.object().size.x;
-    auto lines = [&](std::string_view t) {
-        return engine::text_estimate::lay_out(t, widget.font_size(), width).lines.size();
-    };
-    const std::size_t want = lines(whole), have = lines(shown);
-    if (want > have)
-        shown.append(want - have, '\n');
-    return shown;
 }
 
 }
@@ -110,8 +91,7 @@ void textcon::update()
     if (shown == lastUpdateCharacter)
         return;
     if (auto* widget = object().get_in_children<engine::text>())
-        widget->set(padded_for_reveal(std::string(engine::utf16_prefix(currentText, static_cast<std::size_t>(shown))),
-            currentText, *widget));
+        widget->set(engine::utf16_prefix(currentText, static_cast<std::size_t>(shown)));
     lastUpdateCharacter = shown;
 }
 

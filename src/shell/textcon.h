@@ -2,9 +2,9 @@
 // A speech bubble: every spoken line and every guide message on screen. Its creator sets
 // talktext and closetime in the step that creates it; when the bubble first runs it opens at a
 // size that follows the live show's shout level, makes a talk sound whose length follows the
-// close time (guide windows stay silent), reveals its text letter by letter (each line where it
-// stays once the whole text is shown), and after closetime plays its closing animation, whose end
-// event calls closewindow(). A close time of 0 keeps the bubble until its creator removes it.
+// close time (guide windows stay silent), reveals its text letter by letter, and after closetime
+// plays its closing animation, whose end event calls closewindow(). A close time of 0 keeps the
+// bubble until its creator removes it.
 
 #include "engine/scene.h"
 #include "state/game_component.h"

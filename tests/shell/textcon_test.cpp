@@ -3,7 +3,6 @@
 
 #include "engine/animator.h"
 #include "engine/text.h"
-#include "engine/text_layout.h"
 #include "scene/shell_scene.h"
 #include "shell/textcon.h"
 #include "shell_fixture.h"
@@ -28,12 +27,7 @@ struct bubble_fixture : game_fixture {
         b.get<game::textcon>()->closetime = closetime;
         bubble = &b;
     }
-    // The text as read: without the empty lines that hold the place of the lines still to come.
-    std::string shown_text()
-    {
-        std::string t = bubble->get_in_children<engine::text>()->str();
-        return t.substr(0, t.find_last_not_of('\n') + 1);
-    }
+    std::string shown_text() { return bubble->get_in_children<engine::text>()->str(); }
     std::string state() { return bubble->get<engine::animator>()->state(); }
 };
 
@@ -108,46 +102,6 @@ TEST(ShellBubble, RevealCountsUtf16UnitsAtThreeHundredthsOfASecondEach)
         EXPECT_EQ(f.shown_text(), s.shown) << "at frame +" << s.frames_later;
     }
     EXPECT_EQ(f.bubble->get<game::textcon>()->lastUpdateCharacter, 10);
-}
-
-TEST(ShellBubble, EveryLineIsRevealedWhereItStays)
-{
-    // The front-end sets a text's lines in the middle of its box: a text revealed with fewer lines
-    // than the whole would sit lower and climb as lines are added. The lowest result message, in
-    // the guide's window as the game opens it, and a line long enough to wrap in a bubble.
-    const std::string texts[] = {
-        "……\n\nもしかしたらアパートの人気\n下がってるかもしれませんね……\n\n来月は反省点を改善して挑みましょう！！ ",
-        "今月は「ベタ好き」なお客さんが多めで「8人」くらい来場すると思われます。設備など諸々の費用は50,000円",
-    };
-    for (auto* tmpl : { &guide_window, &speech_bubble }) {
-        for (auto& whole : texts) {
-            SCOPED_TRACE(whole);
-            bubble_fixture f;
-            f.settle();
-            f.bubble = &game::open_bubble(f.scene(), *tmpl, f.scene().root(), whole, 0);
-            auto& widget = *f.bubble->get_in_children<engine::text>();
-            auto lines = [&](const std::string& t) {
-                return engine::text_estimate::lay_out(t, widget.font_size(), widget.object().size.x).lines.size();
-            };
-            const std::size_t all = lines(whole);
-            ASSERT_GE(all, 2u);
-            int frames = 0;
-            std::size_t revealed = 0;
-            while (widget.str() != whole && frames < 600) {
-                f.frames(1);
-                ++frames;
-                std::string shown = widget.str();
-                if (shown.empty())
-                    continue;
-                EXPECT_EQ(lines(shown), all) << "at frame " << frames << ": " << shown;
-                std::string visible = shown.substr(0, shown.find_last_not_of('\n') + 1);
-                EXPECT_EQ(whole.rfind(visible, 0), 0u) << "at frame " << frames << ": " << shown;
-                EXPECT_GE(visible.size(), revealed) << "at frame " << frames;
-                revealed = visible.size();
-            }
-            EXPECT_EQ(widget.str(), whole);
-        }
-    }
 }
 
 TEST(ShellBubble, AShortCloseTimeCutsTheRevealShortAndAnEmptyTextShowsNothing)
