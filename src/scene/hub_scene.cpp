@@ -8,6 +8,7 @@
 #include "scene/apartment_scene.h"
 #include "scene/live_panel_scene.h"
 #include "scene/scene_kit.h"
+#include "scene/settings_scene.h"
 #include "scene/shell_scene.h"
 #include "screens/buttoncon.h"
 #include "screens/housecon.h"
@@ -59,12 +60,13 @@ constexpr frame hub_panel_close { { 290, 376 }, square(76) };
 // The main buttons along the foot of the screen, one column each.
 constexpr column_stack main_columns = column_stack::centred(3, 230);
 
-// The settings panel's row of the hub's own, between the sound check and the save's buttons
-// (settings_scene.cpp): the guide's switch after its caption, then the way out of the game.
-constexpr float settings_row_y = -130;
-constexpr frame voice_caption { { -198, settings_row_y }, { 130, 50 } };
-constexpr frame voice_switch { { -62, settings_row_y }, { 130, 56 } };
-constexpr frame game_end_button { { 150, settings_row_y }, { 240, 56 } };
+// The settings panel's rows of the hub's own (settings_scene.h): the guide's switch after its
+// caption, the two side by side in the middle of their row; the way out of the game alone on the
+// last row.
+constexpr column_stack voice_row = column_stack::centred(2, 140);
+constexpr frame voice_caption = voice_row.column(0, { 130, 50 }, settings_switch_row_y);
+constexpr frame voice_switch = voice_row.column(1, { 130, 56 }, settings_switch_row_y);
+constexpr frame game_end_button { { 0, settings_last_row_y }, { 240, 56 } };
 
 // The house with its ten rooms, two floors of five: 101 to 105 below, 201 to 205 above.
 void build_house(game_object& scenery)
@@ -171,8 +173,7 @@ main_buttons build_main_buttons(game_object& hub, buttoncon& con)
     return b;
 }
 
-// The guide's switch and the way out of the game, under the volume controls of the settings
-// panel.
+// The guide's switch and the way out of the game, on their rows of the settings panel.
 void add_settings(game_object& config, buttoncon& con)
 {
     label(config, "voice_caption", "てんのこえ", 24, voice_caption);

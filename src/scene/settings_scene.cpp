@@ -17,23 +17,24 @@ using namespace kit;
 
 // The settings panel, from under the hub's top bar down to the guide's window, which must stay in
 // sight (the guide tells how a save went): the ribbon and the close button at the top, the two
-// volume sliders with their hint, the sound check, the hub's own row (hub_scene.cpp), then the
-// save's two buttons side by side with a word under them.
+// volume sliders with their hint, the sound check, the hub's switch row (settings_switch_row_y),
+// the save's two buttons side by side with a word under them, and the hub's last row
+// (settings_last_row_y), well inside the panel's border.
 constexpr frame panel_box { { 0, 100 }, { 620, 820 } };
 constexpr float panel_title_y = 360;
 constexpr engine::vec2 close_at { 262, 356 };
 constexpr float close_side = 84;
-constexpr row_stack slider_rows { 225, 100 };
+constexpr row_stack slider_rows { 232, 90 };
 constexpr float slider_label_x = -200, slider_x = 70;
 constexpr engine::vec2 slider_label_size { 160, 56 };
 // The picture is only the slider's hit area; the front-end draws the groove and knob itself.
 constexpr engine::vec2 slider_size { 340, 56 };
-constexpr frame slider_hint { { 0, 75 }, { 560, 40 } };
-constexpr frame sound_check { { 0, -20 }, { 320, 90 } };
+constexpr frame slider_hint { { 0, 86 }, { 560, 40 } };
+constexpr frame sound_check { { 0, 10 }, { 320, 90 } };
 constexpr column_stack save_buttons = column_stack::centred(2, 284);
-constexpr float save_buttons_y = -245;
+constexpr float save_buttons_y = -192;
 constexpr engine::vec2 save_button_size { 270, 76 };
-constexpr frame save_hint { { 0, -322 }, { 580, 40 } };
+constexpr frame save_hint { { 0, -260 }, { 580, 40 } };
 
 // The question before a loaded save takes the current one's place: a window over the whole
 // screen, its title, the question and the two answers side by side.

@@ -334,3 +334,43 @@ TEST(ScreensLayout, ANewGuideWindowHidesTheOlderForGoodInTheSamePlace)
     s.run("wait 2\n");
     EXPECT_TRUE(windows().empty());
 }
+
+TEST(ScreensLayout, TheSettingsPanelsPiecesStandApartAndTheWayOutHasARowOfItsOwn)
+{
+    play s(engine::save_values { { "flag", 1 } });
+    s.run(ongoing_game() + "tap conbutton\nwait 0.5\n");
+    auto& sc = s.scene();
+    auto& panel = s.at("config");
+    ASSERT_TRUE(panel.shown());
+    const engine::rect inside = sc.world_rect(panel);
+    // Its pieces: every child but the ribbon and the ×, which sit on the panel's top edge.
+    std::vector<engine::game_object*> pieces;
+    for (std::size_t i = 0; i < panel.child_count(); ++i) {
+        auto& c = panel.child(i);
+        if (c.shown_self() && c.name() != "ribbon" && c.name() != "close")
+            pieces.push_back(&c);
+    }
+    ASSERT_GE(pieces.size(), 10u);
+    const float border = 20;   // the panel's painted frame
+    for (auto* a : pieces) {
+        auto r = sc.world_rect(*a);
+        EXPECT_GE(r.left(), inside.left() + border) << a->name();
+        EXPECT_LE(r.right(), inside.right() - border) << a->name();
+        EXPECT_GE(r.bottom(), inside.bottom() + border) << a->name();
+        for (auto* b : pieces) {
+            if (a == b)
+                continue;
+            auto q = sc.world_rect(*b);
+            bool overlap = r.left() < q.right() && q.left() < r.right() && r.bottom() < q.top() && q.bottom() < r.top();
+            EXPECT_FALSE(overlap) << a->name() << " over " << b->name();
+        }
+    }
+    // Nothing else shares the way out's row, so that it is not taken for one of the switches.
+    auto end = sc.world_rect(s.at("config/gameend"));
+    for (auto* p : pieces) {
+        if (p->name() == "gameend")
+            continue;
+        auto r = sc.world_rect(*p);
+        EXPECT_FALSE(r.bottom() < end.top() && end.bottom() < r.top()) << p->name() << " beside the way out";
+    }
+}
