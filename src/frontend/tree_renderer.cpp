@@ -229,7 +229,7 @@ void tree_renderer::list_object(engine::scene& scene, engine::game_object& o, co
 
     picture_state state = ctx.disabled ? picture_state::disabled : picture_state::normal;
     if (auto* b = o.get<engine::button>()) {
-        if (!b->interactable) {
+        if (!b->interactable || b->looks_unavailable) {
             state = picture_state::disabled;
             ctx.disabled = true;
         } else if (scene.held_button() == &o && !ctx.disabled) {

@@ -5,7 +5,7 @@
 // into the bars around it (a backdrop's edges mirrored), so a tall phone shows the scene's own
 // sky and ground instead of dark bands. On one object the image comes first, then a slider's
 // track, fill and knob, then its texts, then its children. A held button is drawn pressed and 2
-// units lower with its children; a button that is not interactable is greyed out with its
+// units lower with its children; a button that is not interactable, or only looks so, is greyed out with its
 // children. Pictures and texts are rasterised at the window's own pixel scale, so they stay
 // crisp at any window size, and kept in caches between frames. Knows the engine's widgets, no
 // game rules.

@@ -158,6 +158,44 @@ TEST(FrontendTreeRenderer, AHeldButtonSinksWithItsLabel)
     EXPECT_NE(target.pixel(360, 590), canvas_colour);
 }
 
+// A button at a bound (the rent at its lowest, the top grade) looks like one that cannot be
+// pressed, label and all, while it still answers its tap.
+TEST(FrontendTreeRenderer, AButtonThatOnlyLooksUnavailableIsDrawnGreyedAndStillClicks)
+{
+    FRONTEND_REQUIRE_FONT(face);
+    scene_holder h;
+    engine::button* kinds[3] = {};
+    int clicks = 0;
+    h.scene.build([&](engine::game_object& root) {
+        for (int i = 0; i < 3; ++i) {
+            auto& b = add(root, "button", -220 + 220.0f * i, 0, 200, 90);
+            b.get<engine::image>()->tap_response = true;
+            kinds[i] = &b.add<engine::button>("down", [&clicks] { ++clicks; });
+            b.add_child("label").size = { 200, 90 };
+            b.child(0).add<engine::text>("−", 40);
+        }
+    });
+    kinds[1]->interactable = false;
+    kinds[2]->looks_unavailable = true;
+    software_target target(face);
+    target.draw(h.scene);
+    auto strip = [&](int centre_x) {
+        std::vector<std::uint32_t> px;
+        for (int dx = -90; dx <= 90; dx += 3)
+            for (int dy = -40; dy <= 40; dy += 4)
+                px.push_back(target.pixel(centre_x + dx, 640 + dy));
+        return px;
+    };
+    // Canvas x -220, 0, 220 are pixels 140, 360, 580.
+    EXPECT_NE(strip(140), strip(360)) << "a button that cannot be pressed looks otherwise";
+    EXPECT_EQ(strip(360), strip(580)) << "one that only looks so looks the same";
+    h.scene.pointer_down({ 220, 0 });
+    h.scene.run_frame();
+    h.scene.pointer_up({ 220, 0 });
+    h.scene.run_frame();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(FrontendTreeRenderer, ASliderDrawsTrackFillAndKnob)
 {
     FRONTEND_REQUIRE_FONT(face);
