@@ -109,7 +109,7 @@ TEST(EngineServices, TheFileDialogIsZenityWhenInstalledAndItsAnswerArrivesLater)
     EXPECT_FALSE(services.ask_for_file()) << "no zenity: the player drops the file instead";
 
     auto wait_for_answer = [&services]() -> std::optional<fs::path> {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 500; ++i) {
             if (auto p = services.take_file())
                 return p;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -117,7 +117,8 @@ TEST(EngineServices, TheFileDialogIsZenityWhenInstalledAndItsAnswerArrivesLater)
         return std::nullopt;
     };
     // The dialog takes its time; the game goes on meanwhile, and the choice arrives once.
-    f.program("zenity", "sleep 0.3; echo '" + (f.path / "the save.db").string() + "'");
+    // (sleep by its full path: the PATH here holds only the stand-ins)
+    f.program("zenity", "/bin/sleep 0.3; echo '" + (f.path / "the save.db").string() + "'");
     ASSERT_TRUE(services.ask_for_file());
     EXPECT_FALSE(services.take_file()) << "not answered yet";
     EXPECT_EQ(wait_for_answer(), f.path / "the save.db");
