@@ -122,17 +122,6 @@ private:
     int m_checked = 0;
 };
 
-template <class T>
-T* find_component(engine::game_object& o)
-{
-    if (auto* c = o.get<T>())
-        return c;
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        if (auto* c = find_component<T>(o.child(i)))
-            return c;
-    return nullptr;
-}
-
 std::string ongoing_game()
 {
     return harness::script("ongoing_game") + "frames 2\n";
@@ -214,7 +203,7 @@ TEST(TextFit, EveryLabelTheScreensWriteFitsItsBox)
     }
     p.run("tap apabutton\nwait 0.2\n");
     shown("the room list");
-    auto* hub = find_component<game::buttoncon>(root);
+    auto* hub = root.get_in_children<game::buttoncon>();
     ASSERT_NE(hub, nullptr);
     auto& entries = hub->roomlist->object();
     ASSERT_EQ(entries.child_count(), 10u);
@@ -293,7 +282,7 @@ TEST(TextFit, EveryLabelTheScreensWriteFitsItsBox)
     shown("the routine chooser of a comedian who knows them all");
     p.run("tap netaclose\nwait 0.2\n");
     for (int slot = 0; slot < 10; ++slot) {
-        auto* title = find_component<game::choicebutton>(root)->netajun->get_in_children<engine::text>();
+        auto* title = root.get_in_children<game::choicebutton>()->netajun->get_in_children<engine::text>();
         title->set(game::slot_title(slot));
         check.text(title->object(), *title, "the routine panel's title");
     }
@@ -307,7 +296,7 @@ TEST(TextFit, EveryCaptionOfEveryPairFitsItsBox)
     harness::play p(engine::save_values { { "flag", 1 } });
     p.run(ongoing_game());
     auto& g = p.g();
-    auto* director = find_component<game::manzaicon>(p.scene().root());
+    auto* director = p.scene().root().get_in_children<game::manzaicon>();
     ASSERT_NE(director, nullptr);
     auto* caption = director->namet;
     auto* fit = caption->object().get<engine::text_fit>();
@@ -338,7 +327,7 @@ TEST(TextFit, EveryLineEveryBubbleCanSayFitsItsBox)
     const auto lines = routine_lines(g);
 
     // The performers, each speaking every routine line and their own fixed lines.
-    auto* director = find_component<game::manzaicon>(root);
+    auto* director = root.get_in_children<game::manzaicon>();
     ASSERT_NE(director, nullptr);
     for (auto* who : { director->chara1.get(), director->chara2.get() }) {
         auto& performer = *who->get<game::m_characon>();
@@ -360,7 +349,7 @@ TEST(TextFit, EveryLineEveryBubbleCanSayFitsItsBox)
     }
 
     // The guide's every message.
-    auto* guide = find_component<game::msgcon>(root);
+    auto* guide = root.get_in_children<game::msgcon>();
     ASSERT_NE(guide, nullptr);
     std::vector<std::string> messages;
     for (auto m : game::cmcon::guide_messages())
@@ -378,7 +367,7 @@ TEST(TextFit, EveryLineEveryBubbleCanSayFitsItsBox)
         check_bubble(check, sc, guide->msgpre, guide->object(), m, "the guide");
 
     // The live's proposal, for every taste, the largest audience and the dearest theatre.
-    auto* proposal = find_component<game::live_proposal>(root);
+    auto* proposal = root.get_in_children<game::live_proposal>();
     ASSERT_NE(proposal, nullptr);
     for (const char* taste : { "ベタ好き", "ギャグ好き", "シュール好き" }) {
         auto s = g.status;
@@ -415,14 +404,14 @@ TEST(TextFit, EveryLineEveryBubbleCanSayFitsItsBox)
         check_bubble(check, fsc, nukumo.get<game::nukumocon>()->talk2pre, nukumo, line, "ぬくも's idle line");
 
     // The yard's wanderers.
-    auto* spawner = find_component<game::chararandom>(root);
+    auto* spawner = root.get_in_children<game::chararandom>();
     ASSERT_NE(spawner, nullptr);
     auto& walker = sc.instantiate(spawner->chara, spawner->object());
     for (auto& line : game::characon::lines())
         check_bubble(check, sc, walker.get<game::characon>()->talk1pre, walker, line.text, "a wanderer's line");
 
     // The notices.
-    auto* state = find_component<game::status>(root);
+    auto* state = root.get_in_children<game::status>();
     ASSERT_NE(state, nullptr);
     std::vector<std::string> notices { game::status::income_notice(9950000), game::status::arrears_notice,
         game::status::eviction_notice(205) };

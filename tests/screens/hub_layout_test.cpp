@@ -29,17 +29,6 @@ using namespace hub_test;
 
 namespace {
 
-template <class T>
-T* find_component(engine::game_object& o)
-{
-    if (auto* c = o.get<T>())
-        return c;
-    for (std::size_t i = 0; i < o.child_count(); ++i)
-        if (auto* c = find_component<T>(o.child(i)))
-            return c;
-    return nullptr;
-}
-
 }
 
 TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
@@ -49,7 +38,7 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
     auto& root = s.scene().root();
 
     // The notices of the game state: under the first child of the status object's second child.
-    auto* state = find_component<::game::status>(root);
+    auto* state = root.get_in_children<::game::status>();
     ASSERT_NE(state, nullptr);
     auto& holder = state->object();
     ASSERT_GE(holder.child_count(), 2u);
@@ -60,14 +49,14 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
 
     // The hub: its first child is the apartment view, whose second child is the overlay the live
     // panel hides; the month and money labels are on the view.
-    auto* hub = find_component<::game::buttoncon>(root);
+    auto* hub = root.get_in_children<::game::buttoncon>();
     ASSERT_NE(hub, nullptr);
     auto& view = hub->object().child(0);
     ASSERT_GE(view.child_count(), 2u);
     EXPECT_EQ(&hub->overlay(), &view.child(1));
-    EXPECT_NE(find_component<::game::monthcon>(view), nullptr);
-    EXPECT_NE(find_component<::game::yen>(view), nullptr);
-    EXPECT_NE(find_component<::game::housecon>(view), nullptr);
+    EXPECT_NE(view.get_in_children<::game::monthcon>(), nullptr);
+    EXPECT_NE(view.get_in_children<::game::yen>(), nullptr);
+    EXPECT_NE(view.get_in_children<::game::housecon>(), nullptr);
     s.run("tap manbutton\nframes 1\n");
     EXPECT_FALSE(view.child(1).shown_self());
     s.run("tap manbutton\nframes 1\n");
@@ -94,8 +83,8 @@ TEST(ScreensLayout, TheBuiltSceneKeepsEveryPlaceTheGameCountsOn)
 
     // The tenant detail: the name label is the fourth child of the portrait's parent, and the
     // routine list reads that same label; its first child survives the rebuilds.
-    auto* portrait = find_component<::game::sta_anm>(root);
-    auto* routines = find_component<::game::charalistcon>(root);
+    auto* portrait = root.get_in_children<::game::sta_anm>();
+    auto* routines = root.get_in_children<::game::charalistcon>();
     ASSERT_NE(portrait, nullptr);
     ASSERT_NE(routines, nullptr);
     auto* parent = portrait->object().parent();
@@ -155,7 +144,7 @@ TEST(ScreensHouse, TheHouseShowsItsBuiltRoomsAndWhoLivesWhere)
     play s(engine::save_values { { "flag", 1 }, { "alv", 2 }, { "rentdata04", 60000 }, { "rentdata05", 60000 },
         { "rc0data01", 1 }, { "rc1data01", 2 }, { "rc0data05", 9 } });
     s.run(ongoing_game());
-    auto& house = *find_component<::game::housecon>(s.scene().root());
+    auto& house = *s.scene().root().get_in_children<::game::housecon>();
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(house.roomobj[i]->get<engine::image>()->picture, i < 5 ? "room_built" : "room_unbuilt") << i;
     auto figure_of = [&](std::size_t room, std::size_t place) -> std::string {
