@@ -5,7 +5,9 @@
 // phone and desktop densities (device pixel ratios 1 to 3), in portrait and landscape, drawn by
 // SDL's software renderer and by WebGL: the canvas has the screen's own pixels, the title's
 // colours are where they belong, its text is sharp, a touch on the drawn はじめる starts the game,
-// and all of that again after the screen turns. It measures frame rates and the first frame
+// and all of that again after the screen turns; drawn in software, which hands the canvas only
+// the rectangles that changed, the canvas shows exactly the whole current frame after the turn, on
+// the hub and in the show. It measures frame rates and the first frame
 // (figures, not checks). Prints one line per check and a JSON line of figures; exits 1 when a
 // check failed.
 //
