@@ -5,7 +5,9 @@
 // phone and desktop densities (device pixel ratios 1 to 3), in portrait and landscape, drawn by
 // SDL's software renderer and by WebGL: the canvas has the screen's own pixels, the title's
 // colours are where they belong, its text is sharp, a touch on the drawn はじめる starts the game,
-// and all of that again after the screen turns. It measures frame rates and the first frame
+// and all of that again after the screen turns; drawn in software, which hands the canvas only
+// the rectangles that changed, the canvas shows exactly the whole current frame after the turn, on
+// the hub and in the show. It measures frame rates and the first frame
 // (figures, not checks). Prints one line per check and a JSON line of figures; exits 1 when a
 // check failed.
 //
@@ -479,6 +481,38 @@ async function check_title(page, what) {
   return g;
 }
 
+// With the software renderer the page is handed only the rectangles of the frame that changed, and
+// the canvas keeps the rest: it must show exactly the window's framebuffer (the whole frame the game
+// composed), with no region left from an earlier frame or from before a resize. How many pixels
+// differ; null where the page has no framebuffer (WebGL).
+async function stale_pixels(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const look = () => {
+      const fb = Module.SDL2;
+      if (!fb || !fb.image || !fb.ctx)
+        return resolve(null);
+      const kept = fb.image.data;
+      if (kept.length === 0)   // the wasm memory grew: the next frame makes the view again
+        return requestAnimationFrame(look);
+      const c = Module.canvas;
+      if (fb.image.width !== c.width || fb.image.height !== c.height)
+        return resolve(c.width * c.height);
+      const shown = fb.ctx.getImageData(0, 0, c.width, c.height).data;
+      let n = 0;
+      for (let i = 0; i < kept.length; i += 4)
+        if (shown[i] !== kept[i] || shown[i + 1] !== kept[i + 1] || shown[i + 2] !== kept[i + 2])
+          n++;
+      resolve(n);
+    };
+    look();
+  }));
+}
+async function check_no_stale(page, what) {
+  const n = await stale_pixels(page);
+  if (n !== null)
+    check(n === 0, what + ': the canvas shows the whole of the current frame', n + ' pixels differ');
+}
+
 // After the screen turns: enough drawn frames for the game to have painted everything afresh at
 // the new size (it stretches what it has for a few frames while a window is being resized), however
 // slowly this browser draws.
@@ -532,6 +566,7 @@ async function play_density(browser, c, figures) {
       check(t.width === tw && t.height === th, what + ' turned: the canvas follows the screen',
         t.width + 'x' + t.height + ', the screen ' + tw + 'x' + th);
       await check_title(page, what + ' turned');
+      await check_no_stale(page, what + ' turned');
       // And back: the taps below land on what is drawn after two turns.
       await page.setViewport({ ...view, deviceScaleFactor: d.dpr, hasTouch: true, isMobile: true });
       await settle(page);
@@ -545,6 +580,7 @@ async function play_density(browser, c, figures) {
     await sleep(500);
     const hub = await dump(page);
     check(hub.texts.includes('ライブ') && hub.texts.includes('アパート'), what + ': a touch on the drawn はじめる starts the game');
+    await check_no_stale(page, what + ' hub');
     if (c.show) {
       figures['hub_fps_' + tag] = await frame_rate(page, 2500);
       // Past the new game's opening (150.6 s) at once, then a full house.
@@ -554,6 +590,7 @@ async function play_density(browser, c, figures) {
       await sleep(500);
       figures['show_fps_' + tag] =
         await frame_rate(page, 4000);
+      await check_no_stale(page, what + ' show');
       await page.screenshot({ path: path.join(shots, 'show-' + d.name + '-' + c.renderer + '.png') });
     }
     check(errors.length === 0, what + ': no console error', errors.join(' | '));
@@ -667,6 +704,7 @@ async function main() {
     check(!out.includes('error:'), 'a full-house show starts', out.split('\n').filter((l) => l.startsWith('error')).join(''));
     await sleep(500);
     figures.show_fps = await frame_rate(page, 5000);
+    await check_no_stale(page, 'the show');
     await page.screenshot({ path: path.join(shots, 'show.png') });
 
     // Once visited, the page loads without a network: the service worker serves its copy.
