@@ -22,6 +22,16 @@ void set(cairo_t* cr, colour c, double alpha)
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void stroke_dashed(cairo_t* cr, double on, double off, colour c, double alpha, double width)
+{
+    const double dash[] = { on, off };
+    cairo_set_dash(cr, dash, 2, 0);
+    set(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void stop(cairo_pattern_t* p, double offset, colour c, double alpha)
 {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);

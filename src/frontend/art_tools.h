@@ -78,6 +78,10 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
 void leaf_path(cairo_t* cr, double cx, double cy, double length, double width, double angle);
 void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
 
+// Strokes the current path in dashes `on` long and `off` apart, in a colour and width, and leaves
+// the dash off again for what is drawn next (the stitched and dashed borders of cards and slots).
+void stroke_dashed(cairo_t* cr, double on, double off, colour c, double alpha, double width);
+
 // Painted shapes
 // A soft shadow of a rounded rectangle, made of stacked translucent outlines (Cairo has no blur).
 void soft_shadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha);

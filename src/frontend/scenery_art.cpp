@@ -810,12 +810,7 @@ void paint_room_unbuilt(cairo_t* cr, const sheet& s)
     rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, 6 * u);
     cairo_set_source_rgba(cr, 1, 0.97, 0.9, 0.35);
     cairo_fill_preserve(cr);
-    double dash[] = { 7 * u, 5 * u };
-    cairo_set_dash(cr, dash, 2, 0);
-    set(cr, wood, 0.85);
-    cairo_set_line_width(cr, std::max(1.0, 2.5 * u));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    stroke_dashed(cr, 7 * u, 5 * u, wood, 0.85, std::max(1.0, 2.5 * u));
     // Two boards nailed across the empty lot.
     double plank = std::max(5 * u, std::min(w, h) * 0.11);
     for (int side : { -1, 1 }) {

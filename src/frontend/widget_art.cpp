@@ -131,18 +131,13 @@ void ribbon(cairo_t* cr, double x0, double x1, double y0, double y1, double u, c
     cairo_stroke(cr);
     // Stitching along both edges.
     double st = std::min(h * 0.14, 5 * u);
-    double dash[] = { 4 * u, 3 * u };
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, std::max(0.6, 1.1 * u));
-    set(cr, sun_pale, 0.85);
     cairo_move_to(cr, bx0 + st, y0 + bow + st);
     cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y0 - bow * 0.3 + st, bx0 + (bx1 - bx0) * 0.7, y0 - bow * 0.3 + st,
         bx1 - st, y0 + bow + st);
     cairo_move_to(cr, bx0 + st, y1 - st);
     cairo_curve_to(cr, bx0 + (bx1 - bx0) * 0.3, y1 - bow * 1.3 - st, bx0 + (bx1 - bx0) * 0.7, y1 - bow * 1.3 - st,
         bx1 - st, y1 - st);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    stroke_dashed(cr, 4 * u, 3 * u, sun_pale, 0.85, std::max(0.6, 1.1 * u));
 }
 
 // A pill or disc with a wooden lip under it, the face lit from above.
@@ -287,12 +282,7 @@ void paint_button_empty(cairo_t* cr, const sheet& s)
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    double dash[] = { 6 * u, 4 * u };
-    cairo_set_dash(cr, dash, 2, 0);
-    set(cr, wood_light, 0.9);
-    cairo_set_line_width(cr, std::max(1.0, 1.8 * u));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    stroke_dashed(cr, 6 * u, 4 * u, wood_light, 0.9, std::max(1.0, 1.8 * u));
 }
 
 void paint_window_unlit(cairo_t* cr, const sheet& s)
@@ -456,12 +446,7 @@ void paint_popup(cairo_t* cr, const sheet& s)
     // Stitched border inside the paper.
     double st = 6 * u;
     rounded_rect(cr, in.x + st, in.y + st, in.w - 2 * st, in.h - 2 * st, std::max(0.0, in.r - st * 0.6));
-    double dash[] = { 5 * u, 4 * u };
-    cairo_set_dash(cr, dash, 2, 0);
-    set(cr, wood_light, 0.7);
-    cairo_set_line_width(cr, std::max(0.6, 1.2 * u));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    stroke_dashed(cr, 5 * u, 4 * u, wood_light, 0.7, std::max(0.6, 1.2 * u));
     cairo_restore(cr);
     ribbon(cr, s.w * 0.2, s.w * 0.8, 0, rib_h, u, hex(0xF08C6C), hex(0xC0583E));
     // Towards the ribbon's left end: the middle carries a card's title.
